@@ -1,0 +1,25 @@
+#pragma once
+// The field of the wire at FieldState's field point, by the composite Simpson
+// rule along the wire. Stored values are single precision; arithmetic between
+// stores is extended; faults raise the platform errors (see platform/fpu.h).
+
+#include "field/field_state.h"
+
+namespace field {
+
+// Contribution per metre of wire at position s to Ex / Ey at the field point.
+long double IntegrandEx(float s);
+long double IntegrandEy(float s);
+
+// Number of Simpson intervals for FieldState.WireLength: 300, 5000, 50000 or 500000.
+int SimpsonIntervals();
+
+// Integral of IntegrandEx / IntegrandEy from a to b.
+float SimpsonEx(float a, float b);
+float SimpsonEy(float a, float b);
+
+// Sets FieldX, FieldY and FieldMagnitude at the current field point, over the
+// whole wire. On a fault none of the three changes.
+void ComputeField();
+
+} // namespace field

@@ -1,0 +1,29 @@
+#pragma once
+// Number text: reading the two input boxes and printing the readouts.
+//
+// The decimal separator is one character, passed as its UTF-8 bytes
+// ("." or "," in practice). Texts are UTF-8.
+//
+// StrToFloat (the syntax the input boxes accept):
+//   "4"        -> 4          "  4  "  -> 4         "-4"   -> -4
+//   "."        -> 0          "4e"     -> 4         "+.5E+1" -> 5
+//   "1e4000"   -> 1e4000 (an extended value; narrowing it overflows later)
+//   "", "-", "4 a", "e5", "- 4", "1e5000"  -> EConvertError
+//
+// FormatReadout (fixed, 3 decimals, up to 10 significant digits):
+//   0.0625f -> "0.063"     -0.0003f -> "-0.000"    -0.00003f -> "0.000"
+//   9999998976.0f -> "9999998976.000"   1e10f -> "1E10"
+//   6822021300224.0f -> "6.8220213E12"  FLT_MAX -> "3.402823466E38"
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Reads a number; raises EConvertError quoting `text` when it is not one.
+long double StrToFloat(std::string_view text, std::string_view decimalSeparator);
+
+// The readout text of a single-precision value.
+std::string FormatReadout(float value, std::string_view decimalSeparator);
+
+} // namespace platform

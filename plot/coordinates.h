@@ -1,0 +1,29 @@
+#pragma once
+// Metres <-> window pixels: 20 pixels per metre, origin at window pixel
+// (370, 200), y upward in metres and downward in pixels.
+
+#include "platform/canvas.h"
+
+namespace plot {
+
+// trunc(20 x + 370) and trunc(-20 y + 200), formed in extended precision.
+// A value beyond the 32-bit range is clamped to it.
+int ToPixelX(float x);
+int ToPixelY(float y);
+
+// (px - 370) * 0.05 and -(py - 200) * 0.05, rounded to single precision.
+float ToMetresX(int px);
+float ToMetresY(int py);
+
+// Moves to (x1, y1) and draws a line with the current pen to (x2, y2).
+void DrawLine(platform::Canvas& canvas, int x1, int y1, int x2, int y2);
+
+// Left, top, width and height of the drawing area in window pixels.
+struct DrawingBounds {
+    int Left = 170;
+    int Top = 0;
+    int Width = 400;
+    int Height = 400;
+};
+
+} // namespace plot

@@ -1,0 +1,28 @@
+#pragma once
+// The picture of the field: axes, wire, the arrow grid, and the Plot command.
+
+#include <string_view>
+
+#include "platform/canvas.h"
+#include "plot/coordinates.h"
+
+namespace plot {
+
+// The two axes across the drawing area and the eight tick marks at +-5 m.
+void DrawAxes(platform::Canvas& canvas, const DrawingBounds& bounds);
+
+// The wire as a blue bar 0.4 m thick. Leaves the pen black, the brush blue.
+void DrawWire(platform::Canvas& canvas);
+
+// One arrow from pixel (x1, y1) to pixel (x2, y2) with head size w metres.
+void DrawArrow(platform::Canvas& canvas, int x1, int y1, int x2, int y2, float w);
+
+// The 21 x 21 grid of field arrows for the wire in FieldState.
+void DrawFieldArrows(platform::Canvas& canvas);
+
+// Reads the length and density texts into FieldState and draws the axes, the
+// wire and the arrows. Errors propagate as platform errors.
+void PlotField(platform::Canvas& canvas, const DrawingBounds& bounds, std::string_view lengthText,
+               std::string_view densityText, std::string_view decimalSeparator);
+
+} // namespace plot
