@@ -1,0 +1,41 @@
+#include "ui/error_report.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "platform/error_guard.h"
+
+namespace ui {
+
+QString ApplicationTitle(const QString& programFilePath) {
+    const QString fileName = QFileInfo(programFilePath).fileName();
+    const QString stem = fileName.left(fileName.indexOf(u'.'));
+    if (stem.isEmpty())
+        return stem;
+    // A character outside the basic plane takes two UTF-16 units.
+    const qsizetype firstLength = stem.front().isHighSurrogate() && stem.size() > 1 ? 2 : 1;
+    return stem.left(firstLength) + stem.mid(firstLength).toLower();
+}
+
+std::unique_ptr<QMessageBox> MakeErrorReportBox(const std::string& text) {
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Critical, ApplicationTitle(QCoreApplication::applicationFilePath()),
+        QString::fromStdString(text), QMessageBox::Ok);
+    // The text quotes what the user typed, which must not be read as markup.
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
+void ShowErrorReport(const std::string& text) {
+    // A control that holds the mouse would keep it from the box.
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    // Without a parent the box blocks every window of the program while open.
+    MakeErrorReportBox(text)->exec();
+}
+
+void InstallErrorReport() { platform::SetErrorReporter(ShowErrorReport); }
+
+} // namespace ui

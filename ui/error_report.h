@@ -1,0 +1,28 @@
+#pragma once
+// The error report the user sees: a stop box with one OK button, captioned
+// with the application title.
+
+#include <memory>
+#include <string>
+
+#include <QString>
+
+class QMessageBox;
+
+namespace ui {
+
+// The title the program goes by: the program file's name without its folder,
+// cut before its first period, every character after the first in lower case
+// ("/opt/bin/SAMPLE.EXE" gives "Sample").
+QString ApplicationTitle(const QString& programFilePath);
+
+// The report box for `text`, built but not shown.
+std::unique_ptr<QMessageBox> MakeErrorReportBox(const std::string& text);
+
+// Shows the report box and waits until the user closes it.
+void ShowErrorReport(const std::string& text);
+
+// Makes ShowErrorReport the reporter of the platform's error guard.
+void InstallErrorReport();
+
+} // namespace ui

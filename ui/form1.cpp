@@ -1,0 +1,298 @@
+#include "ui/form1.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QScreen>
+
+#include "field/probe.h"
+#include "platform/error_guard.h"
+#include "plot/plot.h"
+#include "ui/decimal_separator.h"
+#include "ui/fonts.h"
+#include "ui/program_icon.h"
+
+using ui::LayoutFont;
+
+namespace {
+
+platform::Color WindowColour() {
+    return QApplication::palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
+}
+
+// A label keeps at least its designed width and grows to the right when its
+// text needs more room.
+void SetCaption(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->resize(label->sizeHint().width(), label->height());
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const char* text,
+                  LayoutFont font) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setMinimumWidth(geometry.width());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui::ApplyFont(label, font);
+    SetCaption(label, QString::fromUtf8(text));
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, const char* text) {
+    auto* edit = new QLineEdit(QString::fromLatin1(text), parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const char* text) {
+    auto* button = new QPushButton(QString::fromLatin1(text), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    // Enter and Esc start no command.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+// Group boxes and panels are opaque: the window's picture shows only where
+// none of them lies.
+void MakeOpaque(QWidget* widget) { widget->setAutoFillBackground(true); }
+
+QGroupBox* MakeGroupBox(QWidget* parent, const char* name, QRect geometry, const char* title) {
+    auto* box = new QGroupBox(QString::fromLatin1(title), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(geometry);
+    MakeOpaque(box);
+    return box;
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry, LayoutFont font) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setGeometry(geometry);
+    panel->setFrameShape(QFrame::NoFrame);
+    ui::ApplyFont(panel, font);
+    MakeOpaque(panel);
+    return panel;
+}
+
+// What a repaint of the drawing area shows: a white square with a black
+// outline on its outermost pixels.
+void BlankDrawingArea(platform::RasterCanvas& surface, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const bool outline =
+                x == area.left() || x == area.right() || y == area.top() || y == area.bottom();
+            surface.SetPixel(x, y, outline ? platform::kBlack : platform::kWhite);
+        }
+}
+
+// Wraps a handler in the error guard, the one place where errors are reported.
+template <typename... Args>
+auto Guarded(TForm1* form, void (TForm1::*handler)(Args...)) {
+    return [form, handler](Args... args) {
+        platform::RunGuarded([&] { (form->*handler)(args...); });
+    };
+}
+
+} // namespace
+
+TForm1::FormReference::FormReference(TForm1* form) : form(form) { Form1 = form; }
+
+TForm1::FormReference::~FormReference() {
+    if (Form1 == form)
+        Form1 = nullptr;
+}
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), surface_(kClientWidth, kClientHeight, WindowColour()),
+      decimalSeparator_(ui::SystemDecimalSeparator()) {
+    BuildWindow();
+    BindEvents();
+    Guarded(this, &TForm1::FormCreate)();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildWindow() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quelvane"));
+    setWindowIcon(ui::ProgramIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(kClientWidth, kClientHeight);
+    ui::ApplyFont(this, LayoutFont::Window);
+    // paintEvent covers every pixel it is asked for from the retained picture.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    Shape1 = new ui::DrawingArea(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(170, 0, 400, 400);
+    GroupBox1 = MakeGroupBox(this, "GroupBox1", {0, -2, 170, 196}, " Inputs ");
+    GroupBox2 = MakeGroupBox(this, "GroupBox2", {0, 194, 170, 206}, " Outputs ");
+    Panel1 = MakePanel(this, "Panel1", {0, 400, 601, 41}, LayoutFont::Strip);
+    Panel2 = MakePanel(this, "Panel2", {570, 0, 33, 401}, LayoutFont::Window);
+
+    BuildInputs();
+    BuildOutputs();
+    BuildBottomStrip();
+    BuildRightStrip();
+    BuildPopupMenu();
+
+    // Tab cycle: Edit1, Button1, Edit2, Button2.
+    setTabOrder(Edit1, Button1);
+    setTabOrder(Button1, Edit2);
+    setTabOrder(Edit2, Button2);
+}
+
+void TForm1::BuildInputs() {
+    Label1 = MakeLabel(GroupBox1, "Label1", {8, 22, 110, 13}, "Length of wire in meter:", LayoutFont::Window);
+    Edit1 = MakeEdit(GroupBox1, "Edit1", {8, 37, 113, 21}, "4");
+    Label2 = MakeLabel(GroupBox1, "Label2", {8, 81, 112, 13}, "Charge Density in C/m :", LayoutFont::Window);
+    Label12 = MakeLabel(GroupBox1, "Label12", {124, 105, 42, 11}, "x E-10", LayoutFont::Exponent);
+    Edit2 = MakeEdit(GroupBox1, "Edit2", {8, 97, 113, 21}, "2");
+    Button1 = MakeButton(GroupBox1, "Button1", {6, 148, 157, 33}, "Plot");
+}
+
+void TForm1::BuildOutputs() {
+    QWidget* box = GroupBox2;
+    Label11 = MakeLabel(box, "Label11", {11, 24, 150, 16}, "Click on the drawing area.", LayoutFont::Hint);
+    Label13 = MakeLabel(box, "Label13", {16, 48, 50, 13}, "Position:", LayoutFont::Heading);
+    Label7 = MakeLabel(box, "Label7", {16, 64, 14, 13}, "x =", LayoutFont::Window);
+    Label9 = MakeLabel(box, "Label9", {56, 64, 27, 13}, "0.000", LayoutFont::Window);
+    Label14 = MakeLabel(box, "Label14", {96, 64, 8, 13}, "m", LayoutFont::Window);
+    Label8 = MakeLabel(box, "Label8", {16, 80, 14, 13}, "y =", LayoutFont::Window);
+    Label10 = MakeLabel(box, "Label10", {56, 80, 27, 13}, "0.000", LayoutFont::Window);
+    Label15 = MakeLabel(box, "Label15", {96, 80, 8, 13}, "m", LayoutFont::Window);
+    Label16 = MakeLabel(box, "Label16", {16, 123, 79, 13}, "Electric Filed:", LayoutFont::Heading);
+    Label3 = MakeLabel(box, "Label3", {16, 139, 21, 13}, "Ex =", LayoutFont::Window);
+    Label5 = MakeLabel(box, "Label5", {56, 139, 27, 13}, "0.000", LayoutFont::Window);
+    Label17 = MakeLabel(box, "Label17", {120, 139, 20, 13}, "N/C", LayoutFont::Window);
+    Label4 = MakeLabel(box, "Label4", {16, 155, 21, 13}, "Ey =", LayoutFont::Window);
+    Label6 = MakeLabel(box, "Label6", {56, 154, 27, 13}, "0.000", LayoutFont::Window);
+    Label18 = MakeLabel(box, "Label18", {120, 155, 20, 13}, "N/C", LayoutFont::Window);
+    Label19 = MakeLabel(box, "Label19", {18, 171, 19, 13}, "E  =", LayoutFont::Window);
+    Label20 = MakeLabel(box, "Label20", {56, 170, 27, 13}, "0.000", LayoutFont::Window);
+    Label21 = MakeLabel(box, "Label21", {120, 170, 20, 13}, "N/C", LayoutFont::Window);
+}
+
+void TForm1::BuildBottomStrip() {
+    QWidget* strip = Panel1;
+    Label22 = MakeLabel(strip, "Label22", {564, 3, 14, 14}, "10", LayoutFont::Tick);
+    Label23 = MakeLabel(strip, "Label23", {162, 5, 21, 14}, "-10", LayoutFont::Tick);
+    Label24 = MakeLabel(strip, "Label24", {262, 3, 14, 14}, "-5", LayoutFont::Tick);
+    Label25 = MakeLabel(strip, "Label25", {468, 3, 7, 14}, "5", LayoutFont::Tick);
+    Label26 = MakeLabel(strip, "Label26", {367, 3, 7, 14}, "0", LayoutFont::Tick);
+    Label32 = MakeLabel(strip, "Label32", {367, 15, 9, 17}, "y", LayoutFont::AxisName);
+    Button2 = MakeButton(strip, "Button2", {2, 3, 156, 29}, "Exit");
+}
+
+void TForm1::BuildRightStrip() {
+    QWidget* strip = Panel2;
+    Label27 = MakeLabel(strip, "Label27", {4, 293, 14, 14}, "-5", LayoutFont::Tick);
+    Label28 = MakeLabel(strip, "Label28", {9, 94, 7, 14}, "5", LayoutFont::Tick);
+    Label29 = MakeLabel(strip, "Label29", {3, 1, 14, 14}, "10", LayoutFont::Tick);
+    Label30 = MakeLabel(strip, "Label30", {9, 192, 7, 14}, "0", LayoutFont::Tick);
+    Label31 = MakeLabel(strip, "Label31", {23, 190, 9, 17}, "x", LayoutFont::AxisName);
+}
+
+void TForm1::BuildPopupMenu() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Refresh1 = PopupMenu1->addAction(QStringLiteral("Plot"));
+    Refresh1->setObjectName(QStringLiteral("Refresh1"));
+    N1 = PopupMenu1->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    Exit1 = PopupMenu1->addAction(QStringLiteral("Exit"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+}
+
+void TForm1::BindEvents() {
+    connect(Button1, &QPushButton::clicked, this, Guarded(this, &TForm1::Button1Click));
+    connect(Refresh1, &QAction::triggered, this, Guarded(this, &TForm1::Refresh1Click));
+    connect(Button2, &QPushButton::clicked, this, Guarded(this, &TForm1::Button2Click));
+    connect(Exit1, &QAction::triggered, this, Guarded(this, &TForm1::Exit1Click));
+    Shape1->SetMouseDownHandler(Guarded(this, &TForm1::Shape1MouseDown));
+}
+
+void TForm1::FormCreate() {
+    ShowWindow();
+    PlotCommand();
+}
+
+void TForm1::Button1Click() { PlotCommand(); }
+
+void TForm1::Refresh1Click() { PlotCommand(); }
+
+void TForm1::Button2Click() { close(); }
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    const field::ProbeReadouts readouts = field::ProbeField(X, Y, decimalSeparator_);
+    SetCaption(Label5, QString::fromStdString(readouts.ex));
+    SetCaption(Label6, QString::fromStdString(readouts.ey));
+    SetCaption(Label9, QString::fromStdString(readouts.x));
+    SetCaption(Label10, QString::fromStdString(readouts.y));
+    SetCaption(Label20, QString::fromStdString(readouts.e));
+}
+
+void TForm1::ShowWindow() {
+    if (!placed_) {
+        // Centred on the whole screen the first time, then left where the user puts it.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QSize outer = frameGeometry().size();
+        move(screen.left() + std::max((screen.width() - outer.width()) / 2, 0),
+             screen.top() + std::max((screen.height() - outer.height()) / 2, 0));
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm1::RepaintDrawingArea() {
+    BlankDrawingArea(surface_, Shape1->geometry());
+    // The picture is retained, so one update covers both the blanking and
+    // whatever the command draws after it, even if it ends in an error: the
+    // error report's event loop paints the picture as it was left.
+    update(Shape1->geometry());
+}
+
+void TForm1::PlotCommand() {
+    RepaintDrawingArea();
+    plot::PlotField(surface_, ShapeBounds(), Edit1->text().toStdString(),
+                    Edit2->text().toStdString(), decimalSeparator_);
+}
+
+plot::DrawingBounds TForm1::ShapeBounds() const {
+    return {Shape1->x(), Shape1->y(), Shape1->width(), Shape1->height()};
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+    const QImage picture(reinterpret_cast<const uchar*>(surface_.Bits()), surface_.Width(),
+                         surface_.Height(), QImage::Format_RGB32);
+    QPainter painter(this);
+    painter.drawImage(event->rect(), picture, event->rect());
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange)
+        decimalSeparator_ = ui::SystemDecimalSeparator();
+    QWidget::changeEvent(event);
+}

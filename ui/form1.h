@@ -1,0 +1,133 @@
+#pragma once
+// The program's one window: inputs and Plot on the left, readouts below them,
+// the drawing area in the middle, axis numbers beside and below it.
+
+#include <string>
+
+#include <QWidget>
+
+#include "platform/raster_canvas.h"
+#include "plot/coordinates.h"
+#include "ui/drawing_area.h"
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+class TForm1;
+
+// The one window of the program; empty before it is built and after it is gone.
+inline TForm1* Form1 = nullptr;
+
+class TForm1 final : public QWidget {
+    Q_OBJECT
+
+    // Points Form1 at the window before any control is built, and clears it
+    // when the window goes or when building it fails half-way.
+    struct FormReference {
+        explicit FormReference(TForm1* form);
+        ~FormReference();
+        FormReference(const FormReference&) = delete;
+        FormReference& operator=(const FormReference&) = delete;
+        TForm1* form;
+    };
+    // First of the members, so that it is set first and cleared last.
+    FormReference formReference_{this};
+
+public:
+    static constexpr int kClientWidth = 603;
+    static constexpr int kClientHeight = 432;
+
+    // Builds the window with all its controls, then runs FormCreate, so the
+    // window is on screen with its first plot when this returns.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    // The controls, in the designer's order. The window owns them all.
+    ui::DrawingArea* Shape1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Refresh1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label18 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QLabel* Label19 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLabel* Label21 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QLabel* Label22 = nullptr;
+    QLabel* Label23 = nullptr;
+    QLabel* Label24 = nullptr;
+    QLabel* Label25 = nullptr;
+    QLabel* Label26 = nullptr;
+    QLabel* Label27 = nullptr;
+    QLabel* Label28 = nullptr;
+    QLabel* Label29 = nullptr;
+    QLabel* Label30 = nullptr;
+    QLabel* Label31 = nullptr;
+    QLabel* Label32 = nullptr;
+
+    // The event handlers. Each runs inside the error guard when an event
+    // calls it; a platform error ends it where it was raised.
+    void FormCreate();
+    void Button1Click();
+    void Refresh1Click();
+    void Button2Click();
+    void Exit1Click();
+    void Shape1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildWindow();
+    void BuildInputs();
+    void BuildOutputs();
+    void BuildBottomStrip();
+    void BuildRightStrip();
+    void BuildPopupMenu();
+    void BindEvents();
+
+    void ShowWindow();
+    void RepaintDrawingArea();
+    void PlotCommand();
+    plot::DrawingBounds ShapeBounds() const;
+
+    // The picture of the client area, kept so that the plot survives
+    // whatever covers the window until the next Plot blanks it.
+    platform::RasterCanvas surface_;
+    std::string decimalSeparator_;
+    bool placed_ = false;
+};
