@@ -7,6 +7,7 @@ quelvane_packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation
+  x11-apps imagemagick
 )
 
 quelvane_missing_packages() {
