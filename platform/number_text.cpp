@@ -1,11 +1,461 @@
 #include "platform/number_text.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/errors.h"
 
 namespace platform {
+namespace {
 
-long double StrToFloat(std::string_view text, std::string_view) { throw EConvertError(text); }
+// ---------------------------------------------------------------------------
+// Exact scaling by a power of ten
+// ---------------------------------------------------------------------------
 
-std::string FormatReadout(float, std::string_view) { return "0.000"; }
+// Binary layout of the extended format: a 64-bit significand with an explicit
+// leading bit, normal values from 2^-16382, subnormals in steps of 2^-16445.
+constexpr int kSignificandBits = 64;
+constexpr std::int64_t kMaxTopExponent = 16383;   // exponent of the leading bit of LDBL_MAX
+constexpr std::int64_t kSubnormalQuantumExp = -16445;
+
+// A non-negative integer of arbitrary size, 32-bit limbs, least significant
+// first, no leading zero limbs. Only what the scaling needs.
+class BigNat {
+public:
+    explicit BigNat(std::uint64_t v) {
+        while (v != 0) {
+            limbs_.push_back(static_cast<std::uint32_t>(v));
+            v >>= 32;
+        }
+    }
+
+    void MulSmall(std::uint32_t f) {
+        std::uint64_t carry = 0;
+        for (auto& limb : limbs_) {
+            const std::uint64_t p = std::uint64_t{limb} * f + carry;
+            limb = static_cast<std::uint32_t>(p);
+            carry = p >> 32;
+        }
+        if (carry != 0)
+            limbs_.push_back(static_cast<std::uint32_t>(carry));
+    }
+
+    // Multiplies by 5^n; 5^13 is the largest power of five in one limb.
+    void MulPow5(std::int64_t n) {
+        constexpr std::uint32_t kPow5[14] = {1,        5,         25,        125,     625,
+                                             3125,     15625,     78125,     390625,  1953125,
+                                             9765625,  48828125,  244140625, 1220703125};
+        for (; n >= 13; n -= 13)
+            MulSmall(kPow5[13]);
+        if (n > 0)
+            MulSmall(kPow5[n]);
+    }
+
+    void ShiftLeft(std::int64_t bits) {
+        if (limbs_.empty() || bits <= 0)
+            return;
+        const auto whole = static_cast<std::size_t>(bits / 32);
+        const auto part = static_cast<unsigned>(bits % 32);
+        if (part != 0) {
+            std::uint32_t carry = 0;
+            for (auto& limb : limbs_) {
+                const std::uint32_t next = limb >> (32 - part);
+                limb = (limb << part) | carry;
+                carry = next;
+            }
+            if (carry != 0)
+                limbs_.push_back(carry);
+        }
+        limbs_.insert(limbs_.begin(), whole, 0u);
+    }
+
+    std::int64_t BitLength() const {
+        if (limbs_.empty())
+            return 0;
+        return static_cast<std::int64_t>(limbs_.size() - 1) * 32 + std::bit_width(limbs_.back());
+    }
+
+    bool Bit(std::int64_t i) const {
+        if (i < 0)
+            return false;
+        const auto limb = static_cast<std::size_t>(i / 32);
+        return limb < limbs_.size() && ((limbs_[limb] >> (i % 32)) & 1u) != 0;
+    }
+
+    // True when any of the bits below position i is set.
+    bool AnyBitBelow(std::int64_t i) const {
+        if (i <= 0)
+            return false;
+        const auto limb = static_cast<std::size_t>(i / 32);
+        for (std::size_t j = 0; j < std::min(limb, limbs_.size()); ++j)
+            if (limbs_[j] != 0)
+                return true;
+        if (limb < limbs_.size()) {
+            const auto part = static_cast<unsigned>(i % 32);
+            if (part != 0 && (limbs_[limb] & ((1u << part) - 1u)) != 0)
+                return true;
+        }
+        return false;
+    }
+
+    bool IsZero() const { return limbs_.empty(); }
+
+    friend int Compare(const BigNat& a, const BigNat& b) {
+        if (a.limbs_.size() != b.limbs_.size())
+            return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
+        for (std::size_t i = a.limbs_.size(); i-- > 0;)
+            if (a.limbs_[i] != b.limbs_[i])
+                return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
+        return 0;
+    }
+
+    // *this -= b; requires *this >= b.
+    void Subtract(const BigNat& b) {
+        std::int64_t borrow = 0;
+        for (std::size_t i = 0; i < limbs_.size(); ++i) {
+            std::int64_t d = std::int64_t{limbs_[i]} - borrow - (i < b.limbs_.size() ? std::int64_t{b.limbs_[i]} : 0);
+            borrow = d < 0 ? 1 : 0;
+            if (d < 0)
+                d += std::int64_t{1} << 32;
+            limbs_[i] = static_cast<std::uint32_t>(d);
+        }
+        while (!limbs_.empty() && limbs_.back() == 0)
+            limbs_.pop_back();
+    }
+
+private:
+    std::vector<std::uint32_t> limbs_;
+};
+
+// The value (m + half*1/2 + sticky*tiny) * 2^e2, m with its top bit set,
+// rounded once to nearest even into the extended format, subnormals
+// included. Empty when the rounded value lies beyond LDBL_MAX.
+std::optional<long double> RoundToExtended(std::uint64_t m, bool half, bool sticky, std::int64_t e2) {
+    if (e2 < kSubnormalQuantumExp) {
+        // Below the normal range the significand keeps only the bits down to
+        // 2^-16445; the bits shifted out join the rounding decision.
+        const std::int64_t shift = kSubnormalQuantumExp - e2;
+        if (shift > kSignificandBits)
+            return 0.0L;  // below 2^-16446, half the smallest subnormal
+        sticky = sticky || half;
+        if (shift == kSignificandBits) {
+            half = true;  // the top bit of m
+            sticky = sticky || (m << 1) != 0;
+            m = 0;
+        } else {
+            const std::uint64_t lost = m & ((std::uint64_t{1} << shift) - 1);
+            half = ((lost >> (shift - 1)) & 1u) != 0;
+            sticky = sticky || (lost & ((std::uint64_t{1} << (shift - 1)) - 1)) != 0;
+            m >>= shift;
+        }
+        e2 = kSubnormalQuantumExp;
+    }
+    if (half && (sticky || (m & 1u) != 0)) {
+        if (m == std::numeric_limits<std::uint64_t>::max()) {
+            m = std::uint64_t{1} << 63;
+            ++e2;
+        } else {
+            ++m;
+        }
+    }
+    if (m == 0)
+        return 0.0L;
+    if (e2 + (kSignificandBits - 1) > kMaxTopExponent)
+        return std::nullopt;
+    // m * 2^e2 is representable, so the scaling is exact.
+    return std::ldexp(static_cast<long double>(m), static_cast<int>(e2));
+}
+
+// Powers of ten up to 10^27 are exact in the extended format
+// (5^27 < 2^64), so one hardware multiply or divide by them is already a
+// single correct rounding.
+constexpr int kExactPow10Max = 27;
+
+constexpr long double ExactPow10(int k) {
+    long double p = 1.0L;
+    for (int i = 0; i < k; ++i)
+        p *= 10.0L;
+    return p;
+}
+
+// With acc below 2^16384, acc * 10^k stays below 2^-16446 (where everything
+// rounds to zero) once 10^k <= 2^-32830, i.e. k <= -9883; a margin is kept.
+constexpr std::int64_t kAlwaysZeroBelow = -9900;
+// With acc >= 1, acc * 10^k exceeds LDBL_MAX (< 10^4933) once k >= 4933.
+constexpr std::int64_t kAlwaysOverflowFrom = 4933;
+
+// acc * 10^k rounded once to the extended format, for a finite acc >= 0
+// holding an integer. Empty when the result lies beyond the range.
+std::optional<long double> ScaleByPow10(long double acc, std::int64_t k) {
+    if (acc == 0.0L || k == 0)
+        return acc;
+    if (k > 0 && k <= kExactPow10Max) {
+        const long double r = acc * ExactPow10(static_cast<int>(k));
+        return std::isinf(r) ? std::nullopt : std::optional<long double>(r);
+    }
+    if (k < 0 && k >= -kExactPow10Max)
+        return acc / ExactPow10(static_cast<int>(-k));
+    if (k >= kAlwaysOverflowFrom)
+        return std::nullopt;
+    if (k < kAlwaysZeroBelow)
+        return 0.0L;
+
+    // acc = m * 2^e exactly, m with its top bit set.
+    int fexp = 0;
+    const long double frac = std::frexp(acc, &fexp);  // in [0.5, 1)
+    const long double scaled = std::ldexp(frac, kSignificandBits);
+    if (!(scaled >= 0x1p63L && scaled < 0x1p64L))
+        return std::nullopt;  // cannot happen for a finite positive acc
+    const auto m = static_cast<std::uint64_t>(scaled);
+    const std::int64_t e = std::int64_t{fexp} - kSignificandBits;
+
+    if (k > 0) {
+        // acc * 10^k = (m * 5^k) * 2^(e + k): an exact integer times a power
+        // of two; keep its top 64 bits and round on the rest.
+        BigNat n(m);
+        n.MulPow5(k);
+        const std::int64_t len = n.BitLength();
+        std::uint64_t top = 0;
+        for (std::int64_t i = 0; i < kSignificandBits; ++i)
+            top = (top << 1) | (n.Bit(len - 1 - i) ? 1u : 0u);
+        const std::int64_t cut = len - kSignificandBits;  // bits below the kept ones
+        return RoundToExtended(top, n.Bit(cut - 1), n.AnyBitBelow(cut - 1), e + k + cut);
+    }
+
+    // acc * 10^k = m * 2^(e - n) / 5^n with n = -k > 27, so 5^n > 2^64 > m.
+    // Long division produces 65 quotient bits of m * 2^s / 5^n (the last
+    // one the rounding bit) and the remainder tells whether anything follows.
+    const std::int64_t n = -k;
+    BigNat d(1);
+    d.MulPow5(n);
+    BigNat r(m);
+    std::int64_t s = d.BitLength() - kSignificandBits;  // m * 2^s has the length of d
+    r.ShiftLeft(s);
+    if (Compare(r, d) >= 0) {
+        r = BigNat(m);
+        --s;
+        r.ShiftLeft(s);
+    }
+    // Now d/2 <= r < d, so every step below yields the next quotient bit.
+    std::uint64_t q = 0;
+    bool roundBit = false;
+    for (int i = 0; i <= kSignificandBits; ++i) {
+        r.ShiftLeft(1);
+        const bool bit = Compare(r, d) >= 0;
+        if (bit)
+            r.Subtract(d);
+        if (i < kSignificandBits)
+            q = (q << 1) | (bit ? 1u : 0u);
+        else
+            roundBit = bit;
+    }
+    // value = (q + roundBit/2 + ...) * 2^(e - n - s - 64)
+    return RoundToExtended(q, roundBit, !r.IsZero(), e - n - s - kSignificandBits);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+[[noreturn]] void Reject(std::string_view text) { throw EConvertError(text); }
+
+// ---------------------------------------------------------------------------
+// Exact decimal expansion of a float
+// ---------------------------------------------------------------------------
+
+// The decimal digits of a finite non-negative float, exactly: the value is
+// digits / 10^fracDigits, digits most significant first, no leading zeros
+// (empty for zero).
+struct ExactDecimal {
+    std::string digits;
+    int fracDigits = 0;
+};
+
+ExactDecimal ExpandExactly(float value) {
+    ExactDecimal out;
+    // value = m * 2^e, taken from the bits so that no float-to-integer
+    // conversion is involved.
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const auto biased = static_cast<int>((bits >> 23) & 0xFFu);
+    std::uint32_t m = bits & 0x7FFFFFu;
+    int e = -149;  // subnormals
+    if (biased != 0) {
+        m |= 0x800000u;
+        e = biased - 150;
+    }
+
+    // Decimal digits, least significant first, one per byte.
+    std::vector<std::uint8_t> dec;
+    for (; m != 0; m /= 10)
+        dec.push_back(static_cast<std::uint8_t>(m % 10));
+    auto mulSmall = [&dec](unsigned f) {
+        unsigned carry = 0;
+        for (auto& d : dec) {
+            const unsigned p = d * f + carry;
+            d = static_cast<std::uint8_t>(p % 10);
+            carry = p / 10;
+        }
+        for (; carry != 0; carry /= 10)
+            dec.push_back(static_cast<std::uint8_t>(carry % 10));
+    };
+    if (e >= 0) {
+        for (; e > 0; --e)
+            mulSmall(2);
+    } else {
+        // m * 2^e = m * 5^-e / 10^-e
+        for (int i = 0; i < -e; ++i)
+            mulSmall(5);
+        out.fracDigits = -e;
+    }
+    while (!dec.empty() && dec.back() == 0)
+        dec.pop_back();
+    out.digits.reserve(dec.size());
+    for (auto it = dec.rbegin(); it != dec.rend(); ++it)
+        out.digits.push_back(static_cast<char>('0' + *it));
+    return out;
+}
+
+// Adds one unit in the last place of a decimal digit string; returns true when
+// the carry runs out of the front ("999" becomes "000").
+bool IncrementDigits(std::string& digits) {
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return false;
+        }
+        *it = '0';
+    }
+    return true;
+}
+
+} // namespace
+
+long double StrToFloat(std::string_view text, std::string_view decimalSeparator) {
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    auto atSeparator = [&]() {
+        return !decimalSeparator.empty() && text.substr(i).starts_with(decimalSeparator);
+    };
+
+    while (i < size && text[i] == ' ')
+        ++i;
+
+    bool negative = false;
+    if (i < size && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+
+    // The mantissa. Each step rounds to extended as the FPU's multiply and
+    // add would; once it overflows the text can no longer be a number.
+    long double acc = 0.0L;
+    bool mantissaSeen = false;
+    std::int64_t fracDigits = 0;
+    auto takeDigit = [&]() {
+        acc = acc * 10.0L + static_cast<long double>(text[i] - '0');
+        if (std::isinf(acc))
+            Reject(text);
+        ++i;
+        mantissaSeen = true;
+    };
+    while (i < size && IsDigit(text[i]))
+        takeDigit();
+    if (atSeparator()) {
+        i += decimalSeparator.size();
+        mantissaSeen = true;
+        while (i < size && IsDigit(text[i])) {
+            takeDigit();
+            ++fracDigits;
+        }
+    }
+    if (!mantissaSeen)
+        Reject(text);
+
+    // The exponent. Its digits are taken only while its value stays below
+    // 500, which keeps it small (at most 4999); a digit left over is stray.
+    std::int64_t exponent = 0;
+    if (i < size && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < size && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
+            ++i;
+        }
+        while (i < size && IsDigit(text[i]) && exponent < 500) {
+            exponent = exponent * 10 + (text[i] - '0');
+            ++i;
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+
+    while (i < size && text[i] == ' ')
+        ++i;
+    if (i != size)
+        Reject(text);
+
+    const std::optional<long double> magnitude = ScaleByPow10(acc, exponent - fracDigits);
+    if (!magnitude)
+        Reject(text);
+    return negative ? -*magnitude : *magnitude;
+}
+
+std::string FormatReadout(float value, std::string_view decimalSeparator) {
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return "INF";
+
+    const ExactDecimal exact = ExpandExactly(std::fabs(value));
+    // Split into integer and fraction digits; the fraction is padded to at
+    // least four places so that the rounding digit is always there.
+    const auto total = static_cast<int>(exact.digits.size());
+    std::string intPart =
+        total > exact.fracDigits ? exact.digits.substr(0, static_cast<std::size_t>(total - exact.fracDigits)) : "";
+    std::string fracPart = total > exact.fracDigits
+                               ? exact.digits.substr(static_cast<std::size_t>(total - exact.fracDigits))
+                               : std::string(static_cast<std::size_t>(exact.fracDigits - total), '0') + exact.digits;
+    if (fracPart.size() < 4)
+        fracPart.append(4 - fracPart.size(), '0');
+
+    // Below 0.0001: no whole part and the first four decimals all zero.
+    if (intPart.empty() && fracPart.compare(0, 4, "0000") == 0)
+        return "0.000";
+
+    const std::string sign = std::signbit(value) ? "-" : "";
+
+    // Fixed form: three decimals, a 4th decimal of 5 or more rounds away from
+    // zero (the expansion is exact, so this is also right for an exact half).
+    std::string fixed = (intPart.empty() ? std::string("0") : intPart) + fracPart.substr(0, 3);
+    if (fracPart[3] >= '5' && IncrementDigits(fixed))
+        fixed.insert(fixed.begin(), '1');
+    const std::size_t intLen = fixed.size() - 3;
+    if (intLen <= 10) {  // below 10^10: at most ten whole digits
+        return sign + fixed.substr(0, intLen) + std::string(decimalSeparator) + fixed.substr(intLen);
+    }
+
+    // Exponent form (the magnitude is at least 10^10 here, so intPart holds
+    // the leading significant digit): ten significant digits, the 11th
+    // deciding the rounding away from zero.
+    const std::string all = intPart + fracPart;
+    auto exponent = static_cast<int>(intPart.size()) - 1;
+    std::string sig = all.substr(0, 10);
+    if (all.size() > 10 && all[10] >= '5' && IncrementDigits(sig)) {
+        sig.insert(sig.begin(), '1');
+        sig.pop_back();
+        ++exponent;
+    }
+    while (sig.size() > 1 && sig.back() == '0')
+        sig.pop_back();
+    std::string out = sign + sig.substr(0, 1);
+    if (sig.size() > 1)
+        out += std::string(decimalSeparator) + sig.substr(1);
+    return out + "E" + std::to_string(exponent);
+}
 
 } // namespace platform

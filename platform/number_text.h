@@ -9,11 +9,19 @@
 //   "."        -> 0          "4e"     -> 4         "+.5E+1" -> 5
 //   "1e4000"   -> 1e4000 (an extended value; narrowing it overflows later)
 //   "", "-", "4 a", "e5", "- 4", "1e5000"  -> EConvertError
+// Only code 32 counts as a blank. The digits are accumulated in extended
+// precision, then scaled by the power of ten with one rounding to nearest
+// even; a value beyond the extended range is an error, one below it reads as
+// zero (or a subnormal where it rounds to one), and the sign comes last
+// ("-0" gives negative zero).
 //
 // FormatReadout (fixed, 3 decimals, up to 10 significant digits):
 //   0.0625f -> "0.063"     -0.0003f -> "-0.000"    -0.00003f -> "0.000"
 //   9999998976.0f -> "9999998976.000"   1e10f -> "1E10"
 //   6822021300224.0f -> "6.8220213E12"  FLT_MAX -> "3.402823466E38"
+// Rounding is decided on the exact value of the float, halves away from zero;
+// a magnitude below 0.0001 prints "0.000" without a sign, INF and NAN print
+// as such.
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #pragma once
 // The picture of the field: axes, wire, the arrow grid, and the Plot command.
 
+#include <optional>
 #include <string_view>
 
 #include "platform/canvas.h"
@@ -16,6 +17,12 @@ void DrawWire(platform::Canvas& canvas);
 
 // One arrow from pixel (x1, y1) to pixel (x2, y2) with head size w metres.
 void DrawArrow(platform::Canvas& canvas, int x1, int y1, int x2, int y2, float w);
+
+// atan(fieldY / fieldX), the field's angle turned into the right half-plane.
+// A field with no x component points straight up or down (+-pi/2 by the sign
+// of fieldY); a zero field has no direction. Neither faults: a grid point of
+// a wire without charge, or without length, still gets its (empty) arrow.
+std::optional<float> FieldDirection(float fieldX, float fieldY);
 
 // The 21 x 21 grid of field arrows for the wire in FieldState.
 void DrawFieldArrows(platform::Canvas& canvas);

@@ -1,0 +1,468 @@
+#include "platform/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+
+namespace {
+
+using platform::EConvertError;
+using platform::FormatReadout;
+using platform::StrToFloat;
+
+std::string Hex(long double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%La", v);
+    return buf;
+}
+
+// Equal including the sign of zero.
+::testing::AssertionResult SameValue(long double expected, long double actual) {
+    if (expected == actual && std::signbit(expected) == std::signbit(actual))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "expected " << Hex(expected) << ", got " << Hex(actual);
+}
+
+// The message as a C string, the form what() gives it (a NUL typed into the
+// text ends it there).
+std::string Message(const std::string& text) { return "'" + text + "' is not a valid floating point value"; }
+
+// ---------------------------------------------------------------------------
+// Reading numbers
+// ---------------------------------------------------------------------------
+
+struct ReadRow {
+    std::string text;
+    std::string separator;
+    long double expected;
+};
+
+TEST(NumberTextRead, ReadsTheAcceptedSyntax) {
+    const ReadRow rows[] = {
+        {"4", ".", 4.0L},
+        {"  4  ", ".", 4.0L},
+        {"-4", ".", -4.0L},
+        {"+4", ".", 4.0L},
+        {"4.", ".", 4.0L},
+        {".5", ".", 0.5L},
+        {".", ".", 0.0L},
+        {"-.", ".", -0.0L},
+        {"-0", ".", -0.0L},
+        {"0012.2500", ".", 12.25L},
+        {"4e", ".", 4.0L},
+        {"4E+", ".", 4.0L},
+        {"4e- ", ".", 4.0L},
+        {"+.5E+1", ".", 5.0L},
+        {".e7", ".", 0.0L},
+        {"25e-2", ".", 0.25L},
+        // Leading zeros keep the exponent's value at 0, so all of them are taken.
+        {"1e000000000000000000000005", ".", 1e5L},
+        {"1e39", ".", 1e39L},
+        {"1e48", ".", 1e48L},
+        {"1e49", ".", 1e49L},
+        {"1e500", ".", 1e500L},
+        {"1e4000", ".", 1e4000L},
+        {"-1e-4000", ".", -1e-4000L},
+        {"0e4999", ".", 0.0L},
+        {"2,5", ",", 2.5L},
+        {"-,5e1", ",", -5.0L},
+        {"2\xD9\xAB" "5", "\xD9\xAB", 2.5L},  // a two-byte separator (U+066B)
+        // 1189731495357231765e4914 lies 0.33 ulp below LDBL_MAX (exact
+        // rational arithmetic), so it rounds down to it.
+        {"1189731495357231765e4914", ".", LDBL_MAX},
+        // Around half the smallest subnormal, 2^-16446 = 1.8226e-4951:
+        // 18e-4952 is 0.494 of 2^-16445 and 19e-4952 is 0.521 of it.
+        {"18e-4952", ".", 0.0L},
+        {"19e-4952", ".", 0x1p-16445L},
+        {"-182e-4953", ".", -0.0L},
+        {"183e-4953", ".", 0x1p-16445L},
+        {"1e-4999", ".", 0.0L},
+        {"0." + std::string(12000, '0') + "1", ".", 0.0L},
+        // 4932 nines, about 10^4932, times 10^-9882 is about 10^-4950, which
+        // is 2.74 times 2^-16445; 10^-4969 is far below any subnormal.
+        {"0." + std::string(4932, '9') + "e-4950", ".", 0x3p-16445L},
+        {"0." + std::string(4932, '9') + "e-4969", ".", 0.0L},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE("text \"" + row.text.substr(0, 40) + "\" separator \"" + row.separator + "\"");
+        long double got = 0;
+        ASSERT_NO_THROW(got = StrToFloat(row.text, row.separator));
+        EXPECT_TRUE(SameValue(row.expected, got));
+    }
+}
+
+struct RejectRow {
+    std::string text;
+    std::string separator;
+};
+
+TEST(NumberTextRead, RejectsEverythingElseQuotingTheText) {
+    const RejectRow rows[] = {
+        {"", "."},
+        {"   ", "."},
+        {"-", "."},
+        {"+", "."},
+        {"- 4", "."},
+        {"4 a", "."},
+        {"4 4", "."},
+        {"e5", "."},
+        {"E5", "."},
+        {"-e5", "."},
+        {"4e 5", "."},
+        {"4e+-5", "."},
+        {"--4", "."},
+        {"+-4", "."},
+        {"4-", "."},
+        {"..", "."},
+        {"4.5.", "."},
+        {"1e5e", "."},
+        {"1,000", "."},
+        {"2.5", ","},
+        {"0x10", "."},
+        {"inf", "."},
+        {"nan", "."},
+        {"\t4", "."},
+        {"4\t", "."},
+        {"4\n", "."},
+        {"\xC2\xA0" "4", "."},                      // a no-break space
+        {"4\xEF\xBC\x8E" "5", "."},                 // a full-width full stop
+        {"2\xD9", "\xD9\xAB"},                      // separator cut short at the end
+        {std::string("4\0", 2), "."},
+        // 500 is reached after "500", so the last "0" is left over.
+        {"1e5000", "."},
+        {"1e-5000", "."},
+        {"1e50000", "."},
+        // The exponent is read whole (4999) but the value is beyond the range.
+        {"1e4999", "."},
+        {"1e4933", "."},
+        {"2e4932", "."},
+        // 11897314953572317651e4913 is 1.2 ulp above LDBL_MAX, beyond the
+        // half ulp that would still round down (exact rational arithmetic).
+        {"11897314953572317651e4913", "."},
+        // 4933 nines pass 10^4933 > LDBL_MAX while the digits are read,
+        // even though the scaled value would be below 1.
+        {std::string(4933, '9'), "."},
+        {"0." + std::string(4933, '9'), "."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE("text \"" + row.text.substr(0, 40) + "\" separator \"" + row.separator + "\"");
+        try {
+            const long double got = StrToFloat(row.text, row.separator);
+            ADD_FAILURE() << "read as " << Hex(got);
+        } catch (const EConvertError& e) {
+            EXPECT_STREQ(Message(row.text).c_str(), e.what());
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Correct rounding of the scaling, checked against exact arithmetic
+// ---------------------------------------------------------------------------
+
+// A small exact natural number for the checks: 32-bit limbs, least first.
+struct Nat {
+    explicit Nat(std::uint64_t v) {
+        for (; v != 0; v >>= 32)
+            limbs.push_back(static_cast<std::uint32_t>(v));
+    }
+    Nat& MulAdd(std::uint32_t f, std::uint32_t add) {
+        std::uint64_t carry = add;
+        for (auto& l : limbs) {
+            const std::uint64_t p = std::uint64_t{l} * f + carry;
+            l = static_cast<std::uint32_t>(p);
+            carry = p >> 32;
+        }
+        if (carry != 0)
+            limbs.push_back(static_cast<std::uint32_t>(carry));
+        return *this;
+    }
+    Nat& MulPow5(long n) {
+        for (; n >= 13; n -= 13)
+            MulAdd(1220703125u, 0);  // 5^13
+        for (; n > 0; --n)
+            MulAdd(5, 0);
+        return *this;
+    }
+    Nat& Shl(long bits) {
+        for (; bits % 32 != 0; --bits)
+            MulAdd(2, 0);
+        limbs.insert(limbs.begin(), static_cast<std::size_t>(bits / 32), 0u);
+        return *this;
+    }
+    std::vector<std::uint32_t> limbs;
+};
+
+int Compare(const Nat& a, const Nat& b) {
+    if (a.limbs.size() != b.limbs.size())
+        return a.limbs.size() < b.limbs.size() ? -1 : 1;
+    for (std::size_t i = a.limbs.size(); i-- > 0;)
+        if (a.limbs[i] != b.limbs[i])
+            return a.limbs[i] < b.limbs[i] ? -1 : 1;
+    return 0;
+}
+
+// Compares a * 10^k with (4m + delta) * 2^f, delta in -4..3, m >= 1 when
+// delta is negative.
+int CompareWithMidpoint(std::uint64_t a, long k, std::uint64_t m, int delta, long f) {
+    Nat x(a);
+    Nat y(delta < 0 ? m - 1 : m);
+    y.MulAdd(4, static_cast<std::uint32_t>(delta < 0 ? 4 + delta : delta));
+    if (k >= 0)
+        x.MulPow5(k);
+    else
+        y.MulPow5(-k);
+    // Now a * 10^k = x * 2^k and the midpoint is y * 2^f.
+    if (k > f)
+        x.Shl(k - f);
+    else
+        y.Shl(f - k);
+    return Compare(x, y);
+}
+
+// Checks that r is a * 10^k rounded to nearest even into the extended
+// format, working on exact integers only: r's two rounding boundaries (the
+// midpoints to its neighbours) must enclose a * 10^k.
+::testing::AssertionResult IsCorrectlyRounded(std::uint64_t a, long k, long double r) {
+    // r = m * 2^e with m a whole number; subnormals share the exponent -16445.
+    if (!(r >= 0.0L && r <= LDBL_MAX))
+        return ::testing::AssertionFailure() << Hex(r) << " is not a finite non-negative value";
+    long e = -16445;
+    long double whole = std::ldexp(r, 16445);
+    if (r >= 0x1p-16382L) {
+        int ex = 0;
+        whole = std::ldexp(std::frexp(r, &ex), 64);  // in [2^63, 2^64)
+        e = ex - 64;
+    }
+    if (!(whole < 0x1p64L))
+        return ::testing::AssertionFailure() << "cannot split " << Hex(r);
+    const auto m = static_cast<std::uint64_t>(whole);
+    // Midpoints as (4m + delta) * 2^(e-2); below a power of two the lower
+    // neighbour is only half a step away.
+    const bool even = (m & 1u) == 0;
+    const int up = CompareWithMidpoint(a, k, m, 2, e - 2);
+    if (up > 0 || (up == 0 && !even))
+        return ::testing::AssertionFailure() << Hex(r) << " is below the exact value";
+    if (m != 0) {
+        const int lowDelta = (m == (std::uint64_t{1} << 63) && e > -16445) ? -1 : -2;
+        const int low = CompareWithMidpoint(a, k, m, lowDelta, e - 2);
+        if (low < 0 || (low == 0 && !even))
+            return ::testing::AssertionFailure() << Hex(r) << " is above the exact value";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The exact value a * 10^k reaches LDBL_MAX + half an ulp, where rounding
+// to nearest even goes to infinity (LDBL_MAX has an odd significand).
+bool Overflows(std::uint64_t a, long k) {
+    return CompareWithMidpoint(a, k, std::numeric_limits<std::uint64_t>::max(), 2, 16320 - 2) >= 0;
+}
+
+// "a" scaled by 10^k, written with an exponent and, below 10^-4999, with
+// leading zeros after the separator (which do not change the digits read).
+std::string Text(std::uint64_t a, long k) {
+    if (k >= -4999)
+        return std::to_string(a) + "e" + std::to_string(k);
+    const std::string digits = std::to_string(a);
+    const long zeros = -k - 4999 - static_cast<long>(digits.size());
+    if (zeros >= 0)
+        return "0." + std::string(static_cast<std::size_t>(zeros), '0') + digits + "e-4999";
+    // Some digits of a serve as the fraction.
+    const long fracDigits = -k - 4999;
+    return digits.substr(0, digits.size() - static_cast<std::size_t>(fracDigits)) + "." +
+           digits.substr(digits.size() - static_cast<std::size_t>(fracDigits)) + "e-4999";
+}
+
+TEST(NumberTextRead, ScalingIsOneCorrectRounding) {
+    // Exact powers of ten (10^27 = 2^27 * 5^27 with 5^27 < 2^64) and
+    // literals, which the compiler converts with one correct rounding; the
+    // digits stay below 2^64 so they are read exactly.
+    const ReadRow rows[] = {
+        {"1e27", ".", 1e27L},
+        {"1e28", ".", 1e28L},
+        {"1e-27", ".", 1e-27L},
+        {"1e-28", ".", 1e-28L},
+        {"18446744073709551615e-308", ".", 18446744073709551615e-308L},
+        {"9007199254740993e4100", ".", 9007199254740993e4100L},
+        {"123456789012345678e-4940", ".", 123456789012345678e-4940L},  // a subnormal
+        {"7e-4945", ".", 7e-4945L},
+        // 3689348814741910325 * 10 = 2^65 + 18, an exact tie between 2^65 + 16
+        // and 2^65 + 20 (the spacing there is 4): the even significand wins.
+        {"3689348814741910325e1", ".", 36893488147419103248.0L},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_TRUE(SameValue(row.expected, StrToFloat(row.text, row.separator)));
+    }
+
+    // A sweep over the exponent range with digits that stress the rounding
+    // (repeated digits, powers of two and their neighbours, the largest
+    // 64-bit value) and a few random ones.
+    std::vector<std::uint64_t> mantissas = {1,
+                                            3,
+                                            7,
+                                            99,
+                                            (std::uint64_t{1} << 53) + 1,
+                                            (std::uint64_t{1} << 63) - 1,
+                                            std::uint64_t{1} << 63,
+                                            10000000000000000000u,
+                                            11111111111111111111u,
+                                            9999999999999999999u,
+                                            std::numeric_limits<std::uint64_t>::max()};
+    std::mt19937_64 gen(20240611);
+    for (int i = 0; i < 6; ++i)
+        mantissas.push_back(gen());
+    std::vector<long> exponents;
+    for (long k = -40; k <= 40; ++k)
+        exponents.push_back(k);
+    for (long k = -9890; k <= 4940; k += 389)
+        exponents.push_back(k);
+    for (long k : {-9950L, -9882L, -4999L, -4970L, -4951L, -4932L, 4913L, 4914L, 4932L, 4999L})
+        exponents.push_back(k);
+
+    for (const std::uint64_t a : mantissas) {
+        for (const long k : exponents) {
+            const std::string text = Text(a, k);
+            SCOPED_TRACE(text.substr(0, 60));
+            try {
+                const long double r = StrToFloat(text, ".");
+                EXPECT_TRUE(IsCorrectlyRounded(a, k, r));
+                EXPECT_TRUE(SameValue(-r, StrToFloat("-" + text, ".")));
+            } catch (const EConvertError&) {
+                EXPECT_TRUE(Overflows(a, k)) << "rejected a value within the range";
+            }
+        }
+    }
+}
+
+TEST(NumberTextRead, RandomTextsGiveAValueOrTheConversionError) {
+    // Texts drawn from the characters that matter to the syntax, plus a few
+    // that do not; each must read as a finite value or raise EConvertError.
+    const std::string alphabet[] = {" ", "+", "-", "0", "1", "5", "9", ".", ",", "e", "E",
+                                    "x", "\t", "\xC3", "\xA9", std::string(1, '\0'), "499", "500"};
+    std::mt19937 gen(7);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(alphabet) - 1);
+    std::uniform_int_distribution<int> length(0, 24);
+    int read = 0;
+    for (int n = 0; n < 4000; ++n) {
+        std::string text;
+        for (int len = length(gen); len > 0; --len)
+            text += alphabet[pick(gen)];
+        const std::string separator = (n % 2 == 0) ? "." : ",";
+        try {
+            const long double v = StrToFloat(text, separator);
+            EXPECT_TRUE(std::isfinite(v)) << '"' << text << '"';
+            ++read;
+        } catch (const EConvertError& e) {
+            EXPECT_STREQ(Message(text).c_str(), e.what());
+        }
+    }
+    EXPECT_GT(read, 100);  // the run exercises both outcomes
+}
+
+// ---------------------------------------------------------------------------
+// Readout text
+// ---------------------------------------------------------------------------
+
+struct FormatRow {
+    float value;
+    std::string separator;
+    std::string expected;
+};
+
+TEST(NumberTextReadout, FormatsAsTheReadoutsShowIt) {
+    const float below1e4 = 0.0001f;  // 9.99999975e-5, just below 0.0001
+    const FormatRow rows[] = {
+        {0.0f, ".", "0.000"},
+        {-0.0f, ".", "0.000"},
+        {-0.00003f, ".", "0.000"},
+        {below1e4, ".", "0.000"},
+        {-below1e4, ".", "0.000"},
+        {std::nextafter(below1e4, 1.0f), ".", "0.000"},     // 1.00000005e-4
+        {-std::nextafter(below1e4, 1.0f), ".", "-0.000"},
+        {FLT_TRUE_MIN, ".", "0.000"},
+        {-0.0003f, ".", "-0.000"},
+        {-0.0007f, ".", "-0.001"},
+        {0.0005f, ".", "0.001"},   // the float is 5.00000024e-4, above the half
+        {0.0625f, ".", "0.063"},   // an exact half goes away from zero
+        {-0.0625f, ".", "-0.063"},
+        {0.1875f, ".", "0.188"},
+        {0.9995f, ".", "0.999"},   // the float is 0.999499977, below the half
+        {9.9995f, ".", "10.000"},  // the float is 9.99950027, above it
+        {1234.5678f, ".", "1234.568"},
+        {3.22f, ".", "3.220"},
+        {3.22f, ",", "3,220"},
+        {-5.0f, ".", "-5.000"},
+        {9999998976.0f, ".", "9999998976.000"},  // the largest float below 10^10
+        {1e10f, ".", "1E10"},
+        {2e10f, ".", "2E10"},
+        {-2e10f, ".", "-2E10"},
+        {6822021300224.0f, ".", "6.8220213E12"},
+        {-6822021300224.0f, ",", "-6,8220213E12"},
+        {1e11f, ".", "9.999999795E10"},  // the float is 99999997952
+        {FLT_MAX, ".", "3.402823466E38"},
+        {-FLT_MAX, ".", "-3.402823466E38"},
+        {std::numeric_limits<float>::infinity(), ".", "INF"},
+        {-std::numeric_limits<float>::infinity(), ".", "INF"},
+        {std::numeric_limits<float>::quiet_NaN(), ".", "NAN"},
+        {-std::numeric_limits<float>::quiet_NaN(), ".", "NAN"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(Hex(row.value));
+        EXPECT_EQ(row.expected, FormatReadout(row.value, row.separator));
+    }
+}
+
+template <typename... Args>
+std::string Printf(const char* format, Args... args) {
+    char buf[512];
+    const int n = std::snprintf(buf, sizeof buf, format, args...);
+    return (n > 0 && static_cast<std::size_t>(n) < sizeof buf) ? std::string(buf) : std::string();
+}
+
+TEST(NumberTextReadout, AgreesWithGlibcAwayFromExactHalves) {
+    // glibc prints the exact value of a double rounded to nearest even, the
+    // readout rounds halves away from zero, so exact halves at the 4th decimal
+    // are skipped. In exponent form no float is an exact half: 11 digits
+    // ending in 5 and then j zeros have only j factors of two, fewer than a
+    // float of that size carries.
+    std::mt19937 gen(11);
+    std::uniform_real_distribution<float> moderate(-3000.0f, 3000.0f);
+    for (int n = 0; n < 30000; ++n) {
+        const float v = (n % 2 == 0) ? std::bit_cast<float>(static_cast<std::uint32_t>(gen())) : moderate(gen);
+        if (!std::isfinite(v))
+            continue;
+        const double d = std::fabs(static_cast<double>(v));
+        const std::string sign = std::signbit(v) ? "-" : "";
+        std::string expected;
+        if (d < 0.0001) {
+            expected = "0.000";
+        } else if (d < 1e10) {
+            const std::string exact = Printf("%.160f", d);  // a float needs at most 149 decimals
+            const std::size_t dot = exact.find('.');
+            if (exact[dot + 4] == '5' && exact.find_first_not_of('0', dot + 5) == std::string::npos)
+                continue;
+            expected = sign + Printf("%.3f", d);
+        } else {
+            const std::string e = Printf("%.9e", d);
+            std::string mantissa = e.substr(0, e.find('e'));
+            while (mantissa.back() == '0')
+                mantissa.pop_back();
+            if (mantissa.back() == '.')
+                mantissa.pop_back();
+            expected = sign + mantissa + "E" + std::to_string(std::stoi(e.substr(e.find('e') + 1)));
+        }
+        EXPECT_EQ(expected, FormatReadout(v, ".")) << Hex(v);
+    }
+}
+
+} // namespace
