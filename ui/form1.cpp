@@ -31,10 +31,10 @@ platform::Color WindowColour() {
 }
 
 // A label keeps at least its designed width and grows to the right when its
-// text needs more room.
+// text needs more room (its minimum width is the designed one).
 void SetCaption(QLabel* label, const QString& text) {
     label->setText(text);
-    label->resize(label->sizeHint().width(), label->height());
+    label->resize(label->fontMetrics().horizontalAdvance(text), label->height());
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const char* text,
@@ -252,7 +252,10 @@ void TForm1::Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int 
 
 void TForm1::ShowWindow() {
     if (!placed_) {
-        // Centred on the whole screen the first time, then left where the user puts it.
+        // Centred on the whole screen the first time, then left where the user
+        // puts it. The window system's frame is known once the native window
+        // exists.
+        winId();
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QSize outer = frameGeometry().size();
         move(screen.left() + std::max((screen.width() - outer.width()) / 2, 0),
