@@ -1,0 +1,94 @@
+// The Plot command from the button and the menu, with good and bad inputs.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "field/field_state.h"
+#include "window_fixture.h"
+
+namespace quelvane_test {
+namespace {
+
+struct BadInput {
+    const char* name;
+    const char* length;
+    const char* density;
+    const char* report;
+    float wireLengthAfter;  // the density always keeps its value
+};
+
+class GuiPlotError : public WindowTest, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(GuiPlotError, ReportsLeavesTheAreaBlankAndTheNextPlotWorks) {
+    const BadInput& input = GetParam();
+    const float densityBefore = field::FieldState.ChargeDensity;
+    form->Edit1->setText(input.length);
+    form->Edit2->setText(input.density);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].text, input.report);
+    EXPECT_EQ(reports[0].caption, "ui_window_tests");
+    EXPECT_EQ(reports[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(reports[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(reports[0].format, Qt::PlainText);
+    ExpectBlankDrawingArea(Picture());
+    EXPECT_EQ(field::FieldState.WireLength, input.wireLengthAfter);
+    EXPECT_EQ(field::FieldState.ChargeDensity, densityBefore);
+    EXPECT_TRUE(form->isVisible());
+
+    form->Edit1->setText("4");
+    form->Edit2->setText("2");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(reports.size(), 1u);
+    ExpectDefaultPlot(Picture());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, GuiPlotError,
+    ::testing::Values(
+        BadInput{"LengthNotANumber", "abc", "2", "'abc' is not a valid floating point value.", 4.0f},
+        BadInput{"LengthEmpty", "", "2", "'' is not a valid floating point value.", 4.0f},
+        BadInput{"LengthBeyondSingle", "1e39", "2", "Floating point overflow.", 4.0f},
+        BadInput{"DensityQuotedAsTyped", "-7", " 2 x", "' 2 x' is not a valid floating point value.", 7.0f},
+        BadInput{"MarkupStaysText", "<b>4</b>", "2", "'<b>4</b>' is not a valid floating point value.", 4.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using GuiPlot = WindowTest;
+
+TEST_F(GuiPlot, MenuItemPlotsLikeTheButton) {
+    form->Edit1->setText("x");
+    form->Refresh1->trigger();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].text, "'x' is not a valid floating point value.");
+    ExpectBlankDrawingArea(Picture());
+
+    form->Edit1->setText("4");
+    form->Refresh1->trigger();
+    EXPECT_EQ(reports.size(), 1u);
+    ExpectDefaultPlot(Picture());
+}
+
+TEST_F(GuiPlot, EachPlotStartsFromABlankArea) {
+    const QImage first = Picture();
+    form->Edit1->setText("10");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_NE(Picture(), first);
+    form->Edit1->setText("4");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(Picture(), first);
+}
+
+TEST_F(GuiPlot, PlotLeavesTheReadoutsOfTheLastPress) {
+    Click({300, 100});
+    const Readouts shown = ShownReadouts();
+    form->Edit1->setText("100");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(ShownReadouts(), shown);
+    EXPECT_EQ(field::FieldState.WireLength, 100.0f);
+}
+
+} // namespace
+} // namespace quelvane_test
