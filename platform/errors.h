@@ -34,8 +34,15 @@ public:
 // An input text that is not a number; the message quotes it as typed.
 class EConvertError : public PlatformError {
 public:
-    explicit EConvertError(std::string_view text)
-        : PlatformError("'" + std::string(text) + "' is not a valid floating point value") {}
+    explicit EConvertError(std::string_view text) : PlatformError(Message(text)) {}
+
+private:
+    static std::string Message(std::string_view text) {
+        std::string message = "'";
+        message.append(text);
+        message.append("' is not a valid floating point value");
+        return message;
+    }
 };
 
 } // namespace platform
