@@ -426,7 +426,7 @@ std::string FormatReadout(float value, std::string_view decimalSeparator) {
     // Below 0.0001: no whole part and the first four decimals all zero. The
     // zero reads with the same separator as every other readout.
     if (intPart.empty() && fracPart.compare(0, 4, "0000") == 0)
-        return "0" + std::string(decimalSeparator) + "000";
+        return std::string("0").append(decimalSeparator).append("000");
 
     const std::string sign = std::signbit(value) ? "-" : "";
 
