@@ -38,9 +38,10 @@ public:
 
 private:
     static std::string Message(std::string_view text) {
-        std::string message = "'";
-        message.append(text);
-        message.append("' is not a valid floating point value");
+        static constexpr std::string_view kTail = "' is not a valid floating point value";
+        std::string message(text.size() + 1 + kTail.size(), '\'');
+        text.copy(message.data() + 1, text.size());
+        kTail.copy(message.data() + 1 + text.size(), kTail.size());
         return message;
     }
 };
