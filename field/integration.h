@@ -27,4 +27,9 @@ float Magnitude(float x, float y);
 // leaves what was stored before it.
 void ComputeField();
 
+// The same, computed literally in that order with every step checked. It is
+// what ComputeField falls back on when a step faults, and the reference its
+// fast path is tested against.
+void ComputeFieldChecked();
+
 } // namespace field

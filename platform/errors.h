@@ -34,8 +34,16 @@ public:
 // An input text that is not a number; the message quotes it as typed.
 class EConvertError : public PlatformError {
 public:
-    explicit EConvertError(std::string_view text)
-        : PlatformError("'" + std::string(text) + "' is not a valid floating point value") {}
+    explicit EConvertError(std::string_view text) : PlatformError(Message(text)) {}
+
+private:
+    static std::string Message(std::string_view text) {
+        static constexpr std::string_view kTail = "' is not a valid floating point value";
+        std::string message(text.size() + 1 + kTail.size(), '\'');
+        text.copy(message.data() + 1, text.size());
+        kTail.copy(message.data() + 1 + text.size(), kTail.size());
+        return message;
+    }
 };
 
 } // namespace platform

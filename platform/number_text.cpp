@@ -423,9 +423,10 @@ std::string FormatReadout(float value, std::string_view decimalSeparator) {
     if (fracPart.size() < 4)
         fracPart.append(4 - fracPart.size(), '0');
 
-    // Below 0.0001: no whole part and the first four decimals all zero.
+    // Below 0.0001: no whole part and the first four decimals all zero. The
+    // zero reads with the same separator as every other readout.
     if (intPart.empty() && fracPart.compare(0, 4, "0000") == 0)
-        return "0.000";
+        return std::string("0").append(decimalSeparator).append("000");
 
     const std::string sign = std::signbit(value) ? "-" : "";
 

@@ -1,9 +1,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "field/field_state.h"
 #include "field/integration.h"
+#include "field/parallel_fields.h"
 #include "platform/fpu.h"
 #include "plot/plot.h"
 
@@ -56,10 +58,20 @@ void ShiftTowardWire(float& sx, float& sy) {
     sy = StoreSingle(Sin(*theta) * step + sy);
 }
 
-void VisitGridPoint(platform::Canvas& canvas) {
-    if (FieldState.PointY == 0.0f && OnWireColumn(FieldState.PointX))
-        return;
-    field::ComputeField();
+bool OnWire(float x, float y) { return y == 0.0f && OnWireColumn(x); }
+
+// The walk's points, bottom row first and left to right, as the counters
+// PointX and PointY step through them.
+constexpr int kGridFirst = -10, kGridLast = 10;
+
+void VisitGridPoint(platform::Canvas& canvas, const std::optional<field::FieldValue>& precomputed) {
+    if (precomputed) {
+        FieldState.FieldX = precomputed->x;
+        FieldState.FieldY = precomputed->y;
+        FieldState.FieldMagnitude = precomputed->magnitude;
+    } else {
+        field::ComputeFieldChecked();  // raises the fault the fast form declined at
+    }
     if (static_cast<long double>(FieldState.FieldMagnitude) * 0.5L > 1.0L)
         FieldState.FieldX = StoreSingle(FieldState.FieldX * kShortening);
     if (static_cast<long double>(FieldState.FieldMagnitude) * 0.5L > 1.0L)
@@ -113,13 +125,35 @@ void DrawArrow(platform::Canvas& canvas, int x1, int y1, int x2, int y2, float w
     canvas.SetPenWidth(1);
 }
 
-void DrawFieldArrows(platform::Canvas& canvas) {
-    for (FieldState.PointY = -10.0f; FieldState.PointY <= 10.0f;
+std::vector<field::FieldQuery> GridQueries() {
+    std::vector<field::FieldQuery> queries;
+    for (int y = kGridFirst; y <= kGridLast; ++y)
+        for (int x = kGridFirst; x <= kGridLast; ++x)
+            if (!OnWire(static_cast<float>(x), static_cast<float>(y)))
+                queries.push_back({FieldState.WireLength, FieldState.ChargeDensity, static_cast<float>(x),
+                                   static_cast<float>(y)});
+    return queries;
+}
+
+void DrawGridArrows(platform::Canvas& canvas, const GridFields& fields) {
+    std::size_t next = 0;
+    for (FieldState.PointY = kGridFirst; FieldState.PointY <= kGridLast;
          FieldState.PointY = StoreSingle(static_cast<long double>(FieldState.PointY) + 1.0L)) {
-        for (FieldState.PointX = -10.0f; FieldState.PointX <= 10.0f;
-             FieldState.PointX = StoreSingle(static_cast<long double>(FieldState.PointX) + 1.0L))
-            VisitGridPoint(canvas);
+        for (FieldState.PointX = kGridFirst; FieldState.PointX <= kGridLast;
+             FieldState.PointX = StoreSingle(static_cast<long double>(FieldState.PointX) + 1.0L)) {
+            if (OnWire(FieldState.PointX, FieldState.PointY))
+                continue;
+            VisitGridPoint(canvas, next < fields.size() ? fields[next] : std::nullopt);
+            ++next;
+        }
     }
 }
+
+void DrawFieldArrows(platform::Canvas& canvas) {
+    // Computed ahead on every core, drawn strictly in walk order.
+    DrawGridArrows(canvas, field::FastFieldsInOrder(GridQueries()));
+}
+
+void DrawFieldArrowsSequential(platform::Canvas& canvas) { DrawGridArrows(canvas, {}); }
 
 } // namespace plot

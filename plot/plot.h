@@ -3,7 +3,9 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "field/fast_field.h"
 #include "platform/canvas.h"
 #include "plot/coordinates.h"
 
@@ -24,8 +26,25 @@ void DrawArrow(platform::Canvas& canvas, int x1, int y1, int x2, int y2, float w
 // a wire without charge, or without length, still gets its (empty) arrow.
 std::optional<float> FieldDirection(float fieldX, float fieldY);
 
-// The 21 x 21 grid of field arrows for the wire in FieldState.
+// The 21 x 21 grid of field arrows for the wire in FieldState, walked row by
+// row from the bottom, left to right. The fields are computed ahead on every
+// core and drawn strictly in walk order; a fault stops the walk at its point
+// with everything before it drawn.
 void DrawFieldArrows(platform::Canvas& canvas);
+
+// The points the walk integrates for the wire in FieldState, in walk order:
+// every whole-metre point but those of the x axis on the wire.
+std::vector<field::FieldQuery> GridQueries();
+
+// The walk itself, drawing the field given for each point of GridQueries();
+// a missing entry (past the end, or nullopt) is integrated there with the
+// checked integration, which raises whatever fault that point meets.
+using GridFields = std::vector<std::optional<field::FieldValue>>;
+void DrawGridArrows(platform::Canvas& canvas, const GridFields& fields);
+
+// The same walk integrating each point in turn with the checked integration:
+// the plain form DrawFieldArrows is tested and timed against.
+void DrawFieldArrowsSequential(platform::Canvas& canvas);
 
 // Reads the length and density texts into FieldState and draws the axes, the
 // wire and the arrows. Errors propagate as platform errors.

@@ -32,5 +32,5 @@ quelvane_install_packages() {
 quelvane_build() {
   local dir=$1; shift
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
+  cmake --build "$dir" -j "$(nproc)" | { grep -vE "^\[ *[0-9]+%\]" || true; }
 }

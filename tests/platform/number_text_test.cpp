@@ -401,6 +401,8 @@ TEST(NumberTextReadout, FormatsAsTheReadoutsShowIt) {
         {1234.5678f, ".", "1234.568"},
         {3.22f, ".", "3.220"},
         {3.22f, ",", "3,220"},
+        {0.0f, ",", "0,000"},        // zero keeps the locale's separator too
+        {-0.00003f, ",", "0,000"},
         {-5.0f, ".", "-5.000"},
         {9999998976.0f, ".", "9999998976.000"},  // the largest float below 10^10
         {1e10f, ".", "1E10"},

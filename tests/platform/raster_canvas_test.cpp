@@ -1,1 +1,72 @@
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <set>
+#include <utility>
+
+#include "platform/raster_canvas.h"
+
+using namespace platform;
+
+namespace {
+
+using PixelSet = std::set<std::pair<int, int>>;
+
+PixelSet Painted(const RasterCanvas& canvas) {
+    PixelSet painted;
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x)
+            if (canvas.PixelAt(x, y) != kWhite)
+                painted.insert({x, y});
+    return painted;
+}
+
+PixelSet Line(int x1, int y1, int x2, int y2) {
+    RasterCanvas canvas(20, 20);
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(x2, y2);
+    return Painted(canvas);
+}
+
+} // namespace
+
+// One pixel per step of the longer axis, first pixel in, last pixel out; a
+// line through the exact middle of two pixels takes the upper (shallow
+// lines) or the left one (steep lines).
+TEST(RasterLine, DiamondConvention) {
+    EXPECT_EQ(Line(2, 2, 6, 2), (PixelSet{{2, 2}, {3, 2}, {4, 2}, {5, 2}}));
+    EXPECT_EQ(Line(6, 2, 2, 2), (PixelSet{{6, 2}, {5, 2}, {4, 2}, {3, 2}}));
+    EXPECT_EQ(Line(1, 1, 4, 4), (PixelSet{{1, 1}, {2, 2}, {3, 3}}));
+    EXPECT_EQ(Line(0, 0, 4, 2), (PixelSet{{0, 0}, {1, 0}, {2, 1}, {3, 1}}));   // ties at x = 1, 3 go up
+    EXPECT_EQ(Line(4, 2, 0, 0), (PixelSet{{4, 2}, {3, 1}, {2, 1}, {1, 0}}));
+    EXPECT_EQ(Line(0, 0, 2, 4), (PixelSet{{0, 0}, {0, 1}, {1, 2}, {1, 3}}));   // ties at y = 1, 3 go left
+    EXPECT_EQ(Line(5, 5, 5, 5), PixelSet{});
+}
+
+TEST(RasterLine, DropsWhatFallsOutsideTheImage) {
+    EXPECT_EQ(Line(-5, 3, 3, 3), (PixelSet{{0, 3}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(Line(3, 25, 3, 17), (PixelSet{{3, 19}, {3, 18}}));
+    RasterCanvas canvas(20, 20);
+    canvas.MoveTo(INT_MIN, INT_MIN);  // clamped arrow ends far off the window
+    canvas.LineTo(INT_MAX, INT_MAX);
+    canvas.MoveTo(INT_MAX, 10);
+    canvas.LineTo(INT_MIN, 10);
+    EXPECT_EQ(Painted(canvas).size(), 20u + 20u - 1u);  // the diagonal and row 10 share (10, 10)
+}
+
+TEST(RasterRectangle, OutlineAndFillCoverTheHalfOpenBox) {
+    RasterCanvas canvas(20, 20);
+    canvas.SetPenColor(kBlack);
+    canvas.SetBrushColor(kBlue);
+    canvas.Rectangle(2, 3, 6, 8);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const bool inside = x >= 2 && x <= 5 && y >= 3 && y <= 7;
+            const bool edge = x == 2 || x == 5 || y == 3 || y == 7;
+            EXPECT_EQ(canvas.PixelAt(x, y), !inside ? kWhite : edge ? kBlack : kBlue) << x << "," << y;
+        }
+    RasterCanvas empty(20, 20);
+    empty.Rectangle(5, 3, 5, 8);  // no width
+    empty.Rectangle(-30, -30, 0, 40);
+    EXPECT_EQ(Painted(empty), PixelSet{});
+}

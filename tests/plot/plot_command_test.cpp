@@ -1,1 +1,98 @@
-#include <gtest/gtest.h>
+#include "platform/errors.h"
+#include "plot/plot.h"
+#include "plot_fixture.h"
+
+using field::FieldState;
+
+namespace {
+
+void Plot(platform::RecordingCanvas& canvas, std::string_view length, std::string_view density,
+          std::string_view separator = ".") {
+    plot::PlotField(canvas, {}, length, density, separator);
+}
+
+TEST_F(PlotTest, DefaultInputsSetTheWire) {
+    platform::RecordingCanvas canvas;
+    Plot(canvas, "4", "2");
+    EXPECT_EQ(FieldState.WireLength, 4.0f);
+    EXPECT_EQ(FieldState.ChargeDensity, 2e-10f);
+    EXPECT_EQ(canvas.rectangles.size(), 1u);
+    EXPECT_EQ(canvas.lines.size(), 10u + 3u * 176u);
+}
+
+TEST_F(PlotTest, NegativeInputsCountAsTheirMagnitude) {
+    platform::RecordingCanvas positive, negative;
+    Plot(positive, "4", "2");
+    Plot(negative, "-4", "-2");
+    EXPECT_EQ(FieldState.WireLength, 4.0f);
+    EXPECT_EQ(FieldState.ChargeDensity, 2e-10f);
+    EXPECT_EQ(negative.calls, positive.calls);
+}
+
+TEST_F(PlotTest, DecimalCommaSeparator) {
+    platform::RecordingCanvas canvas;
+    Plot(canvas, "2,5", "1", ",");
+    EXPECT_EQ(FieldState.WireLength, 2.5f);
+    EXPECT_THROW(Plot(canvas, "2.5", "1", ","), platform::EConvertError);
+}
+
+// What a failing Plot leaves: the members written before the error, and no drawing.
+struct FailureCase {
+    const char* name;
+    const char* length;
+    const char* density;
+    const char* message;
+    float wireLength, chargeDensity;  // FieldState afterwards; the previous wire is 7 m at 3e-10
+};
+
+class PlotFailure : public PlotTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(PlotFailure, StopsBeforeDrawing) {
+    const FailureCase& c = GetParam();
+    FieldState.WireLength = 7.0f;
+    FieldState.ChargeDensity = 3e-10f;
+    platform::RecordingCanvas canvas;
+    try {
+        Plot(canvas, c.length, c.density);
+        FAIL() << "no error";
+    } catch (const platform::PlatformError& e) {
+        EXPECT_STREQ(e.what(), c.message);
+    }
+    EXPECT_TRUE(canvas.calls.empty());
+    EXPECT_EQ(FieldState.WireLength, c.wireLength);
+    EXPECT_EQ(FieldState.ChargeDensity, c.chargeDensity);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, PlotFailure,
+    ::testing::Values(
+        FailureCase{"bad_length", "abc", "2", "'abc' is not a valid floating point value", 7, 3e-10f},
+        FailureCase{"empty_length", "", "2", "'' is not a valid floating point value", 7, 3e-10f},
+        FailureCase{"bad_density", "4", " 2 x", "' 2 x' is not a valid floating point value", 4, 3e-10f},
+        // An overflowing length stops before the density text is read.
+        FailureCase{"length_overflow", "1e39", "abc", "Floating point overflow", 7, 3e-10f},
+        FailureCase{"length_beyond_double", "1e4000", "2", "Floating point overflow", 7, 3e-10f},
+        // 1e49 x 1e-10 = 1e39 C/m is beyond the single range.
+        FailureCase{"density_overflow", "4", "1e49", "Floating point overflow", 4, 3e-10f}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PlotTest, LargestDensityThatFitsIsStoredThenTheFieldOverflows) {
+    platform::RecordingCanvas canvas;
+    EXPECT_THROW(Plot(canvas, "4", "1e48"), platform::EOverflow);
+    EXPECT_EQ(FieldState.ChargeDensity, 1e38f);
+    EXPECT_EQ(canvas.rectangles.size(), 1u);  // axes and wire stay drawn
+}
+
+// Mended: a wire without charge, or without length, is plotted without arrows
+// instead of ending in "Invalid floating point operation".
+TEST_F(PlotTest, EmptyFieldPlotsAxesAndWireOnly) {
+    const std::pair<const char*, const char*> inputs[] = {{"4", "0"}, {".", "2"}, {"0", "0"}};
+    for (auto [length, density] : inputs) {
+        platform::RecordingCanvas canvas;
+        ASSERT_NO_THROW(Plot(canvas, length, density)) << length << " " << density;
+        EXPECT_EQ(canvas.lines.size(), 10u);
+        EXPECT_EQ(canvas.rectangles.size(), 1u);
+    }
+}
+
+} // namespace

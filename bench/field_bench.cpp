@@ -1,0 +1,87 @@
+// Probe and arrow-grid timings, each beside the straightforward form: libm's
+// powl for the 1.5 power, Ex and Ey integrated in two separate passes, one
+// grid point after another on one core. Run through scripts/bench.sh, which
+// prints the ratios.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "field/checked_integration.h"
+#include "field/fast_field.h"
+#include "field/integration.h"
+#include "platform/recording_canvas.h"
+#include "plot/plot.h"
+
+namespace {
+
+long double PowlThreeHalves(double base) { return powl(base, 1.5L); }
+
+void SetWire(float length, float x = 0, float y = 1) {
+    field::FieldState = {length, 2e-10f, x, y, 0, 0, 0};
+}
+
+void ProbeFast(benchmark::State& state) {
+    const auto length = static_cast<float>(state.range(0));
+    for (auto _ : state) {
+        SetWire(length);
+        field::ComputeField();
+        benchmark::DoNotOptimize(field::FieldState);
+    }
+    state.counters["ns_per_sample"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * (field::IntervalsFor(length) + 1),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void ProbeBaseline(benchmark::State& state) {
+    const auto length = static_cast<float>(state.range(0));
+    for (auto _ : state) {
+        SetWire(length);
+        field::checked::ComputeField<PowlThreeHalves>();
+        benchmark::DoNotOptimize(field::FieldState);
+    }
+}
+
+void GridFast(benchmark::State& state) {
+    platform::NullCanvas canvas;
+    for (auto _ : state) {
+        SetWire(static_cast<float>(state.range(0)));
+        plot::DrawFieldArrows(canvas);
+    }
+}
+
+void GridBaseline(benchmark::State& state) {
+    platform::NullCanvas canvas;
+    for (auto _ : state) {
+        SetWire(static_cast<float>(state.range(0)));
+        plot::GridFields fields;
+        for (const field::FieldQuery& q : plot::GridQueries()) {
+            field::FieldState.PointX = q.x;
+            field::FieldState.PointY = q.y;
+            field::checked::ComputeField<PowlThreeHalves>();
+            fields.push_back(field::FieldValue{field::FieldState.FieldX, field::FieldState.FieldY,
+                                               field::FieldState.FieldMagnitude});
+        }
+        plot::DrawGridArrows(canvas, fields);
+    }
+}
+
+// The inner loop alone: both components of one sample, on one core.
+void InnerLoop(benchmark::State& state) {
+    const field::FieldQuery query{6000, 2e-10f, 0, 1};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(field::FastField(query));
+    state.counters["ns_per_sample"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * 500001, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+} // namespace
+
+BENCHMARK(InnerLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(ProbeFast)->Arg(4)->Arg(120)->Arg(2000)->Arg(6000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ProbeBaseline)->Arg(4)->Arg(120)->Arg(2000)->Arg(6000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GridFast)->Arg(4)->Arg(120)->Arg(6000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(GridBaseline)->Arg(4)->Arg(120)->Unit(benchmark::kMillisecond)->UseRealTime();
+// About three minutes a run: once is enough.
+BENCHMARK(GridBaseline)->Arg(6000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+BENCHMARK_MAIN();
