@@ -71,6 +71,18 @@ TEST_F(GuiPlot, MenuItemPlotsLikeTheButton) {
     ExpectDefaultPlot(Picture());
 }
 
+TEST_F(GuiPlot, FaultWhileDrawingKeepsWhatWasDrawnBeforeIt) {
+    // 1e48 x 1e-10 C/m still fits a float; the field it makes does not.
+    form->Edit2->setText("1e48");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].text, "Floating point overflow.");
+    const QImage picture = Picture();
+    EXPECT_EQ(ColourAt(picture, 330, 195), kBlue);
+    EXPECT_EQ(ColourAt(picture, 409, 203), kBlue);
+    EXPECT_EQ(ColourAt(picture, 370, 100), kBlack);
+}
+
 TEST_F(GuiPlot, EachPlotStartsFromABlankArea) {
     const QImage first = Picture();
     form->Edit1->setText("10");
