@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/setup.sh
-quelvane_install_packages
+quelvane_install_packages "${quelvane_screenshot_packages[@]}"
 quelvane_build build -DQUELVANE_BUILD_BENCH=OFF
 
 output=${1:-screenshots/window.png}

@@ -7,19 +7,22 @@ quelvane_packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation
-  x11-apps imagemagick
 )
+# Only for scripts/screenshot.sh.
+quelvane_screenshot_packages=(x11-apps imagemagick)
 
+# quelvane_missing_packages PACKAGE...: those not installed yet.
 quelvane_missing_packages() {
   local p
-  for p in "${quelvane_packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || printf '%s\n' "$p"
   done
 }
 
+# quelvane_install_packages [EXTRA_PACKAGE...]: the build's packages and any extras.
 quelvane_install_packages() {
   local missing
-  mapfile -t missing < <(quelvane_missing_packages)
+  mapfile -t missing < <(quelvane_missing_packages "${quelvane_packages[@]}" "$@")
   [ "${#missing[@]}" -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
   local sudo=()

@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "field/field_math.h"
+#include "field/field_state.h"
 #include "field/probe.h"
 #include "platform/error_guard.h"
 #include "plot/plot.h"
@@ -233,6 +236,24 @@ void TForm1::FormCreate() {
     PlotCommand();
 }
 
+namespace {
+
+// Shows the busy pointer for as long as it lives. Commands run without
+// returning to the event loop, so the pointer is all the user sees of one
+// that takes a while.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+// A probe takes a moment only on the longest wires (half a million samples).
+bool ProbeTakesAWhile() { return field::IntervalsFor(field::FieldState.WireLength) >= 500000; }
+
+} // namespace
+
 void TForm1::Button1Click() { PlotCommand(); }
 
 void TForm1::Refresh1Click() { PlotCommand(); }
@@ -242,6 +263,9 @@ void TForm1::Button2Click() { close(); }
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    std::optional<BusyPointer> busy;
+    if (ProbeTakesAWhile())
+        busy.emplace();
     const field::ProbeReadouts readouts = field::ProbeField(X, Y, decimalSeparator_);
     SetCaption(Label5, QString::fromStdString(readouts.ex));
     SetCaption(Label6, QString::fromStdString(readouts.ey));
@@ -277,6 +301,8 @@ void TForm1::RepaintDrawingArea() {
 
 void TForm1::PlotCommand() {
     RepaintDrawingArea();
+    // The whole grid: a moment for short wires, up to a second for long ones.
+    const BusyPointer busy;
     plot::PlotField(surface_, ShapeBounds(), Edit1->text().toStdString(),
                     Edit2->text().toStdString(), decimalSeparator_);
 }

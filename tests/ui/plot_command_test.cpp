@@ -83,6 +83,21 @@ TEST_F(GuiPlot, FaultWhileDrawingKeepsWhatWasDrawnBeforeIt) {
     EXPECT_EQ(ColourAt(picture, 370, 100), kBlack);
 }
 
+// The busy pointer shows while a Plot runs and is gone after it, also after
+// one that ends in an error.
+TEST_F(GuiPlot, BusyPointerOnlyWhileThePlotRuns) {
+    std::vector<bool> busyDuringReport;
+    platform::SetErrorReporter([&](const std::string&) {
+        busyDuringReport.push_back(QApplication::overrideCursor() != nullptr);
+    });
+    form->Edit1->setText("abc");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    form->Edit1->setText("4");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(busyDuringReport, std::vector<bool>{false});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(GuiPlot, EachPlotStartsFromABlankArea) {
     const QImage first = Picture();
     form->Edit1->setText("10");
