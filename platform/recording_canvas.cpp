@@ -5,8 +5,10 @@ namespace platform {
 namespace {
 std::string Call(const char* name, std::initializer_list<long long> args) {
     std::string text = name;
-    for (long long a : args)
-        text += " " + std::to_string(a);
+    for (long long a : args) {
+        text.push_back(' ');
+        text.append(std::to_string(a));
+    }
     return text;
 }
 } // namespace

@@ -16,7 +16,7 @@ constexpr QRgb kMaroon = 0xFF800000;
 // The window font keeps the system's window-text colour.
 constexpr std::optional<QRgb> kSystemTextColour;
 
-struct FontSpec {
+struct FontStyle {
     const char* face;
     const char* linuxFace;
     int pixelSize;
@@ -25,14 +25,14 @@ struct FontSpec {
     std::optional<QRgb> colour;
 };
 
-const FontSpec& SpecOf(LayoutFont font) {
-    static const FontSpec window{"MS Sans Serif", "Liberation Sans", 11, false, false, kSystemTextColour};
-    static const FontSpec exponent{"Lucida Console", "Liberation Mono", 11, false, false, kBlack};
-    static const FontSpec hint{"Arial", "Liberation Sans", 13, false, false, kMaroon};
-    static const FontSpec heading{"MS Sans Serif", "Liberation Sans", 11, true, true, kBlack};
-    static const FontSpec strip{"MS Sans Serif", "Liberation Sans", 13, false, false, kMaroon};
-    static const FontSpec tick{"Courier New", "Liberation Mono", 11, false, false, kBlack};
-    static const FontSpec axisName{"Courier New", "Liberation Mono", 15, false, false, kMaroon};
+const FontStyle& StyleOf(LayoutFont font) {
+    static const FontStyle window{"MS Sans Serif", "Liberation Sans", 11, false, false, kSystemTextColour};
+    static const FontStyle exponent{"Lucida Console", "Liberation Mono", 11, false, false, kBlack};
+    static const FontStyle hint{"Arial", "Liberation Sans", 13, false, false, kMaroon};
+    static const FontStyle heading{"MS Sans Serif", "Liberation Sans", 11, true, true, kBlack};
+    static const FontStyle strip{"MS Sans Serif", "Liberation Sans", 13, false, false, kMaroon};
+    static const FontStyle tick{"Courier New", "Liberation Mono", 11, false, false, kBlack};
+    static const FontStyle axisName{"Courier New", "Liberation Mono", 15, false, false, kMaroon};
     switch (font) {
     case LayoutFont::Window: return window;
     case LayoutFont::Exponent: return exponent;
@@ -48,18 +48,18 @@ const FontSpec& SpecOf(LayoutFont font) {
 } // namespace
 
 QFont MakeFont(LayoutFont font) {
-    const FontSpec& spec = SpecOf(font);
+    const FontStyle& style = StyleOf(font);
     QFont result;
-    result.setFamilies({QString::fromLatin1(spec.face), QString::fromLatin1(spec.linuxFace)});
-    result.setPixelSize(spec.pixelSize);
-    result.setBold(spec.bold);
-    result.setUnderline(spec.underline);
+    result.setFamilies({QString::fromLatin1(style.face), QString::fromLatin1(style.linuxFace)});
+    result.setPixelSize(style.pixelSize);
+    result.setBold(style.bold);
+    result.setUnderline(style.underline);
     return result;
 }
 
 void ApplyFont(QWidget* widget, LayoutFont font) {
     widget->setFont(MakeFont(font));
-    const std::optional<QRgb> colour = SpecOf(font).colour;
+    const std::optional<QRgb> colour = StyleOf(font).colour;
     if (!colour)
         return;
     QPalette palette = widget->palette();
