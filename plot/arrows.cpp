@@ -3,10 +3,11 @@
 #include <optional>
 #include <vector>
 
+#include "field/fast_field.h"
 #include "field/field_state.h"
 #include "field/integration.h"
-#include "field/parallel_fields.h"
 #include "platform/fpu.h"
+#include "platform/parallel.h"
 #include "plot/plot.h"
 
 namespace plot {
@@ -23,67 +24,87 @@ constexpr long double kHeadPerField = 0.4L;  // head size in metres per N/C
 constexpr double kNudge = 1e-6;              // keeps a vertical shaft's slope finite
 constexpr double kHeadHalfAngleTangent = 1.0 / 3.0;
 constexpr double kDrawThreshold = 0.05;      // head sizes not above this draw nothing
-constexpr long double kPixelOffsetX = 370.0L, kPixelOffsetY = 200.0L;
 
 // atan, sin and cos take a double and their result is kept in extended.
 long double Atan(double v) { return std::atan(static_cast<long double>(v)); }
 long double Cos(double v) { return std::cos(static_cast<long double>(v)); }
 long double Sin(double v) { return std::sin(static_cast<long double>(v)); }
 
-struct HeadPoint {
-    int x, y;
-};
+// The head strokes leave the shaft at atan(1/3) on either side.
+const long double kHeadHalfAngle = Atan(kHeadHalfAngleTangent);
 
 // One head stroke's end: length w back from the tip (d = -1 or +1) at angle a.
-HeadPoint HeadEnd(float a, int d, float w, float tipX, float tipY) {
+void HeadEnd(float a, int d, float w, float tipX, float tipY, int& x, int& y) {
     const long double back = static_cast<long double>(d) * w;
-    const float hx = StoreSingle(Cos(a) * back + tipX);
-    const float hy = StoreSingle(Sin(a) * back + tipY);
-    return {ToPixelX(hx), ToPixelY(hy)};
+    x = ToPixelX(StoreSingle(Cos(a) * back + tipX));
+    y = ToPixelY(StoreSingle(Sin(a) * back + tipY));
 }
 
-bool OnWireColumn(float x) {
-    const long double halfLength = static_cast<long double>(FieldState.WireLength) * 0.5L;
+bool OnWireColumn(float x, float wireLength) {
+    const long double halfLength = static_cast<long double>(wireLength) * 0.5L;
     return halfLength >= std::abs(static_cast<int>(std::trunc(x)));
 }
 
-// Beside the wire the arrow starts half a metre along the field line toward it.
-void ShiftTowardWire(float& sx, float& sy) {
-    const std::optional<float> theta = FieldDirection(FieldState.FieldX, FieldState.FieldY);
-    if (!theta)
-        return;
-    const int k = static_cast<long double>(FieldState.PointX) > static_cast<long double>(1e-6) ? -1 : 1;
-    const long double step = k * 0.5L;
-    sx = StoreSingle(Cos(*theta) * step + sx);
-    sy = StoreSingle(Sin(*theta) * step + sy);
-}
-
-bool OnWire(float x, float y) { return y == 0.0f && OnWireColumn(x); }
+bool OnWire(float x, float y, float wireLength) { return y == 0.0f && OnWireColumn(x, wireLength); }
 
 // The walk's points, bottom row first and left to right, as the counters
 // PointX and PointY step through them.
 constexpr int kGridFirst = -10, kGridLast = 10;
 
-void VisitGridPoint(platform::Canvas& canvas, const std::optional<field::FieldValue>& precomputed) {
-    if (precomputed) {
-        FieldState.FieldX = precomputed->x;
-        FieldState.FieldY = precomputed->y;
-        FieldState.FieldMagnitude = precomputed->magnitude;
-    } else {
-        field::ComputeFieldChecked();  // raises the fault the fast form declined at
-    }
-    if (static_cast<long double>(FieldState.FieldMagnitude) * 0.5L > 1.0L)
-        FieldState.FieldX = StoreSingle(FieldState.FieldX * kShortening);
-    if (static_cast<long double>(FieldState.FieldMagnitude) * 0.5L > 1.0L)
-        FieldState.FieldY = StoreSingle(FieldState.FieldY * kShortening);
+// The arrow of a grid point whose field is known, and the field values the
+// walk leaves in FieldState there (the components shortened above 2 N/C).
+struct GridArrow {
+    field::FieldValue stored;
+    ArrowGlyph glyph;
+};
 
-    float sx = FieldState.PointX, sy = FieldState.PointY;
-    if (OnWireColumn(FieldState.PointX) && std::abs(static_cast<int>(std::trunc(FieldState.PointY))) == 1)
-        ShiftTowardWire(sx, sy);
-    const float tx = StoreSingle(static_cast<long double>(sx) + FieldState.FieldX);
-    const float ty = StoreSingle(static_cast<long double>(sy) + FieldState.FieldY);
-    const float w = StoreSingle(kHeadPerField * FieldState.FieldMagnitude);
-    DrawArrow(canvas, ToPixelX(sx), ToPixelY(sy), ToPixelX(tx), ToPixelY(ty), w);
+GridArrow ArrowAtGridPoint(float x, float y, float wireLength, field::FieldValue field) {
+    if (static_cast<long double>(field.magnitude) * 0.5L > 1.0L)
+        field.x = StoreSingle(field.x * kShortening);
+    if (static_cast<long double>(field.magnitude) * 0.5L > 1.0L)
+        field.y = StoreSingle(field.y * kShortening);
+
+    float sx = x, sy = y;
+    // Beside the wire the arrow starts half a metre along the field line toward it.
+    if (OnWireColumn(x, wireLength) && std::abs(static_cast<int>(std::trunc(y))) == 1) {
+        if (const std::optional<float> theta = FieldDirection(field.x, field.y)) {
+            const int k = static_cast<long double>(x) > static_cast<long double>(1e-6) ? -1 : 1;
+            const long double step = k * 0.5L;
+            sx = StoreSingle(Cos(*theta) * step + sx);
+            sy = StoreSingle(Sin(*theta) * step + sy);
+        }
+    }
+    const float tx = StoreSingle(static_cast<long double>(sx) + field.x);
+    const float ty = StoreSingle(static_cast<long double>(sy) + field.y);
+    const float w = StoreSingle(kHeadPerField * field.magnitude);
+    return {field, ShapeArrow(ToPixelX(sx), ToPixelY(sy), ToPixelX(tx), ToPixelY(ty), w)};
+}
+
+// The walk itself. `arrowAt(i, x, y)` gives the arrow of the i-th integrated
+// point when it is known ahead; otherwise the point is integrated there with
+// the checked integration, which raises whatever fault it meets.
+template <typename ArrowSource>
+void WalkGrid(platform::Canvas& canvas, ArrowSource arrowAt) {
+    std::size_t index = 0;
+    for (FieldState.PointY = kGridFirst; FieldState.PointY <= kGridLast;
+         FieldState.PointY = StoreSingle(static_cast<long double>(FieldState.PointY) + 1.0L)) {
+        for (FieldState.PointX = kGridFirst; FieldState.PointX <= kGridLast;
+             FieldState.PointX = StoreSingle(static_cast<long double>(FieldState.PointX) + 1.0L)) {
+            const float x = FieldState.PointX, y = FieldState.PointY;
+            if (OnWire(x, y, FieldState.WireLength))
+                continue;
+            std::optional<GridArrow> arrow = arrowAt(index++, x, y);
+            if (!arrow) {
+                field::ComputeFieldChecked();
+                arrow = ArrowAtGridPoint(x, y, FieldState.WireLength,
+                                         {FieldState.FieldX, FieldState.FieldY, FieldState.FieldMagnitude});
+            }
+            FieldState.FieldX = arrow->stored.x;
+            FieldState.FieldY = arrow->stored.y;
+            FieldState.FieldMagnitude = arrow->stored.magnitude;
+            EmitArrow(canvas, arrow->glyph);
+        }
+    }
 }
 
 } // namespace
@@ -97,7 +118,7 @@ std::optional<float> FieldDirection(float fieldX, float fieldY) {
     return StoreSingle(Atan(platform::RoundDouble(platform::Divide(fieldY, fieldX))));
 }
 
-void DrawArrow(platform::Canvas& canvas, int x1, int y1, int x2, int y2, float w) {
+ArrowGlyph ShapeArrow(int x1, int y1, int x2, int y2, float w) {
     const float sx = ToMetresX(x1), sy = ToMetresY(y1);
     float tx = ToMetresX(x2);
     const float ty = ToMetresY(y2);
@@ -107,51 +128,76 @@ void DrawArrow(platform::Canvas& canvas, int x1, int y1, int x2, int y2, float w
     const float slope = StoreSingle(platform::Divide(static_cast<long double>(ty) - sy,
                                                      static_cast<long double>(tx) - sx));
     const float phi = StoreSingle(Atan(slope));
-    const long double halfAngle = Atan(kHeadHalfAngleTangent);
-    const float a1 = StoreSingle(halfAngle + phi);
-    const float a2 = StoreSingle(phi - halfAngle);
+    const float a1 = StoreSingle(kHeadHalfAngle + phi);
+    const float a2 = StoreSingle(phi - kHeadHalfAngle);
     // Multiplying by d turns the strokes back from the tip toward the start.
     const int d = tx >= sx ? -1 : 1;
     if (w > 1.0f)
         w = 1.0f;
-    canvas.SetPenWidth(w >= 1.0f ? 1 : 0);  // trunc(w) of a head size capped at 1
-    const HeadPoint h1 = HeadEnd(a1, d, w, tx, ty);
-    const HeadPoint h2 = HeadEnd(a2, d, w, tx, ty);
-    if (static_cast<double>(w) > kDrawThreshold) {
-        DrawLine(canvas, x1, y1, x2, y2);
-        DrawLine(canvas, x2, y2, h1.x, h1.y);
-        DrawLine(canvas, x2, y2, h2.x, h2.y);
+    ArrowGlyph glyph{};
+    glyph.penWidth = w >= 1.0f ? 1 : 0;  // trunc(w) of a head size capped at 1
+    glyph.drawn = static_cast<double>(w) > kDrawThreshold;
+    glyph.x1 = x1;
+    glyph.y1 = y1;
+    glyph.x2 = x2;
+    glyph.y2 = y2;
+    HeadEnd(a1, d, w, tx, ty, glyph.head1X, glyph.head1Y);
+    HeadEnd(a2, d, w, tx, ty, glyph.head2X, glyph.head2Y);
+    return glyph;
+}
+
+void EmitArrow(platform::Canvas& canvas, const ArrowGlyph& glyph) {
+    canvas.SetPenWidth(glyph.penWidth);
+    if (glyph.drawn) {
+        DrawLine(canvas, glyph.x1, glyph.y1, glyph.x2, glyph.y2);
+        DrawLine(canvas, glyph.x2, glyph.y2, glyph.head1X, glyph.head1Y);
+        DrawLine(canvas, glyph.x2, glyph.y2, glyph.head2X, glyph.head2Y);
     }
     canvas.SetPenWidth(1);
+}
+
+void DrawArrow(platform::Canvas& canvas, int x1, int y1, int x2, int y2, float w) {
+    EmitArrow(canvas, ShapeArrow(x1, y1, x2, y2, w));
 }
 
 std::vector<field::FieldQuery> GridQueries() {
     std::vector<field::FieldQuery> queries;
     for (int y = kGridFirst; y <= kGridLast; ++y)
         for (int x = kGridFirst; x <= kGridLast; ++x)
-            if (!OnWire(static_cast<float>(x), static_cast<float>(y)))
+            if (!OnWire(static_cast<float>(x), static_cast<float>(y), FieldState.WireLength))
                 queries.push_back({FieldState.WireLength, FieldState.ChargeDensity, static_cast<float>(x),
                                    static_cast<float>(y)});
     return queries;
 }
 
 void DrawGridArrows(platform::Canvas& canvas, const GridFields& fields) {
-    std::size_t next = 0;
-    for (FieldState.PointY = kGridFirst; FieldState.PointY <= kGridLast;
-         FieldState.PointY = StoreSingle(static_cast<long double>(FieldState.PointY) + 1.0L)) {
-        for (FieldState.PointX = kGridFirst; FieldState.PointX <= kGridLast;
-             FieldState.PointX = StoreSingle(static_cast<long double>(FieldState.PointX) + 1.0L)) {
-            if (OnWire(FieldState.PointX, FieldState.PointY))
-                continue;
-            VisitGridPoint(canvas, next < fields.size() ? fields[next] : std::nullopt);
-            ++next;
-        }
-    }
+    WalkGrid(canvas, [&](std::size_t i, float x, float y) -> std::optional<GridArrow> {
+        if (i >= fields.size() || !fields[i])
+            return std::nullopt;
+        return ArrowAtGridPoint(x, y, FieldState.WireLength, *fields[i]);
+    });
 }
 
 void DrawFieldArrows(platform::Canvas& canvas) {
-    // Computed ahead on every core, drawn strictly in walk order.
-    DrawGridArrows(canvas, field::FastFieldsInOrder(GridQueries()));
+    // Every arrow is worked out ahead on all cores; the walk then only draws,
+    // strictly in order. A point whose integration would fault is left to
+    // the walk, which raises the fault there, after drawing all before it.
+    const std::vector<field::FieldQuery> queries = GridQueries();
+    std::vector<std::optional<GridArrow>> arrows(queries.size());
+    const std::size_t firstFault = platform::ParallelInOrder(queries.size(), [&](std::size_t i) {
+        const std::optional<field::FieldValue> value = field::FastField(queries[i]);
+        if (!value)
+            return false;
+        try {
+            arrows[i] = ArrowAtGridPoint(queries[i].x, queries[i].y, queries[i].wireLength, *value);
+        } catch (const platform::PlatformError&) {
+            return false;  // the walk meets the same fault at this point and raises it
+        }
+        return true;
+    });
+    WalkGrid(canvas, [&](std::size_t i, float, float) -> std::optional<GridArrow> {
+        return i < firstFault ? arrows[i] : std::nullopt;
+    });
 }
 
 void DrawFieldArrowsSequential(platform::Canvas& canvas) { DrawGridArrows(canvas, {}); }

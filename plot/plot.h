@@ -17,8 +17,20 @@ void DrawAxes(platform::Canvas& canvas, const DrawingBounds& bounds);
 // The wire as a blue bar 0.4 m thick. Leaves the pen black, the brush blue.
 void DrawWire(platform::Canvas& canvas);
 
-// One arrow from pixel (x1, y1) to pixel (x2, y2) with head size w metres.
+// One arrow from pixel (x1, y1) to pixel (x2, y2) with head size w metres:
+// the pen width trunc(min(w, 1)) while it is drawn, then 1; nothing drawn
+// unless w > 0.05.
 void DrawArrow(platform::Canvas& canvas, int x1, int y1, int x2, int y2, float w);
+
+// DrawArrow in two halves: the glyph worked out, and the glyph drawn.
+struct ArrowGlyph {
+    int penWidth;  // while the arrow is drawn
+    bool drawn;    // the head size is above the threshold
+    int x1, y1, x2, y2;
+    int head1X, head1Y, head2X, head2Y;
+};
+ArrowGlyph ShapeArrow(int x1, int y1, int x2, int y2, float w);
+void EmitArrow(platform::Canvas& canvas, const ArrowGlyph& glyph);
 
 // atan(fieldY / fieldX), the field's angle turned into the right half-plane.
 // A field with no x component points straight up or down (+-pi/2 by the sign
