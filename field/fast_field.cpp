@@ -23,6 +23,7 @@ struct SampleAdder {
     long double numeratorY;
     float x, y;
 
+    // Both integrands at s from the shared geometry, each added to its sum.
     void Add(float s, int w, Sums& sums) const {
         const long double difference = static_cast<long double>(x) - s;
         const long double p = DistanceCubed(difference, y);
@@ -43,25 +44,26 @@ struct SampleAdder {
     }
 };
 
-} // namespace
+// The wire's end points, interval count and step.
+struct Wire {
+    int n;
+    float a, b, h;
 
-std::optional<FieldValue> FastField(const FieldQuery& q) noexcept {
-    const int n = IntervalsFor(q.wireLength);
-    const float a = static_cast<float>(-static_cast<long double>(q.wireLength) * 0.5L);
-    const float b = static_cast<float>(static_cast<long double>(q.wireLength) * 0.5L);
-    const float h = static_cast<float>((static_cast<long double>(b) - a) / n);
+    explicit Wire(float length)
+        : n(IntervalsFor(length)), a(static_cast<float>(-static_cast<long double>(length) * 0.5L)),
+          b(static_cast<float>(static_cast<long double>(length) * 0.5L)),
+          h(static_cast<float>((static_cast<long double>(b) - a) / n)) {}
+
+    // Sample i, computed afresh from i, h and a.
+    float Sample(int i) const { return static_cast<float>(static_cast<long double>(i) * h + a); }
+};
+
+SampleAdder AdderFor(const FieldQuery& q) {
     const long double chargeFactor = kCoulomb * q.chargeDensity;
-    const SampleAdder adder{chargeFactor, chargeFactor * q.y, q.x, q.y};
+    return {chargeFactor, chargeFactor * q.y, q.x, q.y};
+}
 
-    Sums sums{};
-    adder.Start(a, b, sums);
-    // n is even: odd samples weigh 4, even ones 2, and the last one is odd.
-    for (int i = 1; i < n - 1; i += 2) {
-        adder.Add(static_cast<float>(static_cast<long double>(i) * h + a), 4, sums);
-        adder.Add(static_cast<float>(static_cast<long double>(i + 1) * h + a), 2, sums);
-    }
-    adder.Add(static_cast<float>(static_cast<long double>(n - 1) * h + a), 4, sums);
-
+std::optional<FieldValue> Finish(const Sums& sums, float h) {
     const float ex = static_cast<float>((static_cast<long double>(sums.x) * h) * kThird);
     const float ey = static_cast<float>((static_cast<long double>(sums.y) * h) * kThird);
     if (!std::isfinite(ex) || !std::isfinite(ey))
@@ -70,6 +72,22 @@ std::optional<FieldValue> FastField(const FieldQuery& q) noexcept {
     if (!std::isfinite(magnitude))
         return std::nullopt;
     return FieldValue{ex, ey, magnitude};
+}
+
+} // namespace
+
+std::optional<FieldValue> FastField(const FieldQuery& q) noexcept {
+    const Wire wire(q.wireLength);
+    const SampleAdder adder = AdderFor(q);
+    Sums sums{};
+    adder.Start(wire.a, wire.b, sums);
+    // n is even: odd samples weigh 4, even ones 2, and the last one is odd.
+    for (int i = 1; i < wire.n - 1; i += 2) {
+        adder.Add(wire.Sample(i), 4, sums);
+        adder.Add(wire.Sample(i + 1), 2, sums);
+    }
+    adder.Add(wire.Sample(wire.n - 1), 4, sums);
+    return Finish(sums, wire.h);
 }
 
 } // namespace field
