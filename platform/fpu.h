@@ -3,13 +3,13 @@
 //
 // Every intermediate is `long double`, the x87 80-bit format (64-bit
 // significand, round to nearest even). Values are narrowed to float or double
-// only through StoreSingle / RoundDouble, the points where the hardware of the
-// original regime could fault. Faults are detected by looking at operands and
-// results, so results never depend on trap flags or on compiler scheduling:
+// only through StoreSingle / RoundDouble, the points where an x87 unit with
+// these faults unmasked would trap. Faults are detected by looking at operands
+// and results, so results never depend on trap flags or compiler scheduling:
 //   invalid operation  -> EInvalidOp   (0/0, and any NaN produced)
 //   division by zero   -> EZeroDivide  (finite non-zero / 0)
 //   overflow           -> EOverflow    (a finite value that rounds to infinity)
-// Underflow and inexact results pass silently, as in the original regime.
+// Underflow, denormal operands and inexact results pass silently.
 
 #include <cmath>
 #include <limits>
