@@ -97,6 +97,5 @@ void RasterCanvas::SetPixel(int x, int y, Color color) {
             static_cast<std::size_t>(x)] = kOpaque | color;
 }
 
-void RasterCanvas::Fill(Color color) { std::fill(pixels_.begin(), pixels_.end(), kOpaque | color); }
 
 } // namespace platform

@@ -22,7 +22,8 @@ public:
     void LineTo(int x, int y) override;
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void SetPenColor(Color color) override { penColor_ = color; }
-    void SetPenWidth(int width) override { penWidth_ = width; }
+    // Widths 0 and 1 both draw lines one pixel wide, and the plot uses no other.
+    void SetPenWidth(int) override {}
     void SetBrushColor(Color color) override { brushColor_ = color; }
 
     int Width() const { return width_; }
@@ -30,10 +31,6 @@ public:
     // The colour at (x, y) as 0xRRGGBB; the point must lie inside the image.
     Color PixelAt(int x, int y) const;
     void SetPixel(int x, int y, Color color);
-    void Fill(Color color);
-    int PenWidth() const { return penWidth_; }
-    Color PenColor() const { return penColor_; }
-    Color BrushColor() const { return brushColor_; }
 
     std::uint32_t* Bits() { return pixels_.data(); }
     const std::uint32_t* Bits() const { return pixels_.data(); }
@@ -45,7 +42,6 @@ private:
     int currentX_ = 0;
     int currentY_ = 0;
     Color penColor_ = kBlack;
-    int penWidth_ = 1;
     Color brushColor_ = kWhite;
 };
 
