@@ -13,8 +13,6 @@ int SimpsonIntervals() { return IntervalsFor(FieldState.WireLength); }
 float SimpsonEx(float a, float b) { return checked::Simpson<IntegrandEx>(a, b); }
 float SimpsonEy(float a, float b) { return checked::Simpson<IntegrandEy>(a, b); }
 
-float Magnitude(float x, float y) { return checked::Magnitude(x, y); }
-
 void ComputeFieldChecked() { checked::ComputeField<PowThreeHalves>(); }
 
 void ComputeField() {

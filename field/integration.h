@@ -18,10 +18,6 @@ int SimpsonIntervals();
 float SimpsonEx(float a, float b);
 float SimpsonEy(float a, float b);
 
-// sqrt(x^2 + y^2): squares and sum extended, the sum rounded to double, the
-// root rounded to single.
-float Magnitude(float x, float y);
-
 // FieldX <- SimpsonEx, FieldY <- SimpsonEy, FieldMagnitude <- their magnitude,
 // over the whole wire at the current field point, in that order: a fault
 // leaves what was stored before it.

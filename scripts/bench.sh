@@ -19,8 +19,6 @@ filter='.'
       t = $3; unit = $5
       scale = (unit == "ns") ? 1e-6 : (unit == "us") ? 1e-3 : (unit == "ms") ? 1 : 1000
       ms[kind "/" arg] = t * scale
-      if (kind == "InnerLoop") inner = $0
-      if (NF > 10 && $NF != "") extra[kind "/" arg] = $NF
       order[++n] = kind "/" arg
     }
     END {
