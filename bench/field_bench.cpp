@@ -14,7 +14,12 @@
 
 namespace {
 
-long double PowlThreeHalves(double base) { return powl(base, 1.5L); }
+#if defined(QUELVANE_HAVE_X87_EXTENDED) && !defined(QUELVANE_SOFT_EXTENDED)
+platform::Extended PowlThreeHalves(double base) { return platform::Extended::FromNative(powl(base, 1.5L)); }
+#else
+// The software type has no general power function: the baseline keeps ours.
+platform::Extended PowlThreeHalves(double base) { return field::PowThreeHalves(base); }
+#endif
 
 void SetWire(float length, float x = 0, float y = 1) {
     field::FieldState = {length, 2e-10f, x, y, 0, 0, 0};

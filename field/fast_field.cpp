@@ -1,7 +1,5 @@
 #include "field/fast_field.h"
 
-#include <cmath>
-
 #include "field/field_math.h"
 #include "field/field_state.h"
 
@@ -19,28 +17,28 @@ struct Sums {
 
 // Adds one sample's terms with weight w to both running sums.
 struct SampleAdder {
-    long double chargeFactor;
-    long double numeratorY;
+    Extended chargeFactor;
+    Extended numeratorY;
     float x, y;
 
     // Both integrands at s from the shared geometry, each added to its sum.
     void Add(float s, int w, Sums& sums) const {
-        const long double difference = static_cast<long double>(x) - s;
-        const long double p = DistanceCubed(difference, y);
-        const long double fx = (chargeFactor * difference) / p;
-        const long double fy = numeratorY / p;
-        sums.x = static_cast<float>(fx * w + sums.x);
-        sums.y = static_cast<float>(fy * w + sums.y);
+        const Extended difference = Extended(x) - s;
+        const Extended p = DistanceCubed(difference, y);
+        const Extended fx = (chargeFactor * difference) / p;
+        const Extended fy = numeratorY / p;
+        sums.x = (fx * w + sums.x).ToFloat();
+        sums.y = (fy * w + sums.y).ToFloat();
     }
     void Start(float a, float b, Sums& sums) const {
-        const long double differenceA = static_cast<long double>(x) - a;
-        const long double pa = DistanceCubed(differenceA, y);
-        const float fax = static_cast<float>((chargeFactor * differenceA) / pa);
-        const float fay = static_cast<float>(numeratorY / pa);
-        const long double differenceB = static_cast<long double>(x) - b;
-        const long double pb = DistanceCubed(differenceB, y);
-        sums.x = static_cast<float>((chargeFactor * differenceB) / pb + fax);
-        sums.y = static_cast<float>(numeratorY / pb + fay);
+        const Extended differenceA = Extended(x) - a;
+        const Extended pa = DistanceCubed(differenceA, y);
+        const float fax = ((chargeFactor * differenceA) / pa).ToFloat();
+        const float fay = (numeratorY / pa).ToFloat();
+        const Extended differenceB = Extended(x) - b;
+        const Extended pb = DistanceCubed(differenceB, y);
+        sums.x = ((chargeFactor * differenceB) / pb + fax).ToFloat();
+        sums.y = (numeratorY / pb + fay).ToFloat();
     }
 };
 
@@ -50,26 +48,25 @@ struct Wire {
     float a, b, h;
 
     explicit Wire(float length)
-        : n(IntervalsFor(length)), a(static_cast<float>(-static_cast<long double>(length) * 0.5L)),
-          b(static_cast<float>(static_cast<long double>(length) * 0.5L)),
-          h(static_cast<float>((static_cast<long double>(b) - a) / n)) {}
+        : n(IntervalsFor(length)), a((-Extended(length) * 0.5).ToFloat()), b((Extended(length) * 0.5).ToFloat()),
+          h(((Extended(b) - a) / n).ToFloat()) {}
 
     // Sample i, computed afresh from i, h and a.
-    float Sample(int i) const { return static_cast<float>(static_cast<long double>(i) * h + a); }
+    float Sample(int i) const { return (Extended(i) * h + a).ToFloat(); }
 };
 
 SampleAdder AdderFor(const FieldQuery& q) {
-    const long double chargeFactor = kCoulomb * q.chargeDensity;
+    const Extended chargeFactor = kCoulomb * q.chargeDensity;
     return {chargeFactor, chargeFactor * q.y, q.x, q.y};
 }
 
 std::optional<FieldValue> Finish(const Sums& sums, float h) {
-    const float ex = static_cast<float>((static_cast<long double>(sums.x) * h) * kThird);
-    const float ey = static_cast<float>((static_cast<long double>(sums.y) * h) * kThird);
-    if (!std::isfinite(ex) || !std::isfinite(ey))
+    const float ex = ((Extended(sums.x) * h) * kThird).ToFloat();
+    const float ey = ((Extended(sums.y) * h) * kThird).ToFloat();
+    if (!__builtin_isfinite(ex) || !__builtin_isfinite(ey))
         return std::nullopt;
-    const float magnitude = static_cast<float>(MagnitudeExtended(ex, ey));
-    if (!std::isfinite(magnitude))
+    const float magnitude = MagnitudeExtended(ex, ey).ToFloat();
+    if (!__builtin_isfinite(magnitude))
         return std::nullopt;
     return FieldValue{ex, ey, magnitude};
 }

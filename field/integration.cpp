@@ -5,8 +5,8 @@
 
 namespace field {
 
-long double IntegrandEx(float s) { return checked::IntegrandEx<PowThreeHalves>(s); }
-long double IntegrandEy(float s) { return checked::IntegrandEy<PowThreeHalves>(s); }
+Extended IntegrandEx(float s) { return checked::IntegrandEx<PowThreeHalves>(s); }
+Extended IntegrandEy(float s) { return checked::IntegrandEy<PowThreeHalves>(s); }
 
 int SimpsonIntervals() { return IntervalsFor(FieldState.WireLength); }
 

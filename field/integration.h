@@ -4,12 +4,13 @@
 // stores is extended; faults raise the platform errors (see platform/fpu.h).
 
 #include "field/field_state.h"
+#include "platform/extended.h"
 
 namespace field {
 
 // Contribution per metre of wire at position s to Ex / Ey at the field point.
-long double IntegrandEx(float s);
-long double IntegrandEy(float s);
+platform::Extended IntegrandEx(float s);
+platform::Extended IntegrandEy(float s);
 
 // Number of Simpson intervals for FieldState.WireLength: 300, 5000, 50000 or 500000.
 int SimpsonIntervals();

@@ -9,13 +9,13 @@ namespace field {
 
 namespace {
 // Metres per pixel: the extended number nearest 0.05.
-constexpr long double kMetresPerPixel = 0.05L;
+constexpr platform::Extended kMetresPerPixel = platform::Extended(1) / platform::Extended(20);
 } // namespace
 
 ProbeReadouts ProbeField(int X, int Y, std::string_view decimalSeparator) {
     // The negation is of the floating difference, so row 200 gives y = -0.
-    FieldState.PointX = platform::StoreSingle(static_cast<long double>(static_cast<long long>(X) - 200) * kMetresPerPixel);
-    FieldState.PointY = platform::StoreSingle(-static_cast<long double>(static_cast<long long>(Y) - 200) * kMetresPerPixel);
+    FieldState.PointX = platform::StoreSingle(platform::Extended(static_cast<long long>(X) - 200) * kMetresPerPixel);
+    FieldState.PointY = platform::StoreSingle(-platform::Extended(static_cast<long long>(Y) - 200) * kMetresPerPixel);
     ComputeField();
     return {
         platform::FormatReadout(FieldState.PointX, decimalSeparator),

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/extended.h"
 
 namespace platform {
 namespace {
@@ -22,7 +23,8 @@ namespace {
 // Binary layout of the extended format: a 64-bit significand with an explicit
 // leading bit, normal values from 2^-16382, subnormals in steps of 2^-16445.
 constexpr int kSignificandBits = 64;
-constexpr std::int64_t kMaxTopExponent = 16383;   // exponent of the leading bit of LDBL_MAX
+constexpr std::int64_t kExponentBias = 16383;
+constexpr std::int64_t kMaxTopExponent = 16383;   // exponent of the leading bit of the largest finite value
 constexpr std::int64_t kSubnormalQuantumExp = -16445;
 
 // A non-negative integer of arbitrary size, 32-bit limbs, least significant
@@ -136,14 +138,14 @@ private:
 
 // The value (m + half*1/2 + sticky*tiny) * 2^e2, m with its top bit set,
 // rounded once to nearest even into the extended format, subnormals
-// included. Empty when the rounded value lies beyond LDBL_MAX.
-std::optional<long double> RoundToExtended(std::uint64_t m, bool half, bool sticky, std::int64_t e2) {
+// included. Empty when the rounded value lies beyond the largest finite one.
+std::optional<Extended> RoundToExtended(std::uint64_t m, bool half, bool sticky, std::int64_t e2) {
     if (e2 < kSubnormalQuantumExp) {
         // Below the normal range the significand keeps only the bits down to
         // 2^-16445; the bits shifted out join the rounding decision.
         const std::int64_t shift = kSubnormalQuantumExp - e2;
         if (shift > kSignificandBits)
-            return 0.0L;  // below 2^-16446, half the smallest subnormal
+            return Extended(0);  // below 2^-16446, half the smallest subnormal
         sticky = sticky || half;
         if (shift == kSignificandBits) {
             half = true;  // the top bit of m
@@ -166,11 +168,14 @@ std::optional<long double> RoundToExtended(std::uint64_t m, bool half, bool stic
         }
     }
     if (m == 0)
-        return 0.0L;
+        return Extended(0);
     if (e2 + (kSignificandBits - 1) > kMaxTopExponent)
         return std::nullopt;
-    // m * 2^e2 is representable, so the scaling is exact.
-    return std::ldexp(static_cast<long double>(m), static_cast<int>(e2));
+    // m * 2^e2 is representable: its encoding, normal while the leading bit
+    // is there (a subnormal has e2 at the smallest quantum).
+    const bool normal = (m >> 63) != 0;
+    const auto exponentField = normal ? static_cast<std::uint16_t>(e2 + (kSignificandBits - 1) + kExponentBias) : 0;
+    return Extended::FromBits(static_cast<std::uint16_t>(exponentField), m);
 }
 
 // Powers of ten up to 10^27 are exact in the extended format
@@ -178,43 +183,42 @@ std::optional<long double> RoundToExtended(std::uint64_t m, bool half, bool stic
 // single correct rounding.
 constexpr int kExactPow10Max = 27;
 
-constexpr long double ExactPow10(int k) {
-    long double p = 1.0L;
+constexpr Extended ExactPow10(int k) {
+    Extended p = 1;
     for (int i = 0; i < k; ++i)
-        p *= 10.0L;
+        p = p * 10;
     return p;
 }
 
 // With acc below 2^16384, acc * 10^k stays below 2^-16446 (where everything
 // rounds to zero) once 10^k <= 2^-32830, i.e. k <= -9883; a margin is kept.
 constexpr std::int64_t kAlwaysZeroBelow = -9900;
-// With acc >= 1, acc * 10^k exceeds LDBL_MAX (< 10^4933) once k >= 4933.
+// With acc >= 1, acc * 10^k exceeds the largest finite value (< 10^4933)
+// once k >= 4933.
 constexpr std::int64_t kAlwaysOverflowFrom = 4933;
 
 // acc * 10^k rounded once to the extended format, for a finite acc >= 0
 // holding an integer. Empty when the result lies beyond the range.
-std::optional<long double> ScaleByPow10(long double acc, std::int64_t k) {
-    if (acc == 0.0L || k == 0)
+std::optional<Extended> ScaleByPow10(Extended acc, std::int64_t k) {
+    if (acc.IsZero() || k == 0)
         return acc;
     if (k > 0 && k <= kExactPow10Max) {
-        const long double r = acc * ExactPow10(static_cast<int>(k));
-        return std::isinf(r) ? std::nullopt : std::optional<long double>(r);
+        const Extended r = acc * ExactPow10(static_cast<int>(k));
+        return r.IsInf() ? std::nullopt : std::optional<Extended>(r);
     }
     if (k < 0 && k >= -kExactPow10Max)
         return acc / ExactPow10(static_cast<int>(-k));
     if (k >= kAlwaysOverflowFrom)
         return std::nullopt;
     if (k < kAlwaysZeroBelow)
-        return 0.0L;
+        return Extended(0);
 
-    // acc = m * 2^e exactly, m with its top bit set.
-    int fexp = 0;
-    const long double frac = std::frexp(acc, &fexp);  // in [0.5, 1)
-    const long double scaled = std::ldexp(frac, kSignificandBits);
-    if (!(scaled >= 0x1p63L && scaled < 0x1p64L))
-        return std::nullopt;  // cannot happen for a finite positive acc
-    const auto m = static_cast<std::uint64_t>(scaled);
-    const std::int64_t e = std::int64_t{fexp} - kSignificandBits;
+    // acc = m * 2^e exactly, m with its top bit set: a whole number of at
+    // least 1 is normal, so its encoding gives both.
+    const std::uint64_t m = acc.SignificandBits();
+    if ((m >> 63) == 0 || !acc.IsFinite())
+        return std::nullopt;  // cannot happen for a finite acc >= 1
+    const std::int64_t e = std::int64_t{acc.SignExponentBits() & 0x7FFF} - kExponentBias - (kSignificandBits - 1);
 
     if (k > 0) {
         // acc * 10^k = (m * 5^k) * 2^(e + k): an exact integer times a power
@@ -335,7 +339,7 @@ bool IncrementDigits(std::string& digits) {
 
 } // namespace
 
-long double StrToFloat(std::string_view text, std::string_view decimalSeparator) {
+Extended StrToFloat(std::string_view text, std::string_view decimalSeparator) {
     const std::size_t size = text.size();
     std::size_t i = 0;
     auto atSeparator = [&]() {
@@ -353,12 +357,12 @@ long double StrToFloat(std::string_view text, std::string_view decimalSeparator)
 
     // The mantissa. Each step rounds to extended as the FPU's multiply and
     // add would; once it overflows the text can no longer be a number.
-    long double acc = 0.0L;
+    Extended acc = 0;
     bool mantissaSeen = false;
     std::int64_t fracDigits = 0;
     auto takeDigit = [&]() {
-        acc = acc * 10.0L + static_cast<long double>(text[i] - '0');
-        if (std::isinf(acc))
+        acc = acc * 10 + (text[i] - '0');
+        if (acc.IsInf())
             Reject(text);
         ++i;
         mantissaSeen = true;
@@ -399,7 +403,7 @@ long double StrToFloat(std::string_view text, std::string_view decimalSeparator)
     if (i != size)
         Reject(text);
 
-    const std::optional<long double> magnitude = ScaleByPow10(acc, exponent - fracDigits);
+    const std::optional<Extended> magnitude = ScaleByPow10(acc, exponent - fracDigits);
     if (!magnitude)
         Reject(text);
     return negative ? -*magnitude : *magnitude;

@@ -26,10 +26,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/extended.h"
+
 namespace platform {
 
 // Reads a number; raises EConvertError quoting `text` when it is not one.
-long double StrToFloat(std::string_view text, std::string_view decimalSeparator);
+Extended StrToFloat(std::string_view text, std::string_view decimalSeparator);
 
 // The readout text of a single-precision value.
 std::string FormatReadout(float value, std::string_view decimalSeparator);

@@ -1,5 +1,7 @@
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -13,36 +15,49 @@
 namespace plot {
 
 using field::FieldState;
+using platform::Extended;
 using platform::StoreSingle;
 
 namespace {
 
 // The extended reciprocal of the double nearest 1.2: arrows of fields above
 // 2 N/C are drawn 1/1.2 as long.
-constexpr long double kShortening = 1.0L / static_cast<long double>(1.2);
-constexpr long double kHeadPerField = 0.4L;  // head size in metres per N/C
+constexpr Extended kShortening = Extended(1) / Extended(1.2);
+// Head size in metres per N/C: the extended number nearest 0.4.
+constexpr Extended kHeadPerField = Extended(2) / Extended(5);
 constexpr double kNudge = 1e-6;              // keeps a vertical shaft's slope finite
 constexpr double kHeadHalfAngleTangent = 1.0 / 3.0;
 constexpr double kDrawThreshold = 0.05;      // head sizes not above this draw nothing
 
 // atan, sin and cos take a double and their result is kept in extended.
-long double Atan(double v) { return std::atan(static_cast<long double>(v)); }
-long double Cos(double v) { return std::cos(static_cast<long double>(v)); }
-long double Sin(double v) { return std::sin(static_cast<long double>(v)); }
+Extended FromHardware(long double v) {  // TEMPORARY until our own functions land
+    std::uint64_t sig; std::uint16_t se;
+    std::memcpy(&sig, &v, 8); std::memcpy(&se, reinterpret_cast<const char*>(&v) + 8, 2);
+    return Extended::FromBits(se, sig);
+}
+Extended Atan(double v) { return FromHardware(std::atan(static_cast<long double>(v))); }
+Extended Cos(double v) { return FromHardware(std::cos(static_cast<long double>(v))); }
+Extended Sin(double v) { return FromHardware(std::sin(static_cast<long double>(v))); }
 
 // The head strokes leave the shaft at atan(1/3) on either side.
-const long double kHeadHalfAngle = Atan(kHeadHalfAngleTangent);
+Extended HeadHalfAngle() {
+    static const Extended angle = Atan(kHeadHalfAngleTangent);
+    return angle;
+}
 
 // One head stroke's end: length w back from the tip (d = -1 or +1) at angle a.
 void HeadEnd(float a, int d, float w, float tipX, float tipY, int& x, int& y) {
-    const long double back = static_cast<long double>(d) * w;
+    const Extended back = Extended(d) * w;
     x = ToPixelX(StoreSingle(Cos(a) * back + tipX));
     y = ToPixelY(StoreSingle(Sin(a) * back + tipY));
 }
 
+// Whole metres toward zero; x is a grid coordinate, far inside the int range.
+int WholeMetres(float x) { return static_cast<int>(std::trunc(x)); }
+
 bool OnWireColumn(float x, float wireLength) {
-    const long double halfLength = static_cast<long double>(wireLength) * 0.5L;
-    return halfLength >= std::abs(static_cast<int>(std::trunc(x)));
+    const Extended halfLength = Extended(wireLength) * 0.5;
+    return halfLength >= std::abs(WholeMetres(x));
 }
 
 bool OnWire(float x, float y, float wireLength) { return y == 0.0f && OnWireColumn(x, wireLength); }
@@ -59,23 +74,23 @@ struct GridArrow {
 };
 
 GridArrow ArrowAtGridPoint(float x, float y, float wireLength, field::FieldValue field) {
-    if (static_cast<long double>(field.magnitude) * 0.5L > 1.0L)
+    if (Extended(field.magnitude) * 0.5 > 1)
         field.x = StoreSingle(field.x * kShortening);
-    if (static_cast<long double>(field.magnitude) * 0.5L > 1.0L)
+    if (Extended(field.magnitude) * 0.5 > 1)
         field.y = StoreSingle(field.y * kShortening);
 
     float sx = x, sy = y;
     // Beside the wire the arrow starts half a metre along the field line toward it.
-    if (OnWireColumn(x, wireLength) && std::abs(static_cast<int>(std::trunc(y))) == 1) {
+    if (OnWireColumn(x, wireLength) && std::abs(WholeMetres(y)) == 1) {
         if (const std::optional<float> theta = FieldDirection(field.x, field.y)) {
-            const int k = static_cast<long double>(x) > static_cast<long double>(1e-6) ? -1 : 1;
-            const long double step = k * 0.5L;
+            const int k = Extended(x) > Extended(1e-6) ? -1 : 1;
+            const Extended step = Extended(k) * 0.5;
             sx = StoreSingle(Cos(*theta) * step + sx);
             sy = StoreSingle(Sin(*theta) * step + sy);
         }
     }
-    const float tx = StoreSingle(static_cast<long double>(sx) + field.x);
-    const float ty = StoreSingle(static_cast<long double>(sy) + field.y);
+    const float tx = StoreSingle(Extended(sx) + field.x);
+    const float ty = StoreSingle(Extended(sy) + field.y);
     const float w = StoreSingle(kHeadPerField * field.magnitude);
     return {field, ShapeArrow(ToPixelX(sx), ToPixelY(sy), ToPixelX(tx), ToPixelY(ty), w)};
 }
@@ -87,9 +102,9 @@ template <typename ArrowSource>
 void WalkGrid(platform::Canvas& canvas, ArrowSource arrowAt) {
     std::size_t index = 0;
     for (FieldState.PointY = kGridFirst; FieldState.PointY <= kGridLast;
-         FieldState.PointY = StoreSingle(static_cast<long double>(FieldState.PointY) + 1.0L)) {
+         FieldState.PointY = StoreSingle(Extended(FieldState.PointY) + 1)) {
         for (FieldState.PointX = kGridFirst; FieldState.PointX <= kGridLast;
-             FieldState.PointX = StoreSingle(static_cast<long double>(FieldState.PointX) + 1.0L)) {
+             FieldState.PointX = StoreSingle(Extended(FieldState.PointX) + 1)) {
             const float x = FieldState.PointX, y = FieldState.PointY;
             if (OnWire(x, y, FieldState.WireLength))
                 continue;
@@ -113,7 +128,7 @@ std::optional<float> FieldDirection(float fieldX, float fieldY) {
     if (fieldX == 0.0f) {
         if (fieldY == 0.0f)
             return std::nullopt;
-        return StoreSingle(Atan(fieldY > 0.0f ? INFINITY : -INFINITY));
+        return StoreSingle(Atan(fieldY > 0.0f ? __builtin_inf() : -__builtin_inf()));
     }
     return StoreSingle(Atan(platform::RoundDouble(platform::Divide(fieldY, fieldX))));
 }
@@ -122,14 +137,13 @@ ArrowGlyph ShapeArrow(int x1, int y1, int x2, int y2, float w) {
     const float sx = ToMetresX(x1), sy = ToMetresY(y1);
     float tx = ToMetresX(x2);
     const float ty = ToMetresY(y2);
-    if (static_cast<long double>(tx) - sx == 0.0L)
-        tx = StoreSingle(static_cast<long double>(tx) + kNudge);
+    if (Extended(tx) - sx == 0)
+        tx = StoreSingle(Extended(tx) + kNudge);
 
-    const float slope = StoreSingle(platform::Divide(static_cast<long double>(ty) - sy,
-                                                     static_cast<long double>(tx) - sx));
+    const float slope = StoreSingle(platform::Divide(Extended(ty) - sy, Extended(tx) - sx));
     const float phi = StoreSingle(Atan(slope));
-    const float a1 = StoreSingle(kHeadHalfAngle + phi);
-    const float a2 = StoreSingle(phi - kHeadHalfAngle);
+    const float a1 = StoreSingle(HeadHalfAngle() + phi);
+    const float a2 = StoreSingle(phi - HeadHalfAngle());
     // Multiplying by d turns the strokes back from the tip toward the start.
     const int d = tx >= sx ? -1 : 1;
     if (w > 1.0f)

@@ -33,8 +33,8 @@ void DrawAxes(platform::Canvas& canvas, const DrawingBounds& bounds) {
 
 void DrawWire(platform::Canvas& canvas) {
     const float length = field::FieldState.WireLength;
-    const float left = platform::StoreSingle(-static_cast<long double>(length) * 0.5L);
-    const float right = platform::StoreSingle(static_cast<long double>(length) * 0.5L);
+    const float left = platform::StoreSingle(-platform::Extended(length) * 0.5);
+    const float right = platform::StoreSingle(platform::Extended(length) * 0.5);
     // The single nearest 0.2 lies just above it, which puts the top row at 195.
     constexpr float kHalfThickness = 0.2f;
     canvas.SetPenColor(platform::kBlue);

@@ -1,6 +1,5 @@
 #include "plot/coordinates.h"
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -10,32 +9,35 @@ namespace plot {
 
 namespace {
 
-constexpr long double kMetresPerPixel = 0.05L;  // extended, as the probe's
+using platform::Extended;
+
+// Extended, as the probe's: the extended number nearest 0.05.
+constexpr Extended kMetresPerPixel = Extended(1) / Extended(20);
 
 // Truncation toward zero into the 32-bit pixel range; values beyond it (arrows
 // of enormous fields) are clamped rather than wrapped.
-int TruncateToPixel(long double v) {
-    constexpr long double kMin = std::numeric_limits<std::int32_t>::min();
-    constexpr long double kMax = std::numeric_limits<std::int32_t>::max();
-    if (!(v > kMin - 1.0L))
-        return std::numeric_limits<std::int32_t>::min();
-    if (!(v < kMax + 1.0L))
-        return std::numeric_limits<std::int32_t>::max();
-    return static_cast<int>(v);
+int TruncateToPixel(Extended v) {
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    if (!(v > Extended(kMin) - 1))
+        return kMin;
+    if (!(v < Extended(kMax) + 1))
+        return kMax;
+    return static_cast<int>(v.TruncateToInt64());
 }
 
 } // namespace
 
-int ToPixelX(float x) { return TruncateToPixel(20.0L * x + 370.0L); }
-int ToPixelY(float y) { return TruncateToPixel(-20.0L * y + 200.0L); }
+int ToPixelX(float x) { return TruncateToPixel(Extended(20) * x + 370); }
+int ToPixelY(float y) { return TruncateToPixel(Extended(-20) * y + 200); }
 
 float ToMetresX(int px) {
-    return platform::StoreSingle(static_cast<long double>(std::int64_t{px} - 370) * kMetresPerPixel);
+    return platform::StoreSingle(Extended(static_cast<long long>(px) - 370) * kMetresPerPixel);
 }
 
 // Integer negation: a pixel on row 200 gives +0.
 float ToMetresY(int py) {
-    return platform::StoreSingle(static_cast<long double>(-(std::int64_t{py} - 200)) * kMetresPerPixel);
+    return platform::StoreSingle(Extended(-(static_cast<long long>(py) - 200)) * kMetresPerPixel);
 }
 
 void DrawLine(platform::Canvas& canvas, int x1, int y1, int x2, int y2) {

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "field/field_state.h"
 #include "platform/fpu.h"
 #include "platform/number_text.h"
@@ -10,6 +8,8 @@ namespace plot {
 namespace {
 // Units of the density box: 1e-10 C/m, a double constant.
 constexpr double kDensityUnit = 1e-10;
+
+platform::Extended Magnitude(platform::Extended v) { return v.SignBit() ? -v : v; }
 } // namespace
 
 void PlotField(platform::Canvas& canvas, const DrawingBounds& bounds, std::string_view lengthText,
@@ -20,11 +20,11 @@ void PlotField(platform::Canvas& canvas, const DrawingBounds& bounds, std::strin
 
     // Each member is written only once its value is known to fit, so an
     // overflow leaves it as it was.
-    const long double length = platform::StrToFloat(lengthText, decimalSeparator);
-    state.WireLength = StoreSingle(RoundDouble(std::fabs(length)));
-    const long double density = platform::StrToFloat(densityText, decimalSeparator);
-    const double densityMagnitude = RoundDouble(std::fabs(density));
-    state.ChargeDensity = StoreSingle(static_cast<long double>(densityMagnitude) * kDensityUnit);
+    const platform::Extended length = platform::StrToFloat(lengthText, decimalSeparator);
+    state.WireLength = StoreSingle(RoundDouble(Magnitude(length)));
+    const platform::Extended density = platform::StrToFloat(densityText, decimalSeparator);
+    const double densityMagnitude = RoundDouble(Magnitude(density));
+    state.ChargeDensity = StoreSingle(platform::Extended(densityMagnitude) * kDensityUnit);
 
     DrawAxes(canvas, bounds);
     DrawWire(canvas);

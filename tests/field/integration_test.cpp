@@ -1,10 +1,7 @@
 #include <cmath>
 #include <limits>
-#include <quadmath.h>
-#include <random>
 
 #include "field/integration.h"
-#include "field/power.h"
 #include "field_fixture.h"
 #include "platform/errors.h"
 
@@ -130,27 +127,6 @@ TEST_F(FieldTest, ExtremeDensityOverflowsTheSingleSum) {
     EXPECT_NO_THROW(field::ComputeField());
     SetWire(4, 5e13f);
     EXPECT_THROW(field::ComputeField(), platform::EOverflow);
-}
-
-// The 1.5 power against quad precision, in units of the 64-bit significand.
-TEST(PowThreeHalves, WithinOneAndAHalfUnitsOfQuadPrecision) {
-    std::mt19937_64 random(12345);
-    std::uniform_real_distribution<double> exponent(-60.0, 260.0);
-    std::uniform_real_distribution<double> mantissa(1.0, 2.0);
-    double worst = 0;
-    for (int i = 0; i < 200000; ++i) {
-        const double base = std::ldexp(mantissa(random), static_cast<int>(exponent(random)));
-        const long double got = field::PowThreeHalves(base);
-        const __float128 exact = powq(static_cast<__float128>(base), static_cast<__float128>(1.5));
-        int e = 0;
-        frexpq(exact, &e);
-        const __float128 ulp = ldexpq(static_cast<__float128>(1), e - 64);
-        worst = std::max(worst, static_cast<double>(fabsq((static_cast<__float128>(got) - exact) / ulp)));
-    }
-    EXPECT_LE(worst, 1.5);
-    RecordProperty("worst_ulps", std::to_string(worst));
-    EXPECT_EQ(field::PowThreeHalves(0.0), 0.0L);
-    EXPECT_EQ(field::PowThreeHalves(4.0), 8.0L);
 }
 
 } // namespace

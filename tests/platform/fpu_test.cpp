@@ -2,40 +2,47 @@
 
 #include <cfloat>
 #include <cmath>
-#include <limits>
+#include <cstdint>
 
 #include "platform/fpu.h"
 
 using namespace platform;
 
+// An extended value by its encoding: sign and biased exponent, significand.
+Extended Bits(std::uint16_t signExponent, std::uint64_t significand) {
+    return Extended::FromBits(signExponent, significand);
+}
+
 // The largest extended value that still rounds to FLT_MAX: FLT_MAX plus just
-// under half an ulp (2^103). From half an ulp on, the nearest is infinity.
+// under half an ulp (2^103), that is 24 ones and then 40 ones below them.
+// From half an ulp on, the nearest is infinity.
 TEST(StoreSingle, OverflowsExactlyWhereRoundingReachesInfinity) {
-    const long double halfUlp = std::ldexp(1.0L, 103);
-    const long double justBelow = std::nextafter(static_cast<long double>(FLT_MAX) + halfUlp, 0.0L);
+    const Extended justBelow = Bits(0x407E, 0xFFFFFF7FFFFFFFFF);
+    const Extended halfUlpAbove = Bits(0x407E, 0xFFFFFF8000000000);
     EXPECT_EQ(StoreSingle(justBelow), FLT_MAX);
     EXPECT_EQ(StoreSingle(-justBelow), -FLT_MAX);
-    EXPECT_THROW(StoreSingle(static_cast<long double>(FLT_MAX) + halfUlp), EOverflow);
-    EXPECT_THROW(StoreSingle(-1e39L), EOverflow);
+    EXPECT_THROW(StoreSingle(halfUlpAbove), EOverflow);
+    EXPECT_THROW(StoreSingle(Extended(-1e39)), EOverflow);
     // Underflow is silent, and an infinity that is already there is no new overflow.
-    EXPECT_EQ(StoreSingle(1e-50L), 0.0f);
-    EXPECT_EQ(StoreSingle(std::numeric_limits<long double>::infinity()), INFINITY);
+    EXPECT_EQ(StoreSingle(Extended(1e-50)), 0.0f);
+    EXPECT_EQ(StoreSingle(Extended(INFINITY)), INFINITY);
 }
 
 TEST(RoundDouble, OverflowsBeyondTheDoubleRange) {
-    EXPECT_EQ(RoundDouble(1e300L), 1e300);
-    EXPECT_THROW(RoundDouble(1e400L), EOverflow);
-    EXPECT_EQ(RoundDouble(1e-400L), 0.0);
+    EXPECT_EQ(RoundDouble(Extended(1e300)), 1e300);
+    EXPECT_THROW(RoundDouble(Extended(1e300) * 1e100), EOverflow);
+    EXPECT_EQ(RoundDouble(Extended(1e-300) * 1e-100), 0.0);
 }
 
 TEST(Divide, FaultsAsTheDividerWould) {
-    EXPECT_EQ(Divide(1.0L, 4.0L), 0.25L);
-    EXPECT_THROW(Divide(0.0L, 0.0L), EInvalidOp);
-    EXPECT_THROW(Divide(-0.0L, 0.0L), EInvalidOp);
-    EXPECT_THROW(Divide(3.0L, 0.0L), EZeroDivide);
-    EXPECT_THROW(Divide(-3.0L, -0.0L), EZeroDivide);
-    EXPECT_THROW(Divide(std::numeric_limits<long double>::max(), 0.5L), EOverflow);
-    EXPECT_EQ(Divide(0.0L, 5.0L), 0.0L);
+    const Extended largest = Bits(0x7FFE, 0xFFFFFFFFFFFFFFFF);
+    EXPECT_EQ(Divide(1, 4), 0.25);
+    EXPECT_THROW(Divide(0, 0), EInvalidOp);
+    EXPECT_THROW(Divide(-0.0, 0), EInvalidOp);
+    EXPECT_THROW(Divide(3, 0), EZeroDivide);
+    EXPECT_THROW(Divide(-3, -0.0), EZeroDivide);
+    EXPECT_THROW(Divide(largest, 0.5), EOverflow);
+    EXPECT_EQ(Divide(0, 5), 0);
 }
 
 TEST(PlatformErrors, Messages) {

@@ -17,21 +17,33 @@
 namespace {
 
 using platform::EConvertError;
+using platform::Extended;
 using platform::FormatReadout;
 using platform::StrToFloat;
 
-std::string Hex(long double v) {
+// An extended value by its encoding: sign and biased exponent, significand.
+// Values no double can hold are written this way; the comments give them.
+Extended Bits(std::uint16_t signExponent, std::uint64_t significand) {
+    return Extended::FromBits(signExponent, significand);
+}
+
+std::string Hex(Extended v) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%La", v);
+    std::snprintf(buf, sizeof buf, "%04X:%016llX", v.SignExponentBits(),
+                  static_cast<unsigned long long>(v.SignificandBits()));
     return buf;
 }
 
-// Equal including the sign of zero.
-::testing::AssertionResult SameValue(long double expected, long double actual) {
-    if (expected == actual && std::signbit(expected) == std::signbit(actual))
+// The same encoding, so also the same sign of zero.
+::testing::AssertionResult SameValue(Extended expected, Extended actual) {
+    if (expected.SignExponentBits() == actual.SignExponentBits() &&
+        expected.SignificandBits() == actual.SignificandBits())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "expected " << Hex(expected) << ", got " << Hex(actual);
 }
+
+const Extended kLargestFinite = Bits(0x7FFE, 0xFFFFFFFFFFFFFFFF);
+const Extended kSmallestSubnormal = Bits(0x0000, 1);  // 2^-16445
 
 // The message as a C string, the form what() gives it (a NUL typed into the
 // text ends it there).
@@ -44,58 +56,58 @@ std::string Message(const std::string& text) { return "'" + text + "' is not a v
 struct ReadRow {
     std::string text;
     std::string separator;
-    long double expected;
+    Extended expected;
 };
 
 TEST(NumberTextRead, ReadsTheAcceptedSyntax) {
     const ReadRow rows[] = {
-        {"4", ".", 4.0L},
-        {"  4  ", ".", 4.0L},
-        {"-4", ".", -4.0L},
-        {"+4", ".", 4.0L},
-        {"4.", ".", 4.0L},
-        {".5", ".", 0.5L},
-        {".", ".", 0.0L},
-        {"-.", ".", -0.0L},
-        {"-0", ".", -0.0L},
-        {"0012.2500", ".", 12.25L},
-        {"4e", ".", 4.0L},
-        {"4E+", ".", 4.0L},
-        {"4e- ", ".", 4.0L},
-        {"+.5E+1", ".", 5.0L},
-        {".e7", ".", 0.0L},
-        {"25e-2", ".", 0.25L},
+        {"4", ".", 4.0},
+        {"  4  ", ".", 4.0},
+        {"-4", ".", -4.0},
+        {"+4", ".", 4.0},
+        {"4.", ".", 4.0},
+        {".5", ".", 0.5},
+        {".", ".", 0.0},
+        {"-.", ".", -0.0},
+        {"-0", ".", -0.0},
+        {"0012.2500", ".", 12.25},
+        {"4e", ".", 4.0},
+        {"4E+", ".", 4.0},
+        {"4e- ", ".", 4.0},
+        {"+.5E+1", ".", 5.0},
+        {".e7", ".", 0.0},
+        {"25e-2", ".", 0.25},
         // Leading zeros keep the exponent's value at 0, so all of them are taken.
-        {"1e000000000000000000000005", ".", 1e5L},
-        {"1e39", ".", 1e39L},
-        {"1e48", ".", 1e48L},
-        {"1e49", ".", 1e49L},
-        {"1e500", ".", 1e500L},
-        {"1e4000", ".", 1e4000L},
-        {"-1e-4000", ".", -1e-4000L},
-        {"0e4999", ".", 0.0L},
-        {"2,5", ",", 2.5L},
-        {"-,5e1", ",", -5.0L},
-        {"2\xD9\xAB" "5", "\xD9\xAB", 2.5L},  // a two-byte separator (U+066B)
-        // 1189731495357231765e4914 lies 0.33 ulp below LDBL_MAX (exact
-        // rational arithmetic), so it rounds down to it.
-        {"1189731495357231765e4914", ".", LDBL_MAX},
+        {"1e000000000000000000000005", ".", 1e5},
+        {"1e39", ".", Bits(0x4080, 0xBC143FA4E250EB31)},
+        {"1e48", ".", Bits(0x409E, 0xAF298D050E4395D7)},
+        {"1e49", ".", Bits(0x40A1, 0xDAF3F04651D47B4C)},
+        {"1e500", ".", Bits(0x467B, 0xF9B2FF649B8695D7)},
+        {"1e4000", ".", Bits(0x73E6, 0xD1BA8323FE558C61)},
+        {"-1e-4000", ".", Bits(0x8C17, 0x9C3D73864F3805C0)},
+        {"0e4999", ".", 0.0},
+        {"2,5", ",", 2.5},
+        {"-,5e1", ",", -5.0},
+        {"2\xD9\xAB" "5", "\xD9\xAB", 2.5},  // a two-byte separator (U+066B)
+        // 1189731495357231765e4914 lies 0.33 ulp below the largest finite
+        // value (exact rational arithmetic), so it rounds down to it.
+        {"1189731495357231765e4914", ".", kLargestFinite},
         // Around half the smallest subnormal, 2^-16446 = 1.8226e-4951:
         // 18e-4952 is 0.494 of 2^-16445 and 19e-4952 is 0.521 of it.
-        {"18e-4952", ".", 0.0L},
-        {"19e-4952", ".", 0x1p-16445L},
-        {"-182e-4953", ".", -0.0L},
-        {"183e-4953", ".", 0x1p-16445L},
-        {"1e-4999", ".", 0.0L},
-        {"0." + std::string(12000, '0') + "1", ".", 0.0L},
+        {"18e-4952", ".", 0.0},
+        {"19e-4952", ".", kSmallestSubnormal},
+        {"-182e-4953", ".", -0.0},
+        {"183e-4953", ".", kSmallestSubnormal},
+        {"1e-4999", ".", 0.0},
+        {"0." + std::string(12000, '0') + "1", ".", 0.0},
         // 4932 nines, about 10^4932, times 10^-9882 is about 10^-4950, which
         // is 2.74 times 2^-16445; 10^-4969 is far below any subnormal.
-        {"0." + std::string(4932, '9') + "e-4950", ".", 0x3p-16445L},
-        {"0." + std::string(4932, '9') + "e-4969", ".", 0.0L},
+        {"0." + std::string(4932, '9') + "e-4950", ".", Bits(0x0000, 3)},
+        {"0." + std::string(4932, '9') + "e-4969", ".", 0.0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE("text \"" + row.text.substr(0, 40) + "\" separator \"" + row.separator + "\"");
-        long double got = 0;
+        Extended got = 0;
         ASSERT_NO_THROW(got = StrToFloat(row.text, row.separator));
         EXPECT_TRUE(SameValue(row.expected, got));
     }
@@ -146,10 +158,10 @@ TEST(NumberTextRead, RejectsEverythingElseQuotingTheText) {
         {"1e4999", "."},
         {"1e4933", "."},
         {"2e4932", "."},
-        // 11897314953572317651e4913 is 1.2 ulp above LDBL_MAX, beyond the
+        // 11897314953572317651e4913 is 1.2 ulp above the largest finite value, beyond the
         // half ulp that would still round down (exact rational arithmetic).
         {"11897314953572317651e4913", "."},
-        // 4933 nines pass 10^4933 > LDBL_MAX while the digits are read,
+        // 4933 nines pass 10^4933, beyond the largest finite value, while the digits are read,
         // even though the scaled value would be below 1.
         {std::string(4933, '9'), "."},
         {"0." + std::string(4933, '9'), "."},
@@ -157,7 +169,7 @@ TEST(NumberTextRead, RejectsEverythingElseQuotingTheText) {
     for (const auto& row : rows) {
         SCOPED_TRACE("text \"" + row.text.substr(0, 40) + "\" separator \"" + row.separator + "\"");
         try {
-            const long double got = StrToFloat(row.text, row.separator);
+            const Extended got = StrToFloat(row.text, row.separator);
             ADD_FAILURE() << "read as " << Hex(got);
         } catch (const EConvertError& e) {
             EXPECT_STREQ(Message(row.text).c_str(), e.what());
@@ -232,20 +244,13 @@ int CompareWithMidpoint(std::uint64_t a, long k, std::uint64_t m, int delta, lon
 // Checks that r is a * 10^k rounded to nearest even into the extended
 // format, working on exact integers only: r's two rounding boundaries (the
 // midpoints to its neighbours) must enclose a * 10^k.
-::testing::AssertionResult IsCorrectlyRounded(std::uint64_t a, long k, long double r) {
-    // r = m * 2^e with m a whole number; subnormals share the exponent -16445.
-    if (!(r >= 0.0L && r <= LDBL_MAX))
+::testing::AssertionResult IsCorrectlyRounded(std::uint64_t a, long k, Extended r) {
+    // r = m * 2^e with m its significand; subnormals share the exponent -16445.
+    if (!(r >= 0 && r <= kLargestFinite) || r.SignBit())
         return ::testing::AssertionFailure() << Hex(r) << " is not a finite non-negative value";
-    long e = -16445;
-    long double whole = std::ldexp(r, 16445);
-    if (r >= 0x1p-16382L) {
-        int ex = 0;
-        whole = std::ldexp(std::frexp(r, &ex), 64);  // in [2^63, 2^64)
-        e = ex - 64;
-    }
-    if (!(whole < 0x1p64L))
-        return ::testing::AssertionFailure() << "cannot split " << Hex(r);
-    const auto m = static_cast<std::uint64_t>(whole);
+    const long field = r.SignExponentBits();
+    const long e = field == 0 ? -16445 : field - 16383 - 63;
+    const std::uint64_t m = r.SignificandBits();
     // Midpoints as (4m + delta) * 2^(e-2); below a power of two the lower
     // neighbour is only half a step away.
     const bool even = (m & 1u) == 0;
@@ -261,8 +266,9 @@ int CompareWithMidpoint(std::uint64_t a, long k, std::uint64_t m, int delta, lon
     return ::testing::AssertionSuccess();
 }
 
-// The exact value a * 10^k reaches LDBL_MAX + half an ulp, where rounding
-// to nearest even goes to infinity (LDBL_MAX has an odd significand).
+// The exact value a * 10^k reaches the largest finite value plus half an
+// ulp, where rounding to nearest even goes to infinity (its significand is
+// odd).
 bool Overflows(std::uint64_t a, long k) {
     return CompareWithMidpoint(a, k, std::numeric_limits<std::uint64_t>::max(), 2, 16320 - 2) >= 0;
 }
@@ -283,21 +289,22 @@ std::string Text(std::uint64_t a, long k) {
 }
 
 TEST(NumberTextRead, ScalingIsOneCorrectRounding) {
-    // Exact powers of ten (10^27 = 2^27 * 5^27 with 5^27 < 2^64) and
-    // literals, which the compiler converts with one correct rounding; the
-    // digits stay below 2^64 so they are read exactly.
+    // Exact powers of ten (10^27 = 2^27 * 5^27 with 5^27 < 2^64) and other
+    // values, each written as the encoding a compiler gives its long double
+    // literal on an x87 machine (one correct rounding); the digits stay below
+    // 2^64 so they are read exactly.
     const ReadRow rows[] = {
-        {"1e27", ".", 1e27L},
-        {"1e28", ".", 1e28L},
-        {"1e-27", ".", 1e-27L},
-        {"1e-28", ".", 1e-28L},
-        {"18446744073709551615e-308", ".", 18446744073709551615e-308L},
-        {"9007199254740993e4100", ".", 9007199254740993e4100L},
-        {"123456789012345678e-4940", ".", 123456789012345678e-4940L},  // a subnormal
-        {"7e-4945", ".", 7e-4945L},
+        {"1e27", ".", Bits(0x4058, 0xCECB8F27F4200F3A)},
+        {"1e28", ".", Bits(0x405C, 0x813F3978F8940984)},
+        {"1e-27", ".", Bits(0x3FA5, 0x9E74D1B791E07E48)},
+        {"1e-28", ".", Bits(0x3FA1, 0xFD87B5F28300CA0E)},
+        {"18446744073709551615e-308", ".", Bits(0x3C3F, 0xE61ACF033D1A45DF)},
+        {"9007199254740993e4100", ".", Bits(0x7567, 0xEFB7941C199CD08E)},
+        {"123456789012345678e-4940", ".", Bits(0x001D, 0xAF18599C12BD9B5F)},  // a subnormal
+        {"7e-4945", ".", Bits(0x0000, 0x00000000001D4D4E)},
         // 3689348814741910325 * 10 = 2^65 + 18, an exact tie between 2^65 + 16
         // and 2^65 + 20 (the spacing there is 4): the even significand wins.
-        {"3689348814741910325e1", ".", 36893488147419103248.0L},
+        {"3689348814741910325e1", ".", Bits(0x4040, 0x8000000000000004)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
@@ -334,7 +341,7 @@ TEST(NumberTextRead, ScalingIsOneCorrectRounding) {
             const std::string text = Text(a, k);
             SCOPED_TRACE(text.substr(0, 60));
             try {
-                const long double r = StrToFloat(text, ".");
+                const Extended r = StrToFloat(text, ".");
                 EXPECT_TRUE(IsCorrectlyRounded(a, k, r));
                 EXPECT_TRUE(SameValue(-r, StrToFloat("-" + text, ".")));
             } catch (const EConvertError&) {
@@ -359,8 +366,8 @@ TEST(NumberTextRead, RandomTextsGiveAValueOrTheConversionError) {
             text += alphabet[pick(gen)];
         const std::string separator = (n % 2 == 0) ? "." : ",";
         try {
-            const long double v = StrToFloat(text, separator);
-            EXPECT_TRUE(std::isfinite(v)) << '"' << text << '"';
+            const Extended v = StrToFloat(text, separator);
+            EXPECT_TRUE(v.IsFinite()) << '"' << text << '"';
             ++read;
         } catch (const EConvertError& e) {
             EXPECT_STREQ(Message(text).c_str(), e.what());
