@@ -19,12 +19,13 @@ struct Sums {
 struct SampleAdder {
     Extended chargeFactor;
     Extended numeratorY;
-    float x, y;
+    Extended ySquared;
+    float x;
 
     // Both integrands at s from the shared geometry, each added to its sum.
     void Add(float s, int w, Sums& sums) const {
         const Extended difference = Extended(x) - s;
-        const Extended p = DistanceCubed(difference, y);
+        const Extended p = DistanceCubed(difference, ySquared);
         const Extended fx = (chargeFactor * difference) / p;
         const Extended fy = numeratorY / p;
         sums.x = (fx * w + sums.x).ToFloat();
@@ -32,11 +33,11 @@ struct SampleAdder {
     }
     void Start(float a, float b, Sums& sums) const {
         const Extended differenceA = Extended(x) - a;
-        const Extended pa = DistanceCubed(differenceA, y);
+        const Extended pa = DistanceCubed(differenceA, ySquared);
         const float fax = ((chargeFactor * differenceA) / pa).ToFloat();
         const float fay = (numeratorY / pa).ToFloat();
         const Extended differenceB = Extended(x) - b;
-        const Extended pb = DistanceCubed(differenceB, y);
+        const Extended pb = DistanceCubed(differenceB, ySquared);
         sums.x = ((chargeFactor * differenceB) / pb + fax).ToFloat();
         sums.y = (numeratorY / pb + fay).ToFloat();
     }
@@ -57,7 +58,7 @@ struct Wire {
 
 SampleAdder AdderFor(const FieldQuery& q) {
     const Extended chargeFactor = kCoulomb * q.chargeDensity;
-    return {chargeFactor, chargeFactor * q.y, q.x, q.y};
+    return {chargeFactor, chargeFactor * q.y, Extended(q.y) * q.y, q.x};
 }
 
 std::optional<FieldValue> Finish(const Sums& sums, float h) {

@@ -34,12 +34,17 @@ using ThreeHalvesPower = Extended (*)(double);
 // its square and the sum are each rounded to double. Faults cannot arise here
 // for single inputs: every value stays far inside the double range, and a
 // zero base gives a zero power.
+// ySquared is y * y in extended, the same for every sample of one point.
 template <ThreeHalvesPower Power = PowThreeHalves>
-Extended DistanceCubed(Extended difference, float y) {
+Extended DistanceCubed(Extended difference, Extended ySquared) {
     const double d = difference.ToDouble();
     const double q1 = (Extended(d) * d).ToDouble();
-    const Extended q2 = Extended(y) * y;
-    return Power((q2 + q1).ToDouble());
+    return Power((ySquared + q1).ToDouble());
+}
+
+template <ThreeHalvesPower Power = PowThreeHalves>
+Extended DistanceCubed(Extended difference, float y) {
+    return DistanceCubed<Power>(difference, Extended(y) * y);
 }
 
 // sqrt(x^2 + y^2) before its rounding to single: squares and sum extended,

@@ -213,10 +213,11 @@ constexpr SoftExtended SoftExtended::NormalizeRoundPack(bool negative, std::int3
 
 constexpr SoftExtended::Unpacked SoftExtended::Unpack() const {
     Unpacked u{SignBit(), Exponent(), sig_};
-    if (u.exp == 0) {
-        // Subnormal (or pseudo-denormal): the exponent of the smallest normal.
+    if ((u.sig & kIntegerBit) != 0) [[likely]]
+        return u;
+    // Subnormal: at the exponent of the smallest normal, then normalised.
+    if (u.exp == 0)
         u.exp = 1;
-    }
     const int shift = __builtin_clzll(u.sig);
     u.sig <<= shift;
     u.exp -= shift;
@@ -394,12 +395,18 @@ constexpr SoftExtended SoftExtended::AddSigned(SoftExtended a, SoftExtended b, b
         y = t;
     }
     // |x| >= |y|. The significands sit one bit below the top so that a sum
-    // cannot carry out; the smaller one is aligned with its lost bits jammed.
+    // cannot carry out; the smaller one is aligned with its lost bits jammed
+    // (none are lost within 63 places, the common case).
     const u128 big = u128{x.sig} << 63;
-    const u128 small = ShiftRightJam(u128{y.sig} << 63, std::int64_t{x.exp} - y.exp);
+    const std::int64_t distance = std::int64_t{x.exp} - y.exp;
+    const u128 small = distance < 64 ? (u128{y.sig} << 63) >> distance : ShiftRightJam(u128{y.sig} << 63, distance);
     // value = sig * 2^(exp - kBias - 126): one above RoundPack's scale.
-    if (x.negative == y.negative)
-        return NormalizeRoundPack(x.negative, x.exp + 1, big + small);
+    if (x.negative == y.negative) {
+        const u128 sum = big + small;
+        if ((sum >> 127) != 0)
+            return RoundPack(x.negative, x.exp + 1, sum);
+        return RoundPack(x.negative, x.exp, sum << 1);
+    }
     const u128 difference = big - small;
     if (difference == 0)
         return Zero(false);  // exact cancellation is +0 when rounding to nearest
@@ -419,9 +426,13 @@ constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
     if (a.IsZero() || b.IsZero())
         return Soft::Zero(negative);
     const Soft::Unpacked x = a.Unpack(), y = b.Unpack();
-    // (x.sig * y.sig) * 2^(x.exp + y.exp - 2 kBias - 126)
-    return Soft::NormalizeRoundPack(negative, x.exp + y.exp - Soft::kBias + 1,
-                                    Soft::u128{x.sig} * y.sig);
+    // (x.sig * y.sig) * 2^(x.exp + y.exp - 2 kBias - 126), the product of
+    // two normalised significands having its top bit at 127 or 126.
+    const Soft::u128 product = Soft::u128{x.sig} * y.sig;
+    const std::int32_t exp = x.exp + y.exp - Soft::kBias;
+    if ((product >> 127) != 0)
+        return Soft::RoundPack(negative, exp + 1, product);
+    return Soft::RoundPack(negative, exp, product << 1);
 }
 
 constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) {
@@ -475,16 +486,22 @@ constexpr SoftExtended Sqrt(SoftExtended a) {
     const std::int32_t e = x.exp - Soft::kBias - 63;  // a = x.sig * 2^e
     const int up = ((e - 63) % 2 == 0) ? 63 : 64;
     const Soft::u128 n = Soft::u128{x.sig} << up;
-    // A first guess good to about 50 bits from the double root, one Newton
-    // step, then exact corrections: r = floor(sqrt(n)).
-    const double guess = __builtin_sqrt(static_cast<double>(n));
+    // A first guess from the double root of the top half, good to about 50
+    // bits; one correction step from the exact remainder n - r^2 (r moves
+    // by remainder / 2r, a few thousand at most, which a double resolves),
+    // then exact adjustments: r = floor(sqrt(n)).
+    const double guess = __builtin_sqrt(static_cast<double>(static_cast<std::uint64_t>(n >> 64)) * 0x1p64);
     std::uint64_t r = guess >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(guess);
     if (r < (std::uint64_t{1} << 63))
         r = std::uint64_t{1} << 63;
     {
-        const Soft::u128 quotient = n / r;
-        const Soft::u128 sum = quotient + r;
-        r = sum >> 65 != 0 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(sum >> 1);
+        const Soft::u128 square = Soft::u128{r} * r;
+        // |square - n| < 2^78, so its top bits fit a 64-bit integer.
+        const double excess = square >= n ? static_cast<double>(static_cast<std::uint64_t>((square - n) >> 20)) * 0x1p20
+                                          : -static_cast<double>(static_cast<std::uint64_t>((n - square) >> 20)) * 0x1p20;
+        const double step = excess / (2.0 * static_cast<double>(r));
+        const auto move = static_cast<std::int64_t>(step);  // |step| < 2^14: in range
+        r -= static_cast<std::uint64_t>(move);
     }
     while (Soft::u128{r} * r > n)
         --r;

@@ -269,7 +269,7 @@ TEST(ExtendedDifferential, ComparisonsMatchTheHardware) {
     const SoftExtended root = Sqrt(Soft(a));
     const HardwareExtended hardRoot = Sqrt(Hard(a));
     if (!Same(root, hardRoot))
-        return ::testing::AssertionFailure() << "sqrt " << Hex(a);
+        return ::testing::AssertionFailure() << "sqrt " << Hex(a) << ": software " << Hex({root.SignExponentBits(), root.SignificandBits()}) << ", hardware " << Hex({hardRoot.SignExponentBits(), hardRoot.SignificandBits()});
     if (!Same(-Soft(a), -Hard(a)))
         return ::testing::AssertionFailure() << "negation " << Hex(a);
     if (!SameDouble(Soft(a).ToDouble(), Hard(a).ToDouble()))
