@@ -7,9 +7,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
 #define QUELVANE_HAVE_X87_EXTENDED 1
+
+static_assert(std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384,
+              "long double must be the x87 80-bit extended format");
 
 namespace platform {
 

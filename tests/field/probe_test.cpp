@@ -4,6 +4,7 @@
 #include "field/probe.h"
 #include "field_fixture.h"
 #include "platform/errors.h"
+#include "platform/extended.h"
 
 using field::FieldState;
 
@@ -59,7 +60,9 @@ TEST_F(FieldTest, PressOnASampleFailsKeepingTheFieldButNotThePoint) {
         FieldState.FieldY = 2;
         FieldState.FieldMagnitude = 3;
         EXPECT_THROW(field::ProbeField(X, Y, "."), platform::EInvalidOp) << X;
-        EXPECT_EQ(FieldState.PointX, static_cast<float>((X - 200) * 0.05L));
+        // 0.05 in extended is 0xCCCCCCCCCCCCCCCD * 2^-67.
+        const platform::Extended metresPerPixel = platform::Extended::FromBits(0x3FFA, 0xCCCCCCCCCCCCCCCD);
+        EXPECT_EQ(FieldState.PointX, (platform::Extended(X - 200) * metresPerPixel).ToFloat());
         EXPECT_EQ(FieldState.FieldX, 1.0f);
         EXPECT_EQ(FieldState.FieldY, 2.0f);
         EXPECT_EQ(FieldState.FieldMagnitude, 3.0f);

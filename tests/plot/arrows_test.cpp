@@ -193,12 +193,13 @@ TEST_F(PlotTest, ZeroDensityOrLengthDrawsNoArrowsAndNoFault) {
 
 // Mended: a field with no x component used to divide by zero.
 TEST(FieldDirection, TurnsIntoTheRightHalfPlaneWithoutFaulting) {
-    const float halfPi = static_cast<float>(std::atan(static_cast<long double>(INFINITY)));
+    const float halfPi = 0x1.921fb6p+0f;  // pi/2 to the nearest float
     EXPECT_EQ(plot::FieldDirection(0.0f, 3.0f), halfPi);
     EXPECT_EQ(plot::FieldDirection(0.0f, -3.0f), -halfPi);
     EXPECT_EQ(plot::FieldDirection(0.0f, 0.0f), std::nullopt);
-    EXPECT_EQ(plot::FieldDirection(-1.0f, -1.0f), static_cast<float>(std::atan(1.0L)));
-    EXPECT_EQ(plot::FieldDirection(-2.0f, 1e-30f), static_cast<float>(std::atan(-5e-31L)));
+    EXPECT_EQ(plot::FieldDirection(-1.0f, -1.0f), halfPi / 2);
+    // atan(v) is v itself this close to zero.
+    EXPECT_EQ(plot::FieldDirection(-2.0f, 1e-30f), -1e-30f / 2);
 }
 
 // Skip and shift follow the columns the wire covers.
