@@ -1,15 +1,44 @@
 #include "platform/parallel.h"
 
+// WebAssembly without shared memory has no threads to spread work over: there
+// every task runs on the calling thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define QUELVANE_SINGLE_THREAD 1
+#endif
+
+#if !defined(QUELVANE_SINGLE_THREAD)
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
+#endif
 
 namespace platform {
 
+#if defined(QUELVANE_SINGLE_THREAD)
+
+std::size_t ParallelInOrder(std::size_t count, const std::function<bool(std::size_t)>& task) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!task(i))
+            return i;
+    }
+    return count;
+}
+
+#else
+
 namespace {
+
+// Tells the core that this thread is only waiting in a spin loop.
+inline void SpinHint() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__) || (defined(__ARM_ARCH) && __ARM_ARCH >= 7)
+    __asm__ __volatile__("yield");
+#endif
+}
 
 // Helper threads that live as long as the program, one per extra core. A
 // plot takes about a millisecond; starting threads for each one would cost a
@@ -87,7 +116,7 @@ private:
         for (int spin = 0; spin < 20000; ++spin) {
             if (ready())
                 return;
-            __builtin_ia32_pause();
+            SpinHint();
         }
         std::unique_lock lock(mutex_);
         signal.wait(lock, ready);
@@ -124,5 +153,7 @@ std::size_t ParallelInOrder(std::size_t count, const std::function<bool(std::siz
     WorkerPool::Instance().RunEverywhere(work);
     return firstFailure.load();
 }
+
+#endif
 
 } // namespace platform
