@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through ctest: once in
-# a release build, once built with AddressSanitizer and UBSan.
+# Installs what is missing, builds, and runs every test through ctest: in a
+# release build, in a build with AddressSanitizer and UBSan, and in a build
+# that computes in the software extended type.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/setup.sh
 quelvane_install_packages
 
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
-
 quelvane_build build
-ctest --test-dir build --output-on-failure -j "$jobs"
+quelvane_ctest build
 
-export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
-quelvane_build build-sanitize -DQUELVANE_SANITIZE=ON -DQUELVANE_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+(
+  export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
+  quelvane_build build-sanitize -DQUELVANE_SANITIZE=ON -DQUELVANE_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  quelvane_ctest build-sanitize
+)
+
+quelvane_build build-soft -DQUELVANE_SOFT_EXTENDED=ON -DQUELVANE_BUILD_UI=OFF -DQUELVANE_BUILD_BENCH=OFF
+quelvane_ctest build-soft
