@@ -2,11 +2,34 @@
 # Builds the benchmarks in Release and prints each fast path beside its
 # straightforward baseline with the ratio. Pass --quick to skip the
 # three-minute baseline of the 6000 m grid.
+#
+# --extended instead prints the time per sample of the field evaluation in
+# each extended arithmetic: the x87 unit, the software type natively, and the
+# software type in WebAssembly under Node.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/setup.sh
 quelvane_install_packages
 quelvane_build build-release -DQUELVANE_BUILD_UI=OFF
+
+if [ "${1:-}" = "--extended" ]; then
+  quelvane_build build-release-soft -DQUELVANE_SOFT_EXTENDED=ON -DQUELVANE_BUILD_UI=OFF -DQUELVANE_BUILD_TESTS=OFF
+  quelvane_build_wasm build-release-wasm -DQUELVANE_BUILD_UI=OFF -DQUELVANE_BUILD_TESTS=OFF
+  program=bench/quelvane_extended_speed
+  {
+    echo "native $(./build-release/$program)"
+    echo "native $(./build-release-soft/$program)"
+    echo "Node $(node --no-experimental-fetch ./build-release-wasm/$program.js)"
+  } | awk '
+    { where[NR] = $1; kind[NR] = $2; ns[NR] = $3 }
+    END {
+      printf "%-10s %-8s %14s %10s\n", "extended", "runs", "ns per sample", "vs x87"
+      for (i = 1; i <= NR; i++)
+        printf "%-10s %-8s %14.2f %9.1fx\n", kind[i], where[i], ns[i], ns[i] / ns[1]
+    }'
+  exit 0
+fi
+
 filter='.'
 [ "${1:-}" = "--quick" ] && filter='-GridBaseline/6000'
 ./build-release/bench/quelvane_bench --benchmark_filter="$filter" --benchmark_format=csv 2>/dev/null |
