@@ -1,13 +1,12 @@
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "field/fast_field.h"
 #include "field/field_state.h"
 #include "field/integration.h"
+#include "platform/extended_math.h"
 #include "platform/fpu.h"
 #include "platform/parallel.h"
 #include "plot/plot.h"
@@ -29,15 +28,11 @@ constexpr double kNudge = 1e-6;              // keeps a vertical shaft's slope f
 constexpr double kHeadHalfAngleTangent = 1.0 / 3.0;
 constexpr double kDrawThreshold = 0.05;      // head sizes not above this draw nothing
 
-// atan, sin and cos take a double and their result is kept in extended.
-Extended FromHardware(long double v) {  // TEMPORARY until our own functions land
-    std::uint64_t sig; std::uint16_t se;
-    std::memcpy(&sig, &v, 8); std::memcpy(&se, reinterpret_cast<const char*>(&v) + 8, 2);
-    return Extended::FromBits(se, sig);
-}
-Extended Atan(double v) { return FromHardware(std::atan(static_cast<long double>(v))); }
-Extended Cos(double v) { return FromHardware(std::cos(static_cast<long double>(v))); }
-Extended Sin(double v) { return FromHardware(std::sin(static_cast<long double>(v))); }
+// atan, sin and cos take a double and their result is kept in extended;
+// they are our own, so every processor draws the same arrows.
+using platform::Atan;
+using platform::Cos;
+using platform::Sin;
 
 // The head strokes leave the shaft at atan(1/3) on either side.
 Extended HeadHalfAngle() {
