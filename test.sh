@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through ctest: in a
-# release build, in a build with AddressSanitizer and UBSan, and in a build
-# that computes in the software extended type.
+# release build, in a build with AddressSanitizer and UBSan, in a build that
+# computes in the software extended type, and in a WebAssembly build run by
+# Node.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/setup.sh
@@ -21,3 +22,6 @@ quelvane_ctest build
 
 quelvane_build build-soft -DQUELVANE_SOFT_EXTENDED=ON -DQUELVANE_BUILD_UI=OFF -DQUELVANE_BUILD_BENCH=OFF
 quelvane_ctest build-soft
+
+quelvane_build_wasm build-wasm -DQUELVANE_BUILD_UI=OFF -DQUELVANE_BUILD_BENCH=OFF
+quelvane_ctest build-wasm

@@ -284,7 +284,7 @@ ExactDecimal ExpandExactly(float value) {
     ExactDecimal out;
     // value = m * 2^e, taken from the bits so that no float-to-integer
     // conversion is involved.
-    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const auto bits = __builtin_bit_cast(std::uint32_t, value);
     const auto biased = static_cast<int>((bits >> 23) & 0xFFu);
     std::uint32_t m = bits & 0x7FFFFFu;
     int e = -149;  // subnormals

@@ -447,7 +447,7 @@ TEST(NumberTextReadout, AgreesWithGlibcAwayFromExactHalves) {
     std::mt19937 gen(11);
     std::uniform_real_distribution<float> moderate(-3000.0f, 3000.0f);
     for (int n = 0; n < 30000; ++n) {
-        const float v = (n % 2 == 0) ? std::bit_cast<float>(static_cast<std::uint32_t>(gen())) : moderate(gen);
+        const float v = (n % 2 == 0) ? __builtin_bit_cast(float, static_cast<std::uint32_t>(gen())) : moderate(gen);
         if (!std::isfinite(v))
             continue;
         const double d = std::fabs(static_cast<double>(v));
