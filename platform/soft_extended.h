@@ -102,6 +102,12 @@ private:
 
     constexpr std::uint16_t Exponent() const { return se_ & 0x7FFFu; }
     constexpr Unpacked Unpack() const;
+    // Both normal (finite, non-zero, not subnormal): the case operations meet
+    // almost always, with nothing to unpack. They take it on 64-bit halves.
+    static constexpr bool BothNormal(SoftExtended a, SoftExtended b) {
+        return ((a.sig_ & b.sig_) >> 63) != 0 && static_cast<std::uint16_t>(a.Exponent() - 1) < kMaxExponent - 1 &&
+               static_cast<std::uint16_t>(b.Exponent() - 1) < kMaxExponent - 1;
+    }
 
     static constexpr SoftExtended Pack(bool negative, std::uint16_t exponent, std::uint64_t sig) {
         return FromBits(static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | exponent), sig);
@@ -125,6 +131,15 @@ private:
     // value = sig * 2^(exp - kBias - 127) with bit 127 of sig set: the upper
     // half is the significand, the lower half the rounding bits.
     static constexpr SoftExtended RoundPack(bool negative, std::int32_t exp, u128 sig);
+    // The same with the significand in two halves, quick while the result
+    // stays normal.
+    static constexpr SoftExtended RoundPack(bool negative, std::int32_t exp, std::uint64_t kept, std::uint64_t rest);
+    // |x| + |y| and |x| - |y| for |x| >= |y|, both non-zero and finite.
+    static constexpr SoftExtended AddMagnitudes(bool negative, Unpacked x, Unpacked y);
+    static constexpr SoftExtended SubtractMagnitudes(bool negative, Unpacked x, Unpacked y);
+    // a * b and a / b for normalised operands.
+    static constexpr SoftExtended MultiplyNormalised(bool negative, Unpacked x, Unpacked y);
+    static constexpr SoftExtended DivideNormalised(bool negative, Unpacked x, Unpacked y);
 
     static constexpr SoftExtended AddSigned(SoftExtended a, SoftExtended b, bool subtract);
 
@@ -203,6 +218,22 @@ constexpr SoftExtended SoftExtended::RoundPack(bool negative, std::int32_t exp, 
         exp = 1;  // the top bit survived the shift: normal after all
     if (exp >= kMaxExponent)
         return Infinity(negative);
+    return Pack(negative, static_cast<std::uint16_t>(exp), kept);
+}
+
+constexpr SoftExtended SoftExtended::RoundPack(bool negative, std::int32_t exp, std::uint64_t kept,
+                                               std::uint64_t rest) {
+    if (exp < 1 || exp >= kMaxExponent) [[unlikely]]
+        return RoundPack(negative, exp, (u128{kept} << 64) | rest);
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    if (rest > kHalf || (rest == kHalf && (kept & 1u) != 0)) {
+        ++kept;
+        if (kept == 0) {
+            kept = kIntegerBit;
+            if (++exp == kMaxExponent)
+                return Infinity(negative);
+        }
+    }
     return Pack(negative, static_cast<std::uint16_t>(exp), kept);
 }
 
@@ -373,49 +404,102 @@ constexpr std::int64_t SoftExtended::TruncateToInt64() const {
 // ---------------------------------------------------------------------------
 
 constexpr SoftExtended SoftExtended::AddSigned(SoftExtended a, SoftExtended b, bool subtract) {
-    using namespace soft_extended_detail;
     if (subtract)
         b.se_ ^= 0x8000u;
-    if (!a.IsFinite() || !b.IsFinite()) {
-        if (a.IsNaN() || b.IsNaN())
-            return PropagateNaN(a, b);
-        if (a.IsInf() && b.IsInf() && a.SignBit() != b.SignBit())
-            return DefaultNaN();
-        return a.IsInf() ? a : b;
+    Unpacked x{}, y{};
+    if (BothNormal(a, b)) [[likely]] {
+        x = {a.SignBit(), a.Exponent(), a.sig_};
+        y = {b.SignBit(), b.Exponent(), b.sig_};
+    } else {
+        if (!a.IsFinite() || !b.IsFinite()) {
+            if (a.IsNaN() || b.IsNaN())
+                return PropagateNaN(a, b);
+            if (a.IsInf() && b.IsInf() && a.SignBit() != b.SignBit())
+                return DefaultNaN();
+            return a.IsInf() ? a : b;
+        }
+        if (a.IsZero() || b.IsZero()) {
+            if (a.IsZero() && b.IsZero())
+                return Zero(a.SignBit() && b.SignBit());  // -0 only for -0 + -0
+            return a.IsZero() ? b : a;
+        }
+        x = a.Unpack();
+        y = b.Unpack();
     }
-    if (a.IsZero() || b.IsZero()) {
-        if (a.IsZero() && b.IsZero())
-            return Zero(a.SignBit() && b.SignBit());  // -0 only for -0 + -0
-        return a.IsZero() ? b : a;
-    }
-    Unpacked x = a.Unpack(), y = b.Unpack();
     if (x.exp < y.exp || (x.exp == y.exp && x.sig < y.sig)) {
         const Unpacked t = x;
         x = y;
         y = t;
     }
-    // |x| >= |y|. The significands sit one bit below the top so that a sum
-    // cannot carry out; the smaller one is aligned with its lost bits jammed
-    // (none are lost within 63 places, the common case).
-    const u128 big = u128{x.sig} << 63;
-    const std::int64_t distance = std::int64_t{x.exp} - y.exp;
-    const u128 small = distance < 64 ? (u128{y.sig} << 63) >> distance : ShiftRightJam(u128{y.sig} << 63, distance);
-    // value = sig * 2^(exp - kBias - 126): one above RoundPack's scale.
-    if (x.negative == y.negative) {
-        const u128 sum = big + small;
-        if ((sum >> 127) != 0)
-            return RoundPack(x.negative, x.exp + 1, sum);
-        return RoundPack(x.negative, x.exp, sum << 1);
-    }
-    const u128 difference = big - small;
-    if (difference == 0)
-        return Zero(false);  // exact cancellation is +0 when rounding to nearest
-    return NormalizeRoundPack(x.negative, x.exp + 1, difference);
+    return x.negative == y.negative ? AddMagnitudes(x.negative, x, y) : SubtractMagnitudes(x.negative, x, y);
 }
+
+namespace soft_extended_detail {
+
+// y's significand moved `distance` places down against a 64.64 fixed point
+// whose upper half holds the larger operand; what falls below the lower half
+// is folded into its lowest bit.
+struct Aligned {
+    std::uint64_t high, low;
+};
+constexpr Aligned Align(std::uint64_t sig, std::int64_t distance) {
+    if (distance == 0)
+        return {sig, 0};
+    if (distance < 64)
+        return {sig >> distance, sig << (64 - distance)};
+    if (distance == 64)
+        return {0, sig};
+    if (distance < 128)
+        return {0, (sig >> (distance - 64)) | ((sig << (128 - distance)) != 0 ? 1u : 0u)};
+    return {0, 1};
+}
+
+} // namespace soft_extended_detail
+
+constexpr SoftExtended SoftExtended::AddMagnitudes(bool negative, Unpacked x, Unpacked y) {
+    const soft_extended_detail::Aligned small = soft_extended_detail::Align(y.sig, std::int64_t{x.exp} - y.exp);
+    std::uint64_t high = x.sig + small.high;
+    std::uint64_t low = small.low;
+    std::int32_t exp = x.exp;
+    if (high < x.sig) {
+        // Carried out of the top: one place down, the bit shifted out sticky.
+        low = (low >> 1) | (high << 63) | (low & 1u);
+        high = (high >> 1) | kIntegerBit;
+        ++exp;
+    }
+    return RoundPack(negative, exp, high, low);
+}
+
+constexpr SoftExtended SoftExtended::SubtractMagnitudes(bool negative, Unpacked x, Unpacked y) {
+    const std::int64_t distance = std::int64_t{x.exp} - y.exp;
+    const soft_extended_detail::Aligned small = soft_extended_detail::Align(y.sig, distance);
+    std::uint64_t low = std::uint64_t{0} - small.low;
+    std::uint64_t high = x.sig - small.high - (small.low != 0 ? 1u : 0u);
+    if (high == 0 && low == 0)
+        return Zero(false);  // exact cancellation is +0 when rounding to nearest
+    // Renormalise. Only a difference of operands at most one place apart can
+    // lose more than one leading bit, and that difference is exact.
+    std::int32_t exp = x.exp;
+    if (high == 0) {
+        high = low;
+        low = 0;
+        exp -= 64;
+    }
+    const int shift = __builtin_clzll(high);
+    if (shift != 0) {
+        high = (high << shift) | (low >> (64 - shift));
+        low <<= shift;
+        exp -= shift;
+    }
+    return RoundPack(negative, exp, high, low);
+}
+
 
 constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
     using Soft = SoftExtended;
     const bool negative = a.SignBit() != b.SignBit();
+    if (Soft::BothNormal(a, b)) [[likely]]
+        return Soft::MultiplyNormalised(negative, {false, a.Exponent(), a.sig_}, {false, b.Exponent(), b.sig_});
     if (!a.IsFinite() || !b.IsFinite()) {
         if (a.IsNaN() || b.IsNaN())
             return Soft::PropagateNaN(a, b);
@@ -425,20 +509,29 @@ constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
     }
     if (a.IsZero() || b.IsZero())
         return Soft::Zero(negative);
-    const Soft::Unpacked x = a.Unpack(), y = b.Unpack();
+    return Soft::MultiplyNormalised(negative, a.Unpack(), b.Unpack());
+}
+
+constexpr SoftExtended SoftExtended::MultiplyNormalised(bool negative, Unpacked x, Unpacked y) {
     // (x.sig * y.sig) * 2^(x.exp + y.exp - 2 kBias - 126), the product of
     // two normalised significands having its top bit at 127 or 126.
-    const Soft::u128 product = Soft::u128{x.sig} * y.sig;
-    const std::int32_t exp = x.exp + y.exp - Soft::kBias;
-    if ((product >> 127) != 0)
-        return Soft::RoundPack(negative, exp + 1, product);
-    return Soft::RoundPack(negative, exp, product << 1);
+    const u128 product = u128{x.sig} * y.sig;
+    auto high = static_cast<std::uint64_t>(product >> 64);
+    auto low = static_cast<std::uint64_t>(product);
+    std::int32_t exp = x.exp + y.exp - kBias + 1;
+    if ((high & kIntegerBit) == 0) {
+        high = (high << 1) | (low >> 63);
+        low <<= 1;
+        --exp;
+    }
+    return RoundPack(negative, exp, high, low);
 }
 
 constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) {
     using Soft = SoftExtended;
-    using namespace soft_extended_detail;
     const bool negative = a.SignBit() != b.SignBit();
+    if (Soft::BothNormal(a, b)) [[likely]]
+        return Soft::DivideNormalised(negative, {false, a.Exponent(), a.sig_}, {false, b.Exponent(), b.sig_});
     if (!a.IsFinite() || !b.IsFinite()) {
         if (a.IsNaN() || b.IsNaN())
             return Soft::PropagateNaN(a, b);
@@ -450,23 +543,26 @@ constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) {
         return a.IsZero() ? Soft::DefaultNaN() : Soft::Infinity(negative);
     if (a.IsZero())
         return Soft::Zero(negative);
-    const Soft::Unpacked x = a.Unpack(), y = b.Unpack();
-    // q = floor(x.sig * 2^64 / y.sig), between 2^63 and 2^65, and its remainder.
-    std::uint64_t high = 0;
-    std::uint64_t numerator = x.sig;
-    if (x.sig >= y.sig) {
-        high = 1;
-        numerator -= y.sig;
-    }
-    const Division d = Divide128By64(numerator, 0, y.sig);
-    // Two more quotient bits from the remainder, the second one sticky: all
-    // that rounding needs to know of what follows.
+    return Soft::DivideNormalised(negative, a.Unpack(), b.Unpack());
+}
+
+constexpr SoftExtended SoftExtended::DivideNormalised(bool negative, Unpacked x, Unpacked y) {
+    using namespace soft_extended_detail;
+    // x.sig / y.sig lies in (1/2, 2): at or above 1 the quotient's leading
+    // bit is the one x.sig - y.sig leaves behind.
+    const bool atLeastOne = x.sig >= y.sig;
+    const Division d = Divide128By64(atLeastOne ? x.sig - y.sig : x.sig, 0, y.sig);
+    // Whether the remainder reaches half the divisor, and goes beyond it.
     const bool atLeastHalf = d.remainder >= y.sig - d.remainder;
-    const std::uint64_t beyondHalf = atLeastHalf ? d.remainder - (y.sig - d.remainder) : d.remainder;
-    const Soft::u128 q = (((Soft::u128{high} << 64) | d.quotient) << 2) | (atLeastHalf ? 2u : 0u) |
-                         (beyondHalf != 0 ? 1u : 0u);
-    // x/y = q * 2^(x.exp - y.exp - 66)
-    return Soft::NormalizeRoundPack(negative, x.exp - y.exp + Soft::kBias + 61, q);
+    const bool beyondHalf = atLeastHalf ? d.remainder != y.sig - d.remainder : d.remainder != 0;
+    const std::int32_t exp = x.exp - y.exp + kBias;
+    if (atLeastOne) {
+        // 1.q: the quotient's last bit becomes the rounding bit.
+        const std::uint64_t rest = ((d.quotient & 1u) << 63) | (d.remainder != 0 ? 1u : 0u);
+        return RoundPack(negative, exp, kIntegerBit | (d.quotient >> 1), rest);
+    }
+    const std::uint64_t rest = (atLeastHalf ? kIntegerBit : 0u) | (beyondHalf ? 1u : 0u);
+    return RoundPack(negative, exp - 1, d.quotient, rest);
 }
 
 constexpr SoftExtended Sqrt(SoftExtended a) {
