@@ -10,11 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/setup.sh
 quelvane_install_packages
-quelvane_build build-release -DQUELVANE_BUILD_UI=OFF
+quelvane_build build-release -DQUELVANE_BUILD_UI=OFF -DBUILD_TESTING=OFF
 
 if [ "${1:-}" = "--extended" ]; then
-  quelvane_build build-release-soft -DQUELVANE_SOFT_EXTENDED=ON -DQUELVANE_BUILD_UI=OFF -DQUELVANE_BUILD_TESTS=OFF
-  quelvane_build_wasm build-release-wasm -DQUELVANE_BUILD_UI=OFF -DQUELVANE_BUILD_TESTS=OFF
+  quelvane_build build-release-soft -DQUELVANE_SOFT_EXTENDED=ON -DQUELVANE_BUILD_UI=OFF -DBUILD_TESTING=OFF
+  quelvane_build_wasm build-release-wasm -DQUELVANE_BUILD_UI=OFF -DBUILD_TESTING=OFF
   program=bench/quelvane_extended_speed
   {
     echo "native $(./build-release/$program)"

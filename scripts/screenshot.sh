@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
 # Starts Quelvane on a virtual X server and saves a picture of its window.
 #   scripts/screenshot.sh [OUTPUT.png]     (default: screenshots/window.png)
+# QUELVANE_PROGRAM=PATH pictures that program instead of building one (for
+# example the installed package's: QUELVANE_PROGRAM=/usr/bin/quelvane).
 # There is no window manager, so the picture is the client area alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/setup.sh
-quelvane_install_packages "${quelvane_screenshot_packages[@]}"
-quelvane_build build -DQUELVANE_BUILD_BENCH=OFF
+program=${QUELVANE_PROGRAM:-}
+if [ -n "$program" ]; then
+  quelvane_apt_install "${quelvane_screenshot_packages[@]}"
+else
+  quelvane_install_program_packages "${quelvane_screenshot_packages[@]}"
+  # The program as ./run.sh builds it, in the same folder.
+  quelvane_build build-run -DBUILD_TESTING=OFF -DQUELVANE_BUILD_BENCH=OFF
+  program=./build-run/ui/quelvane
+fi
 
 output=${1:-screenshots/window.png}
 mkdir -p "$(dirname "$output")"
@@ -14,8 +23,7 @@ mkdir -p "$(dirname "$output")"
 # Runs inside the virtual server: start the program, wait for its window,
 # give it a moment to paint, take the picture, end the program.
 capture() {
-    local output=$1 program pid tries
-    program=./build/ui/quelvane
+    local output=$1 program=$2 pid tries
     "$program" &
     pid=$!
     for tries in $(seq 50); do
@@ -32,4 +40,4 @@ capture() {
 }
 # xvfb-run passes through sh, which drops exported functions: hand the body over.
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
-    bash -c "$(declare -f capture)"'; capture "$1"' _ "$output"
+    bash -c "$(declare -f capture)"'; capture "$1" "$2"' _ "$output" "$program"

@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the window need, and
-# only those that are missing. Sourced by run.sh and test.sh.
+# only those that are missing. Sourced by run.sh, test.sh and the scripts in
+# scripts/.
 
+# Building and running the program.
 quelvane_packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev
+  fonts-liberation
+)
+# The tests (the window's run headless, with QT_QPA_PLATFORM=offscreen, and
+# need no X server), the benchmarks and the WebAssembly build.
+quelvane_test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-liberation
   emscripten node-acorn nodejs
 )
-# Only for scripts/screenshot.sh.
-quelvane_screenshot_packages=(x11-apps imagemagick)
+# Only for scripts/screenshot.sh: a virtual X server and the picture tools.
+quelvane_screenshot_packages=(xvfb xauth x11-apps imagemagick)
+# Only for scripts/package.sh: cpack's Debian generator runs dpkg-shlibdeps.
+quelvane_package_packages=(dpkg-dev)
 
 # quelvane_missing_packages PACKAGE...: those not installed yet.
 quelvane_missing_packages() {
@@ -20,22 +28,49 @@ quelvane_missing_packages() {
   done
 }
 
-# quelvane_install_packages [EXTRA_PACKAGE...]: the build's packages and any extras.
-quelvane_install_packages() {
+# quelvane_apt_install PACKAGE...: installs those of them that are missing,
+# through sudo when not root. Without root and without sudo it installs
+# nothing: it names the missing packages and the command that installs them,
+# and fails.
+quelvane_apt_install() {
   local missing
-  mapfile -t missing < <(quelvane_missing_packages "${quelvane_packages[@]}" "$@")
+  mapfile -t missing < <(quelvane_missing_packages "$@")
   [ "${#missing[@]}" -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
   local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      {
+        echo "These Debian packages are missing: ${missing[*]}"
+        echo "There is no sudo here; install them as root with:"
+        echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+        echo "then run this again."
+      } >&2
+      return 1
+    fi
+    sudo=(sudo)
+  fi
+  echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# quelvane_build DIR [cmake options...]: configure once, then build.
+# quelvane_install_packages [EXTRA_PACKAGE...]: what building the program,
+# the tests and the benchmarks needs, and any extras (test.sh, bench.sh).
+quelvane_install_packages() {
+  quelvane_apt_install "${quelvane_packages[@]}" "${quelvane_test_packages[@]}" "$@"
+}
+
+# quelvane_install_program_packages [EXTRA_PACKAGE...]: only what building
+# the program needs, and any extras (run.sh, screenshot.sh, package.sh).
+quelvane_install_program_packages() {
+  quelvane_apt_install "${quelvane_packages[@]}" "$@"
+}
+
+# quelvane_build DIR [cmake options...]: configure once, then build. The build
+# type is the project's default, Release, unless the options name another.
 quelvane_build() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+  cmake -S . -B "$dir" "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)" | { grep -vE "^\[ *[0-9]+%\]" || true; }
 }
 
@@ -48,7 +83,7 @@ quelvane_build_wasm() {
   acorn=$(dpkg -L node-acorn | grep -m1 '/acorn/package\.json$')
   modules=$(dirname "$(dirname "$acorn")")
   # emcmake echoes the cmake command line on stderr: dropped, errors kept.
-  NODE_PATH=$modules emcmake cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" 2>&1 >/dev/null |
+  NODE_PATH=$modules emcmake cmake -S . -B "$dir" "$@" 2>&1 >/dev/null |
     { grep -v "^configure: " >&2 || true; }
   NODE_PATH=$modules cmake --build "$dir" -j "$(nproc)" | { grep -vE "^\[ *[0-9]+%\]" || true; }
 }
