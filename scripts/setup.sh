@@ -80,8 +80,9 @@ quelvane_build() {
 quelvane_build_wasm() {
   local dir=$1; shift
   local acorn modules
-  acorn=$(dpkg -L node-acorn | grep -m1 '/acorn/package\.json$')
-  modules=$(dirname "$(dirname "$acorn")")
+  # grep reads the whole list: stopping early would kill dpkg with SIGPIPE.
+  acorn=$(dpkg -L node-acorn | grep '/acorn/package\.json$')
+  modules=$(dirname "$(dirname "${acorn%%$'\n'*}")")
   # emcmake echoes the cmake command line on stderr: dropped, errors kept.
   NODE_PATH=$modules emcmake cmake -S . -B "$dir" "$@" 2>&1 >/dev/null |
     { grep -v "^configure: " >&2 || true; }
