@@ -3,7 +3,7 @@
 // where rounding goes wrong (extreme exponents, subnormals, significands of
 // few bits or all ones, near ties at 64, 53 and 24 bits, nearby exponents for
 // cancellation). QUELVANE_DIFFERENTIAL_OPERANDS sets how many random operands
-// each operation gets (default two million); QUELVANE_DIFFERENTIAL_SEED
+// each operation gets (default three million); QUELVANE_DIFFERENTIAL_SEED
 // varies them.
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ bool SameFloat(float a, float b) {
 
 std::uint64_t OperandCount() {
     const char* text = std::getenv("QUELVANE_DIFFERENTIAL_OPERANDS");
-    return text != nullptr ? std::strtoull(text, nullptr, 10) : 2'000'000;
+    return text != nullptr ? std::strtoull(text, nullptr, 10) : 3'000'000;
 }
 
 // splitmix64: small, fast, and the same sequence everywhere.
