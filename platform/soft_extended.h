@@ -113,6 +113,8 @@ private:
         return FromBits(static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | exponent), sig);
     }
     static constexpr SoftExtended Zero(bool negative) { return Pack(negative, 0, 0); }
+    // The value of an IEEE binary format's encoding (float, double), exactly.
+    static constexpr SoftExtended FromBinary(std::uint64_t bits, int fractionBits, int exponentBits);
     static constexpr SoftExtended Infinity(bool negative) { return Pack(negative, kMaxExponent, kIntegerBit); }
     // The x87 "indefinite": what an invalid operation gives.
     static constexpr SoftExtended DefaultNaN() { return Pack(true, kMaxExponent, 0xC000000000000000u); }
@@ -269,48 +271,29 @@ constexpr SoftExtended::SoftExtended(long long v) {
 }
 
 
-constexpr SoftExtended::SoftExtended(double v) {
-    const auto bits = __builtin_bit_cast(std::uint64_t, v);
-    const bool negative = (bits >> 63) != 0;
-    const auto exponent = static_cast<int>((bits >> 52) & 0x7FFu);
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    if (exponent == 0x7FF) {
-        *this = fraction == 0 ? Infinity(negative)
-                              : Pack(negative, kMaxExponent, kIntegerBit | (std::uint64_t{1} << 62) | (fraction << 11));
-        return;
-    }
-    if (exponent == 0) {
-        if (fraction == 0) {
-            *this = Zero(negative);
-            return;
-        }
-        const int shift = __builtin_clzll(fraction);
-        *this = Pack(negative, static_cast<std::uint16_t>(kBias - 1022 + 11 - shift), fraction << shift);
-        return;
-    }
-    *this = Pack(negative, static_cast<std::uint16_t>(exponent - 1023 + kBias), kIntegerBit | (fraction << 11));
-}
+constexpr SoftExtended::SoftExtended(double v) : SoftExtended(FromBinary(__builtin_bit_cast(std::uint64_t, v), 52, 11)) {}
 
-constexpr SoftExtended::SoftExtended(float v) {
-    const auto bits = __builtin_bit_cast(std::uint32_t, v);
-    const bool negative = (bits >> 31) != 0;
-    const auto exponent = static_cast<int>((bits >> 23) & 0xFFu);
-    const std::uint64_t fraction = bits & ((std::uint32_t{1} << 23) - 1);
-    if (exponent == 0xFF) {
-        *this = fraction == 0 ? Infinity(negative)
-                              : Pack(negative, kMaxExponent, kIntegerBit | (std::uint64_t{1} << 62) | (fraction << 40));
-        return;
+constexpr SoftExtended::SoftExtended(float v) : SoftExtended(FromBinary(__builtin_bit_cast(std::uint32_t, v), 23, 8)) {}
+
+constexpr SoftExtended SoftExtended::FromBinary(std::uint64_t bits, int fractionBits, int exponentBits) {
+    const int bias = (1 << (exponentBits - 1)) - 1;
+    const int maxExponent = (1 << exponentBits) - 1;
+    const bool negative = ((bits >> (fractionBits + exponentBits)) & 1u) != 0;
+    const auto exponent = static_cast<int>((bits >> fractionBits) & static_cast<std::uint64_t>(maxExponent));
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << fractionBits) - 1);
+    const int up = 63 - fractionBits;  // from the fraction's place to the significand's
+    if (exponent == maxExponent) {
+        return fraction == 0 ? Infinity(negative)
+                             : Pack(negative, kMaxExponent, kIntegerBit | (std::uint64_t{1} << 62) | (fraction << up));
     }
     if (exponent == 0) {
-        if (fraction == 0) {
-            *this = Zero(negative);
-            return;
-        }
+        if (fraction == 0)
+            return Zero(negative);
+        // fraction * 2^(1 - bias - fractionBits), normalised.
         const int shift = __builtin_clzll(fraction);
-        *this = Pack(negative, static_cast<std::uint16_t>(kBias - 126 + 40 - shift), fraction << shift);
-        return;
+        return Pack(negative, static_cast<std::uint16_t>(kBias + 64 - bias - fractionBits - shift), fraction << shift);
     }
-    *this = Pack(negative, static_cast<std::uint16_t>(exponent - 127 + kBias), kIntegerBit | (fraction << 40));
+    return Pack(negative, static_cast<std::uint16_t>(exponent - bias + kBias), kIntegerBit | (fraction << up));
 }
 
 namespace soft_extended_detail {
