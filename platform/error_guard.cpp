@@ -6,7 +6,11 @@ namespace platform {
 
 namespace {
 
-void ReportToStandardError(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+// Every byte of the text, a NUL included.
+void ReportToStandardError(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fputc('\n', stderr);
+}
 
 ErrorReporter& InstalledReporter() {
     static ErrorReporter reporter = ReportToStandardError;
@@ -19,7 +23,7 @@ ErrorReporter SetErrorReporter(ErrorReporter reporter) {
     return std::exchange(InstalledReporter(), std::move(reporter));
 }
 
-std::string ErrorReportText(const PlatformError& error) { return std::string(error.what()) + "."; }
+std::string ErrorReportText(const PlatformError& error) { return error.Message() + "."; }
 
 void ReportError(const PlatformError& error) {
     // A copy, so that a reporter may replace itself while it reports.

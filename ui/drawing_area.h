@@ -10,7 +10,8 @@ namespace ui {
 
 class DrawingArea final : public QWidget {
 public:
-    // X and Y are the pressed pixel relative to the area's top-left corner.
+    // Called for presses of the left, right and middle buttons inside the
+    // area; X and Y are the pressed pixel relative to its top-left corner.
     using MouseDownHandler =
         std::function<void(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)>;
 

@@ -20,9 +20,15 @@ QString ApplicationTitle(const QString& programFilePath) {
 }
 
 std::unique_ptr<QMessageBox> MakeErrorReportBox(const std::string& text) {
+    // A NUL pasted into an input box is quoted with the rest of the text.
+    // Qt would draw it as the font's missing-glyph box, or as nothing in
+    // some fonts; the replacement character says in every font that an
+    // unreadable character stands there.
+    QString shown = QString::fromStdString(text);
+    shown.replace(QChar(u'\0'), QChar(QChar::ReplacementCharacter));
     auto box = std::make_unique<QMessageBox>(
-        QMessageBox::Critical, ApplicationTitle(QCoreApplication::applicationFilePath()),
-        QString::fromStdString(text), QMessageBox::Ok);
+        QMessageBox::Critical, ApplicationTitle(QCoreApplication::applicationFilePath()), shown,
+        QMessageBox::Ok);
     // The text quotes what the user typed, which must not be read as markup.
     box->setTextFormat(Qt::PlainText);
     return box;

@@ -16,7 +16,8 @@ namespace ui {
 // ("/opt/bin/SAMPLE.EXE" gives "Sample").
 QString ApplicationTitle(const QString& programFilePath);
 
-// The report box for `text`, built but not shown.
+// The report box for `text`, built but not shown. A NUL in the text shows
+// as the replacement character, U+FFFD.
 std::unique_ptr<QMessageBox> MakeErrorReportBox(const std::string& text);
 
 // Shows the report box and waits until the user closes it.

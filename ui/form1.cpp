@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "field/field_math.h"
 #include "field/field_state.h"
@@ -59,13 +61,34 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, const cha
     return edit;
 }
 
+// Enter on a focused button presses it, as Space does. Qt's push buttons
+// take Enter only when auto-default, and such a button becomes the window's
+// default one while it has the focus; the window has no default button.
+class EnterPressesButton final : public QObject {
+public:
+    explicit EnterPressesButton(QPushButton* button) : QObject(button) { button->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
 QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const char* text) {
     auto* button = new QPushButton(QString::fromLatin1(text), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
-    // Enter and Esc start no command.
+    // No button is the default one: Enter in an input box and Esc anywhere
+    // start no command.
     button->setAutoDefault(false);
     button->setDefault(false);
+    new EnterPressesButton(button);
     return button;
 }
 
@@ -277,18 +300,40 @@ void TForm1::Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int 
 void TForm1::ShowWindow() {
     if (!placed_) {
         // Centred on the whole screen the first time, then left where the user
-        // puts it. The window system's frame is known once the native window
-        // exists.
+        // puts it. Until the window is on screen the window system has not
+        // said how large its frame is, so the frame is centred once more when
+        // the window is first exposed, unless it has left its first place.
         winId();
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const QSize outer = frameGeometry().size();
-        move(screen.left() + std::max((screen.width() - outer.width()) / 2, 0),
-             screen.top() + std::max((screen.height() - outer.height()) / 2, 0));
+        windowHandle()->installEventFilter(this);
+        CentreFrameOnScreen();
+        firstPosition_ = pos();
         placed_ = true;
+        centreWhenExposed_ = true;
     }
     show();
     raise();
     activateWindow();
+}
+
+void TForm1::CentreFrameOnScreen() {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect frame = frameGeometry();
+    const QPoint centred(screen.left() + std::max((screen.width() - frame.width()) / 2, 0),
+                         screen.top() + std::max((screen.height() - frame.height()) / 2, 0));
+    if (frame.topLeft() != centred)
+        move(centred);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (centreWhenExposed_ && event->type() == QEvent::Expose && watched == windowHandle() &&
+        windowHandle()->isExposed()) {
+        centreWhenExposed_ = false;
+        // The frame gets the first position, or the window inside it does,
+        // as the window manager reads it; anywhere else the user has moved it.
+        if (frameGeometry().topLeft() == firstPosition_ || geometry().topLeft() == firstPosition_)
+            CentreFrameOnScreen();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::RepaintDrawingArea() {

@@ -110,6 +110,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildWindow();
@@ -121,6 +122,7 @@ private:
     void BindEvents();
 
     void ShowWindow();
+    void CentreFrameOnScreen();
     void RepaintDrawingArea();
     void PlotCommand();
     plot::DrawingBounds ShapeBounds() const;
@@ -130,4 +132,6 @@ private:
     platform::RasterCanvas surface_;
     std::string decimalSeparator_;
     bool placed_ = false;
+    bool centreWhenExposed_ = false;
+    QPoint firstPosition_;
 };

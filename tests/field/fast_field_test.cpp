@@ -1,7 +1,7 @@
-// The fast evaluation against the checked, literal one: the same bits in
-// FieldState, and the same fault with the same members left behind.
+// The fast evaluation on its own against the checked, literal one: the same
+// bits where the checked form runs through, a refusal exactly where it
+// faults; and ComputeField, which takes the fast value or falls back.
 #include <cstring>
-#include <optional>
 #include <string>
 #include <typeinfo>
 
@@ -9,10 +9,63 @@
 #include "field/integration.h"
 #include "field_fixture.h"
 #include "platform/errors.h"
+#include "platform/extended.h"
+#include "support/fast_field_check.h"
 
 using field::FieldState;
+using quelvane_test::FastFieldMatchesChecked;
 
 namespace {
+
+// A density typed into the window's box, in its units of 1e-10 C/m, as the
+// Plot command stores it.
+float FromDensityBox(double box) { return (platform::Extended(box) * 1e-10).ToFloat(); }
+
+TEST_F(FieldTest, FastFieldGivesTheCheckedValueOrDeclinesWhereItFaults) {
+    const float lengths[] = {0, 0.1f, 1, 3.9f, 4, 20, 100, 100.5f, 1000};
+    // Up to 5e13 in the box the field fits; from 5e23 on, points near the
+    // wire overflow; 3e48 is about the largest density a float holds.
+    const double boxDensities[] = {0, 1e-35, 2, 73, 5e13, 5e23, 1e37, 3e48};
+    // Points on the wire's line (y = 0) meet its samples, at -2 and 2 for
+    // the 4 m wire among them.
+    const float xs[] = {-10, -2, -1.8f, -1, -0.05f, 0, 0.05f, 0.35f, 1, 2, 5, 9.95f};
+    const float ys[] = {0.0f, -0.0f, 0.05f, -1.0f, 5.0f};
+    int faults = 0, points = 0;
+    for (float length : lengths)
+        for (double box : boxDensities)
+            for (float x : xs)
+                for (float y : ys) {
+                    ++points;
+                    ASSERT_TRUE(FastFieldMatchesChecked({length, FromDensityBox(box), x, y}, faults));
+                }
+    // Both outcomes are well represented.
+    EXPECT_GT(faults, 400);
+    EXPECT_GT(points - faults, 2000);
+}
+
+// The long wires take 50000 and 500000 intervals, so fewer points there;
+// and points where each kind of fault first appears.
+TEST_F(FieldTest, FastFieldOnLongWiresAndAtTheEdgeOfEachFault) {
+    const field::FieldQuery queries[] = {
+        {2000, 2e-10f, 0, 1},
+        {2000, 2e-10f, 1000, 0},      // the wire's end sample: 0/0
+        {2000, 2e-10f, 0, 0},         // on the wire: the step 0.04 is inexact, no sample is 0
+        {2000, 1e27f, 3, 0.05f},      // the running sum overflows
+        {6000, 2e-10f, 0, 1},
+        {6000, 2e-10f, 0.025f, 0},    // on the wire between samples
+        {6000, 5e3f, 0.025f, 0},
+        {4, 2e-10f, -2, 0},           // the 4 m wire's end sample
+        {4, 5e3f, 0, 0},              // 5e13 in the box: huge, still finite
+        {4, 5e13f, 0, 0},             // 5e23 in the box: the sum overflows
+        {4, 4e13f, 0, 0},
+        {4, 1e26f, 0, 1},             // Ex fits, the sum of Ey overflows
+        {4, 1e25f, 0, 1},
+    };
+    int faults = 0;
+    for (const field::FieldQuery& query : queries)
+        ASSERT_TRUE(FastFieldMatchesChecked(query, faults));
+    EXPECT_EQ(faults, 5);
+}
 
 struct Outcome {
     field::FieldStateRecord state;
@@ -29,53 +82,25 @@ Outcome RunFrom(void (*compute)(), const field::FieldStateRecord& start) {
     }
 }
 
-bool SameBits(const field::FieldStateRecord& a, const field::FieldStateRecord& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-void ExpectSameOutcome(const field::FieldStateRecord& start, int& faults) {
-    const Outcome fast = RunFrom(field::ComputeField, start);
-    const Outcome checked = RunFrom(field::ComputeFieldChecked, start);
-    const auto where = ::testing::Message() << start.WireLength << " m, " << start.ChargeDensity << " C/m at "
-                                            << start.PointX << "," << start.PointY;
-    ASSERT_EQ(fast.fault, checked.fault) << where;
-    ASSERT_TRUE(SameBits(fast.state, checked.state)) << where;
-    faults += !fast.fault.empty();
-}
-
-TEST_F(FieldTest, FastPathMatchesCheckedPathBitForBit) {
-    const float lengths[] = {0, 0.1f, 1, 3.9f, 4, 20, 100, 100.5f, 1000};
-    const float densities[] = {0, 1e-45f, 2e-10f, 7.3e-9f, 4e13f, 5e13f, 1e27f, 3e38f};
-    const float coordinates[] = {-10, -2, -1.8f, -1, -0.05f, 0, 0.05f, 0.35f, 1, 2, 5, 9.95f};
-    int faults = 0;
-    for (float length : lengths)
-        for (float density : densities)
-            for (float x : coordinates)
-                for (float y : {0.0f, -0.0f, 0.05f, -1.0f, 5.0f})
-                    ExpectSameOutcome({length, density, x, y, 1.5f, -2.5f, 3.5f}, faults);
-    EXPECT_GT(faults, 100);
-}
-
-// Fewer points on the long wires, whose checked form is slow.
-TEST_F(FieldTest, FastPathMatchesCheckedPathOnLongWires) {
-    const field::FieldStateRecord cases[] = {
-        {2000, 2e-10f, 0, 1, 0, 0, 0},    {2000, 2e-10f, 1000, 0, 0, 0, 0},
-        {2000, 1e27f, 3, 0.05f, 0, 0, 0}, {6000, 2e-10f, 0, 1, 0, 0, 0},
-        {6000, 2e-10f, 0.025f, 0, 0, 0, 0},
+// A fault leaves the members stored before it, as the checked form does.
+TEST_F(FieldTest, ComputeFieldStoresTheFastValueOrRaisesTheCheckedFault) {
+    const field::FieldStateRecord starts[] = {
+        {4, 2e-10f, 1, 1, 1.5f, -2.5f, 3.5f},
+        {4, 2e-10f, -2, 0, 1.5f, -2.5f, 3.5f},       // invalid operation in Ex
+        {4, 5e13f, 0, 0, 1.5f, -2.5f, 3.5f},         // overflow in Ex
+        {4, 1e26f, 0, 1, 1.5f, -2.5f, 3.5f},         // overflow in Ey, Ex stored
     };
     int faults = 0;
-    for (const auto& start : cases)
-        ExpectSameOutcome(start, faults);
-    EXPECT_GT(faults, 0);
-}
-
-// The fast form declines wherever a step would fault.
-TEST_F(FieldTest, FastPathDeclinesWhereTheCheckedPathFaults) {
-    EXPECT_EQ(field::FastField({4, 2e-10f, -2, 0}), std::nullopt);   // on the wire's end sample
-    EXPECT_EQ(field::FastField({4, 5e13f, 0, 0}), std::nullopt);     // running sum overflows
-    EXPECT_NE(field::FastField({4, 4e13f, 0, 0}), std::nullopt);
-    // Ex and Ey of 3e38 fit, their magnitude does not.
-    EXPECT_EQ(field::FastField({4, 1.6e29f, 0.05f, 0.05f}).has_value(), false);
+    for (const field::FieldStateRecord& start : starts) {
+        const Outcome fast = RunFrom(field::ComputeField, start);
+        const Outcome checked = RunFrom(field::ComputeFieldChecked, start);
+        SCOPED_TRACE(::testing::Message() << start.ChargeDensity << " C/m at " << start.PointX << ","
+                                          << start.PointY);
+        EXPECT_EQ(fast.fault, checked.fault);
+        EXPECT_EQ(std::memcmp(&fast.state, &checked.state, sizeof fast.state), 0);
+        faults += !checked.fault.empty();
+    }
+    EXPECT_EQ(faults, 3);
 }
 
 } // namespace

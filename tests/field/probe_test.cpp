@@ -5,6 +5,7 @@
 #include "field_fixture.h"
 #include "platform/errors.h"
 #include "platform/extended.h"
+#include "support/probe_rows.h"
 
 using field::FieldState;
 
@@ -25,21 +26,9 @@ void ExpectReadouts(const ProbeCase& c, const field::ProbeReadouts& r) {
 }
 
 TEST_F(FieldTest, DefaultWireReadouts) {
-    const ProbeCase rows[] = {
-        {200, 180, "0.000", "1.000", "0.000", "3.220", "3.220"},  // Ex is a -1.6e-7 residue
-        {200, 220, "0.000", "-1.000", "0.000", "-3.220", "3.220"},
-        {300, 100, "5.000", "5.000", "0.099", "0.108", "0.147"},
-        {100, 300, "-5.000", "-5.000", "-0.099", "-0.108", "0.147"},
-        {240, 180, "2.000", "1.000", "1.363", "1.746", "2.215"},
-        {300, 200, "5.000", "0.000", "0.343", "0.000", "0.343"},
-        {0, 0, "-10.000", "10.000", "-0.025", "0.026", "0.036"},
-        {399, 399, "9.950", "-9.950", "0.026", "-0.026", "0.037"},
-        // The middle of the wire lies between two samples: a huge finite field.
-        {200, 200, "0.000", "0.000", "-6.8220213E12", "0.000", "6.8220213E12"},
-    };
-    for (const ProbeCase& c : rows) {
+    for (const quelvane_test::ProbeRow& row : quelvane_test::kDefaultWireProbeRows) {
         SetWire(4);
-        ExpectReadouts(c, field::ProbeField(c.X, c.Y, "."));
+        ExpectReadouts({row.X, row.Y, row.x, row.y, row.ex, row.ey, row.e}, field::ProbeField(row.X, row.Y, "."));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "platform/fpu.h"
 
@@ -51,4 +52,15 @@ TEST(PlatformErrors, Messages) {
     EXPECT_STREQ(EOverflow().what(), "Floating point overflow");
     EXPECT_STREQ(EConvertError(" 4 a").what(), "' 4 a' is not a valid floating point value");
     EXPECT_STREQ(EConvertError("").what(), "'' is not a valid floating point value");
+}
+
+// The whole text is quoted; only the C string of what() ends at a NUL.
+TEST(PlatformErrors, ConvertErrorQuotesATextWithNulsWhole) {
+    const std::string text("4\0" "5\0", 4);
+    const EConvertError error(text);
+    EXPECT_EQ(error.Message(), "'" + text + "' is not a valid floating point value");
+    EXPECT_STREQ(error.what(), "'4");
+    // A copy shares the message.
+    const PlatformError copy = error;
+    EXPECT_EQ(copy.Message(), error.Message());
 }

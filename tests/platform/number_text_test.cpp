@@ -45,8 +45,7 @@ std::string Hex(Extended v) {
 const Extended kLargestFinite = Bits(0x7FFE, 0xFFFFFFFFFFFFFFFF);
 const Extended kSmallestSubnormal = Bits(0x0000, 1);  // 2^-16445
 
-// The message as a C string, the form what() gives it (a NUL typed into the
-// text ends it there).
+// The message, quoting the whole text, a NUL in it included.
 std::string Message(const std::string& text) { return "'" + text + "' is not a valid floating point value"; }
 
 // ---------------------------------------------------------------------------
@@ -150,6 +149,7 @@ TEST(NumberTextRead, RejectsEverythingElseQuotingTheText) {
         {"4\xEF\xBC\x8E" "5", "."},                 // a full-width full stop
         {"2\xD9", "\xD9\xAB"},                      // separator cut short at the end
         {std::string("4\0", 2), "."},
+        {std::string("\0" "4\0" "5", 4), "."},
         // 500 is reached after "500", so the last "0" is left over.
         {"1e5000", "."},
         {"1e-5000", "."},
@@ -172,7 +172,7 @@ TEST(NumberTextRead, RejectsEverythingElseQuotingTheText) {
             const Extended got = StrToFloat(row.text, row.separator);
             ADD_FAILURE() << "read as " << Hex(got);
         } catch (const EConvertError& e) {
-            EXPECT_STREQ(Message(row.text).c_str(), e.what());
+            EXPECT_EQ(e.Message(), Message(row.text));
         }
     }
 }
@@ -370,7 +370,7 @@ TEST(NumberTextRead, RandomTextsGiveAValueOrTheConversionError) {
             EXPECT_TRUE(v.IsFinite()) << '"' << text << '"';
             ++read;
         } catch (const EConvertError& e) {
-            EXPECT_STREQ(Message(text).c_str(), e.what());
+            EXPECT_EQ(e.Message(), Message(text));
         }
     }
     EXPECT_GT(read, 100);  // the run exercises both outcomes

@@ -1,5 +1,7 @@
 // The parallel grid against the plain sequential walk: the same drawing
-// calls, the same FieldState to the bit, the same fault.
+// calls, the same FieldState to the bit, the same fault. The walk integrates
+// wherever the fast form declines, so the fast form is also held against the
+// checked one at every grid point on its own.
 #include <cstring>
 #include <string>
 #include <typeinfo>
@@ -7,8 +9,12 @@
 #include "platform/errors.h"
 #include "plot/plot.h"
 #include "plot_fixture.h"
+#include "support/fast_field_check.h"
 
 namespace {
+
+const float kLengths[] = {0, 0.1f, 3.9f, 4, 20, 25, 100.5f};
+const float kDensities[] = {0, 1e-45f, 2e-10f, 1e-8f, 1e20f, 1e27f, 3e38f};
 
 struct WalkOutcome {
     platform::RecordingCanvas canvas;
@@ -29,11 +35,9 @@ WalkOutcome Walk(void (*draw)(platform::Canvas&), float length, float density) {
 }
 
 TEST_F(PlotTest, ParallelGridDrawsExactlyAsTheSequentialWalk) {
-    const float lengths[] = {0, 0.1f, 3.9f, 4, 20, 25, 100.5f};
-    const float densities[] = {0, 1e-45f, 2e-10f, 1e-8f, 1e20f, 1e27f, 3e38f};
     int faults = 0;
-    for (float length : lengths)
-        for (float density : densities) {
+    for (float length : kLengths)
+        for (float density : kDensities) {
             const WalkOutcome parallel = Walk(plot::DrawFieldArrows, length, density);
             const WalkOutcome sequential = Walk(plot::DrawFieldArrowsSequential, length, density);
             SCOPED_TRACE(::testing::Message() << length << " m, " << density << " C/m");
@@ -43,6 +47,23 @@ TEST_F(PlotTest, ParallelGridDrawsExactlyAsTheSequentialWalk) {
             faults += !parallel.fault.empty();
         }
     EXPECT_GT(faults, 0);
+}
+
+// The wires of 300 intervals: the 5000 of 100.5 m would take most of the
+// time, and the field suite holds the fast form to the checked one there.
+TEST_F(PlotTest, FastFieldAtEveryGridPointIsTheCheckedOneOrDeclinesWhereItFaults) {
+    const float lengths[] = {0, 0.1f, 3.9f, 4, 20, 25};
+    int faults = 0, points = 0;
+    for (float length : lengths)
+        for (float density : kDensities) {
+            field::FieldState = {length, density, 0, 0, 0, 0, 0};
+            for (const field::FieldQuery& query : plot::GridQueries()) {
+                ++points;
+                ASSERT_TRUE(quelvane_test::FastFieldMatchesChecked(query, faults));
+            }
+        }
+    EXPECT_GT(faults, 0);
+    EXPECT_GT(points - faults, 10000);
 }
 
 } // namespace

@@ -1,4 +1,8 @@
+#include <string>
+
 #include "platform/errors.h"
+#include "platform/extended.h"
+#include "platform/number_text.h"
 #include "plot/plot.h"
 #include "plot_fixture.h"
 
@@ -36,6 +40,26 @@ TEST_F(PlotTest, DecimalCommaSeparator) {
     EXPECT_THROW(Plot(canvas, "2.5", "1", ","), platform::EConvertError);
 }
 
+// The length goes extended -> double -> single. The decimal below lies
+// 2.4609375e-17 above 1 + 2^-24 = 1.000000059604644775390625, the midpoint
+// between the floats 1 and 1 + 2^-23. Read into extended (steps of 2^-63
+// there) it is the midpoint plus 227 * 2^-63: straight to single it would
+// round up, to 1 + 2^-23. But it is within half a double step (2^-53) of the
+// midpoint, so the double is the midpoint itself, whose tie goes to the even
+// float, 1.
+TEST_F(PlotTest, LengthRoundsToDoubleBeforeSingle) {
+    const char* text = "1.0000000596046448";
+    const platform::Extended read = platform::StrToFloat(text, ".");
+    ASSERT_EQ(read.SignExponentBits(), 0x3FFF);
+    ASSERT_EQ(read.SignificandBits(), 0x8000008000000000u + 227);
+    ASSERT_EQ(read.ToFloat(), 1 + 0x1p-23f);  // rounded straight to single
+    for (const std::string sign : {"", "-"}) {
+        platform::RecordingCanvas canvas;
+        Plot(canvas, sign + text, "2");
+        EXPECT_EQ(FieldState.WireLength, 1.0f) << sign;
+    }
+}
+
 // What a failing Plot leaves: the members written before the error, and no drawing.
 struct FailureCase {
     const char* name;
@@ -56,7 +80,7 @@ TEST_P(PlotFailure, StopsBeforeDrawing) {
         Plot(canvas, c.length, c.density);
         FAIL() << "no error";
     } catch (const platform::PlatformError& e) {
-        EXPECT_STREQ(e.what(), c.message);
+        EXPECT_EQ(e.Message(), c.message);
     }
     EXPECT_TRUE(canvas.calls.empty());
     EXPECT_EQ(FieldState.WireLength, c.wireLength);

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 class GuiErrorGuard : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -26,7 +28,7 @@ private:
 struct ReportCase {
     const char* name;
     std::function<void()> raise;
-    const char* report;
+    std::string report;
 };
 
 class GuiErrorReportText : public GuiErrorGuard, public ::testing::WithParamInterface<ReportCase> {};
@@ -49,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"InvalidOp", [] { throw platform::EInvalidOp(); }, "Invalid floating point operation."},
         ReportCase{"ZeroDivide", [] { throw platform::EZeroDivide(); }, "Floating point division by zero."},
         ReportCase{"Overflow", [] { throw platform::EOverflow(); }, "Floating point overflow."},
-        ReportCase{"MessageWithItsOwnPeriod", [] { throw platform::PlatformError("Done."); }, "Done.."}),
+        ReportCase{"MessageWithItsOwnPeriod", [] { throw platform::PlatformError("Done."); }, "Done.."},
+        ReportCase{"TextWithANulQuotedWhole",
+                   [] { throw platform::EConvertError("4\0x"s); }, "'4\0x' is not a valid floating point value."s}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GuiErrorGuard, ACommandWithoutErrorRunsToItsEndAndReportsNothing) {

@@ -39,6 +39,16 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, GuiExit,
     ::testing::Values(
         ExitPath{"ExitButton", [](TForm1& form) { QTest::mouseClick(form.Button2, Qt::LeftButton); }},
+        ExitPath{"EnterOnTheExitButton",
+                 [](TForm1& form) {
+                     form.Button2->setFocus();
+                     QTest::keyClick(form.Button2, Qt::Key_Return);
+                 }},
+        ExitPath{"SpaceOnTheExitButton",
+                 [](TForm1& form) {
+                     form.Button2->setFocus();
+                     QTest::keyClick(form.Button2, Qt::Key_Space);
+                 }},
         ExitPath{"ExitMenuItem", [](TForm1& form) { form.Exit1->trigger(); }},
         // The title bar's close button and Alt+F4 reach the window as a close
         // request from the window system.

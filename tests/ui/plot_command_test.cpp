@@ -1,5 +1,7 @@
 // The Plot command from the button and the menu, with good and bad inputs.
 
+#include <string>
+
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,7 +15,7 @@ namespace {
 
 struct BadInput {
     const char* name;
-    const char* length;
+    std::string length;
     const char* density;
     const char* report;
     float wireLengthAfter;  // the density always keeps its value
@@ -24,7 +26,7 @@ class GuiPlotError : public WindowTest, public ::testing::WithParamInterface<Bad
 TEST_P(GuiPlotError, ReportsLeavesTheAreaBlankAndTheNextPlotWorks) {
     const BadInput& input = GetParam();
     const float densityBefore = field::FieldState.ChargeDensity;
-    form->Edit1->setText(input.length);
+    form->Edit1->setText(QString::fromStdString(input.length));
     form->Edit2->setText(input.density);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
 
@@ -53,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"LengthEmpty", "", "2", "'' is not a valid floating point value.", 4.0f},
         BadInput{"LengthBeyondSingle", "1e39", "2", "Floating point overflow.", 4.0f},
         BadInput{"DensityQuotedAsTyped", "-7", " 2 x", "' 2 x' is not a valid floating point value.", 7.0f},
-        BadInput{"MarkupStaysText", "<b>4</b>", "2", "'<b>4</b>' is not a valid floating point value.", 4.0f}),
+        BadInput{"MarkupStaysText", "<b>4</b>", "2", "'<b>4</b>' is not a valid floating point value.", 4.0f},
+        // A pasted NUL is quoted with all that follows it, shown as the
+        // replacement character (U+FFFD).
+        BadInput{"NulQuotedWhole", std::string("4\0" "5", 3), "2",
+                 "'4\xEF\xBF\xBD" "5' is not a valid floating point value.", 4.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using GuiPlot = WindowTest;

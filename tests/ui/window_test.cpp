@@ -228,17 +228,36 @@ TEST_F(GuiLayout, TabCyclesThroughBothBoxesAndButtonsBothWays) {
     }
 }
 
-TEST_F(GuiLayout, EnterAndEscapeStartNoCommand) {
+// Enter or Space on the focused Plot button plots; Enter in an input box
+// and Esc anywhere start nothing, and no button ever becomes the default one.
+TEST_F(GuiLayout, EnterOrSpacePressesTheFocusedButtonOnly) {
     form->Edit1->setText("abc");
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    for (QWidget* focus : {static_cast<QWidget*>(form->Edit1), static_cast<QWidget*>(form->Button1)}) {
-        focus->setFocus();
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-            QTest::keyClick(focus, key);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        form->Button1->setFocus();
+        QTest::keyClick(form->Button1, key);
+    }
+    EXPECT_EQ(reports.size(), 3u);
+    reports.clear();
+
+    struct Press {
+        QWidget* focus;
+        Qt::Key key;
+    };
+    const Press idle[] = {
+        {form->Edit1, Qt::Key_Return}, {form->Edit1, Qt::Key_Enter},    {form->Edit2, Qt::Key_Return},
+        {form->Edit2, Qt::Key_Enter},  {form->Edit1, Qt::Key_Escape},   {form->Button1, Qt::Key_Escape},
+        {form->Button2, Qt::Key_Escape},
+    };
+    for (const Press& press : idle) {
+        press.focus->setFocus();
+        QTest::keyClick(press.focus, press.key);
     }
     EXPECT_TRUE(reports.empty());
     EXPECT_TRUE(form->isVisible());
+    for (const QPushButton* button : {form->Button1, form->Button2}) {
+        EXPECT_FALSE(button->isDefault());
+        EXPECT_FALSE(button->autoDefault());
+    }
 }
 
 TEST_F(GuiLayout, ContextMenuHoldsPlotASeparatorAndExitWithoutShortcuts) {

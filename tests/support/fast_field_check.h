@@ -1,0 +1,58 @@
+#pragma once
+// The fast field against the checked, literal integration at one point: the
+// fast form must give a value exactly where the checked form runs through,
+// equal to it to the bit, and decline exactly where the checked form faults.
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "field/fast_field.h"
+#include "field/field_state.h"
+#include "field/integration.h"
+#include "platform/errors.h"
+
+namespace quelvane_test {
+
+inline std::uint32_t FloatBits(float v) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+// Runs both forms at `query`, the checked one on FieldState, and adds one to
+// `faults` where the checked one faults.
+inline ::testing::AssertionResult FastFieldMatchesChecked(const field::FieldQuery& query, int& faults) {
+    const std::optional<field::FieldValue> fast = field::FastField(query);
+    field::FieldState = {query.wireLength, query.chargeDensity, query.x, query.y, 0, 0, 0};
+    bool faulted = false;
+    try {
+        field::ComputeFieldChecked();
+    } catch (const platform::PlatformError&) {
+        faulted = true;
+    }
+    const auto failure = [&] {
+        return ::testing::AssertionFailure() << query.wireLength << " m, " << query.chargeDensity << " C/m at "
+                                             << query.x << "," << query.y << ": ";
+    };
+    if (faulted) {
+        ++faults;
+        if (fast)
+            return failure() << "the fast form gives " << fast->x << "," << fast->y
+                             << " where the checked one faults";
+        return ::testing::AssertionSuccess();
+    }
+    if (!fast)
+        return failure() << "the fast form declines where the checked one gives " << field::FieldState.FieldX
+                         << "," << field::FieldState.FieldY;
+    const field::FieldStateRecord& checked = field::FieldState;
+    if (FloatBits(fast->x) != FloatBits(checked.FieldX) || FloatBits(fast->y) != FloatBits(checked.FieldY) ||
+        FloatBits(fast->magnitude) != FloatBits(checked.FieldMagnitude))
+        return failure() << "fast " << fast->x << "," << fast->y << "," << fast->magnitude << ", checked "
+                         << checked.FieldX << "," << checked.FieldY << "," << checked.FieldMagnitude;
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace quelvane_test
