@@ -22,8 +22,6 @@ constexpr double kSamples = 500001;
 constexpr int kRounds = 5;
 constexpr std::chrono::milliseconds kRoundTime{400};
 
-volatile float sink;
-
 } // namespace
 
 int main() {
@@ -35,6 +33,9 @@ int main() {
         return 1;
     }
     double best = 0;
+    // Stored so that the evaluations are not optimised away.
+    volatile float sink = 0;
+    static_cast<void>(sink);
     for (int round = 0; round < kRounds; ++round) {
         long calls = 0;
         const Clock::time_point start = Clock::now();

@@ -9,7 +9,7 @@
 #include "field/checked_integration.h"
 #include "field/fast_field.h"
 #include "field/integration.h"
-#include "platform/recording_canvas.h"
+#include "support/recording_canvas.h"
 #include "plot/plot.h"
 
 namespace {
@@ -21,16 +21,14 @@ platform::Extended PowlThreeHalves(double base) { return platform::Extended::Fro
 platform::Extended PowlThreeHalves(double base) { return field::PowThreeHalves(base); }
 #endif
 
-void SetWire(float length, float x = 0, float y = 1) {
-    field::FieldState = {length, 2e-10f, x, y, 0, 0, 0};
-}
+field::FieldState Wire(float length, float x = 0, float y = 1) { return {length, 2e-10f, x, y, 0, 0, 0}; }
 
 void ProbeFast(benchmark::State& state) {
     const auto length = static_cast<float>(state.range(0));
     for (auto _ : state) {
-        SetWire(length);
-        field::ComputeField();
-        benchmark::DoNotOptimize(field::FieldState);
+        field::FieldState record = Wire(length);
+        field::ComputeField(record);
+        benchmark::DoNotOptimize(record);
     }
     state.counters["ns_per_sample"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * (field::IntervalsFor(length) + 1),
@@ -40,33 +38,32 @@ void ProbeFast(benchmark::State& state) {
 void ProbeBaseline(benchmark::State& state) {
     const auto length = static_cast<float>(state.range(0));
     for (auto _ : state) {
-        SetWire(length);
-        field::checked::ComputeField<PowlThreeHalves>();
-        benchmark::DoNotOptimize(field::FieldState);
+        field::FieldState record = Wire(length);
+        field::checked::ComputeField<PowlThreeHalves>(record);
+        benchmark::DoNotOptimize(record);
     }
 }
 
 void GridFast(benchmark::State& state) {
-    platform::NullCanvas canvas;
+    quelvane_test::NullCanvas canvas;
     for (auto _ : state) {
-        SetWire(static_cast<float>(state.range(0)));
-        plot::DrawFieldArrows(canvas);
+        field::FieldState record = Wire(static_cast<float>(state.range(0)));
+        plot::DrawFieldArrows(canvas, record);
     }
 }
 
 void GridBaseline(benchmark::State& state) {
-    platform::NullCanvas canvas;
+    quelvane_test::NullCanvas canvas;
     for (auto _ : state) {
-        SetWire(static_cast<float>(state.range(0)));
+        field::FieldState record = Wire(static_cast<float>(state.range(0)));
         plot::GridFields fields;
-        for (const field::FieldQuery& q : plot::GridQueries()) {
-            field::FieldState.PointX = q.x;
-            field::FieldState.PointY = q.y;
-            field::checked::ComputeField<PowlThreeHalves>();
-            fields.push_back(field::FieldValue{field::FieldState.FieldX, field::FieldState.FieldY,
-                                               field::FieldState.FieldMagnitude});
+        for (const field::FieldQuery& q : plot::GridQueries(record)) {
+            record.PointX = q.x;
+            record.PointY = q.y;
+            field::checked::ComputeField<PowlThreeHalves>(record);
+            fields.push_back(field::FieldValue{record.FieldX, record.FieldY, record.FieldMagnitude});
         }
-        plot::DrawGridArrows(canvas, fields);
+        plot::DrawGridArrows(canvas, record, fields);
     }
 }
 

@@ -9,49 +9,56 @@
 
 namespace field::checked {
 
-inline Extended ChargeFactor() { return kCoulomb * FieldState.ChargeDensity; }
+inline Extended ChargeFactor(const FieldState& state) { return kCoulomb * state.ChargeDensity; }
 
+// The contribution per metre of wire at position s to Ex / Ey at the field point.
 template <ThreeHalvesPower Power>
-Extended IntegrandEx(float s) {
-    const Extended difference = Extended(FieldState.PointX) - s;
-    return platform::Divide(ChargeFactor() * difference, DistanceCubed<Power>(difference, FieldState.PointY));
+Extended IntegrandEx(const FieldState& state, float s) {
+    const Extended difference = Extended(state.PointX) - s;
+    return platform::Divide(ChargeFactor(state) * difference, DistanceCubed<Power>(difference, state.PointY));
 }
 
 template <ThreeHalvesPower Power>
-Extended IntegrandEy(float s) {
-    const Extended difference = Extended(FieldState.PointX) - s;
-    return platform::Divide(ChargeFactor() * FieldState.PointY, DistanceCubed<Power>(difference, FieldState.PointY));
+Extended IntegrandEy(const FieldState& state, float s) {
+    const Extended difference = Extended(state.PointX) - s;
+    return platform::Divide(ChargeFactor(state) * state.PointY, DistanceCubed<Power>(difference, state.PointY));
 }
 
 // Composite Simpson rule from a to b over IntervalsFor(WireLength) intervals,
 // the running sum rounded to single after every term.
-template <Extended (*Integrand)(float)>
-float Simpson(float a, float b) {
+template <Extended (*Integrand)(const FieldState&, float)>
+float Simpson(const FieldState& state, float a, float b) {
     using platform::StoreSingle;
-    const int n = IntervalsFor(FieldState.WireLength);
+    const int n = IntervalsFor(state.WireLength);
     const float h = StoreSingle((Extended(b) - a) / n);
-    const float fa = StoreSingle(Integrand(a));
-    float sum = StoreSingle(Integrand(b) + fa);
+    const float fa = StoreSingle(Integrand(state, a));
+    float sum = StoreSingle(Integrand(state, b) + fa);
     for (int i = 1; i < n; ++i) {
         const float s = StoreSingle(Extended(i) * h + a);
         const int weight = (i % 2 != 0) ? 4 : 2;
-        sum = StoreSingle(Integrand(s) * weight + sum);
+        sum = StoreSingle(Integrand(state, s) * weight + sum);
     }
     return StoreSingle((Extended(sum) * h) * kThird);
 }
+
+template <ThreeHalvesPower Power>
+float SimpsonEx(const FieldState& state, float a, float b) { return Simpson<IntegrandEx<Power>>(state, a, b); }
+
+template <ThreeHalvesPower Power>
+float SimpsonEy(const FieldState& state, float a, float b) { return Simpson<IntegrandEy<Power>>(state, a, b); }
 
 // sqrt(x^2 + y^2): squares and sum extended, the sum rounded to double, the
 // root rounded to single.
 inline float Magnitude(float x, float y) { return platform::StoreSingle(MagnitudeExtended(x, y)); }
 
 template <ThreeHalvesPower Power>
-void ComputeField() {
+void ComputeField(FieldState& state) {
     using platform::StoreSingle;
-    const float a = StoreSingle(-Extended(FieldState.WireLength) * 0.5);
-    const float b = StoreSingle(Extended(FieldState.WireLength) * 0.5);
-    FieldState.FieldX = Simpson<IntegrandEx<Power>>(a, b);
-    FieldState.FieldY = Simpson<IntegrandEy<Power>>(a, b);
-    FieldState.FieldMagnitude = Magnitude(FieldState.FieldX, FieldState.FieldY);
+    const float a = StoreSingle(-Extended(state.WireLength) * 0.5);
+    const float b = StoreSingle(Extended(state.WireLength) * 0.5);
+    state.FieldX = SimpsonEx<Power>(state, a, b);
+    state.FieldY = SimpsonEy<Power>(state, a, b);
+    state.FieldMagnitude = Magnitude(state.FieldX, state.FieldY);
 }
 
 } // namespace field::checked

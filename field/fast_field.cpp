@@ -5,8 +5,8 @@
 
 namespace field {
 
-FieldQuery QueryFromFieldState() {
-    return {FieldState.WireLength, FieldState.ChargeDensity, FieldState.PointX, FieldState.PointY};
+FieldQuery QueryFrom(const FieldState& state) {
+    return {state.WireLength, state.ChargeDensity, state.PointX, state.PointY};
 }
 
 namespace {

@@ -1,8 +1,10 @@
 #pragma once
 // The field at one point in a single pass over the wire, without touching
-// FieldState, so that many points can be computed at once on several threads.
+// a field record, so that many points can be computed at once on several threads.
 
 #include <optional>
+
+#include "field/field_state.h"
 
 namespace field {
 
@@ -18,7 +20,7 @@ struct FieldValue {
     bool operator==(const FieldValue&) const = default;
 };
 
-FieldQuery QueryFromFieldState();
+FieldQuery QueryFrom(const FieldState& state);
 
 // Ex, Ey and |E| bit for bit as the checked integration gives them, or nullopt
 // when any step of it would fault (the caller then runs the checked form to

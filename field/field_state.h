@@ -1,9 +1,11 @@
 #pragma once
-// The one program-wide record of the wire and the field point.
+// The record of the wire and the field point. The program object owns the one
+// the window shows; the integrals read the field point and the density from
+// it, so callers set PointX/PointY first.
 
 namespace field {
 
-struct FieldStateRecord {
+struct FieldState {
     float WireLength = 0.0f;     // m, never negative; set by a Plot
     float ChargeDensity = 0.0f;  // C/m, never negative; set by a Plot
     float PointX = 0.0f;         // m, the field point
@@ -12,9 +14,5 @@ struct FieldStateRecord {
     float FieldY = 0.0f;
     float FieldMagnitude = 0.0f;
 };
-
-// Zero at start; lives as long as the program. The integrals read the field
-// point and the density from it, so callers set PointX/PointY first.
-inline FieldStateRecord FieldState{};
 
 } // namespace field

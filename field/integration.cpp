@@ -5,27 +5,21 @@
 
 namespace field {
 
-Extended IntegrandEx(float s) { return checked::IntegrandEx<PowThreeHalves>(s); }
-Extended IntegrandEy(float s) { return checked::IntegrandEy<PowThreeHalves>(s); }
+int SimpsonIntervals(const FieldState& state) { return IntervalsFor(state.WireLength); }
 
-int SimpsonIntervals() { return IntervalsFor(FieldState.WireLength); }
+void ComputeFieldChecked(FieldState& state) { checked::ComputeField<PowThreeHalves>(state); }
 
-float SimpsonEx(float a, float b) { return checked::Simpson<IntegrandEx>(a, b); }
-float SimpsonEy(float a, float b) { return checked::Simpson<IntegrandEy>(a, b); }
-
-void ComputeFieldChecked() { checked::ComputeField<PowThreeHalves>(); }
-
-void ComputeField() {
-    const std::optional<FieldValue> value = FastField(QueryFromFieldState());
+void ComputeField(FieldState& state) {
+    const std::optional<FieldValue> value = FastField(QueryFrom(state));
     if (!value) {
         // Some step faults: the checked form raises it exactly where and as
         // the plain order of computation would.
-        ComputeFieldChecked();
+        ComputeFieldChecked(state);
         return;
     }
-    FieldState.FieldX = value->x;
-    FieldState.FieldY = value->y;
-    FieldState.FieldMagnitude = value->magnitude;
+    state.FieldX = value->x;
+    state.FieldY = value->y;
+    state.FieldMagnitude = value->magnitude;
 }
 
 } // namespace field

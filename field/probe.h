@@ -1,23 +1,14 @@
 #pragma once
-// The probe: a press in the drawing area turned into the five readouts.
+// The probe: the field at a pressed point.
 
-#include <string>
-#include <string_view>
+#include "field/field_state.h"
 
 namespace field {
 
-struct ProbeReadouts {
-    std::string x;   // PointX, m
-    std::string y;   // PointY, m
-    std::string ex;  // FieldX, N/C
-    std::string ey;  // FieldY, N/C
-    std::string e;   // FieldMagnitude, N/C
-};
-
-// X, Y: the pressed pixel relative to the drawing area's top-left corner
-// (0..399). Stores the field point and the field in FieldState and returns the
-// readout texts. On a fault PointX/PointY hold the new point, the field
-// members keep their old values, and the platform error propagates.
-ProbeReadouts ProbeField(int X, int Y, std::string_view decimalSeparator);
+// Stores (x, y), in metres, as the record's field point and integrates the
+// field there with the record's wire. On a fault PointX/PointY hold the new
+// point, the field members keep what they had, and the platform error
+// propagates.
+void ProbeField(FieldState& state, float x, float y);
 
 } // namespace field

@@ -13,7 +13,6 @@
 
 namespace plot {
 
-using field::FieldState;
 using platform::Extended;
 using platform::StoreSingle;
 
@@ -62,7 +61,7 @@ bool OnWire(float x, float y, float wireLength) { return y == 0.0f && OnWireColu
 constexpr int kGridFirst = -10, kGridLast = 10;
 
 // The arrow of a grid point whose field is known, and the field values the
-// walk leaves in FieldState there (the components shortened above 2 N/C).
+// walk leaves in the record there (the components shortened above 2 N/C).
 struct GridArrow {
     field::FieldValue stored;
     ArrowGlyph glyph;
@@ -94,24 +93,24 @@ GridArrow ArrowAtGridPoint(float x, float y, float wireLength, field::FieldValue
 // point when it is known ahead; otherwise the point is integrated there with
 // the checked integration, which raises whatever fault it meets.
 template <typename ArrowSource>
-void WalkGrid(platform::Canvas& canvas, ArrowSource arrowAt) {
+void WalkGrid(platform::Canvas& canvas, field::FieldState& state, ArrowSource arrowAt) {
     std::size_t index = 0;
-    for (FieldState.PointY = kGridFirst; FieldState.PointY <= kGridLast;
-         FieldState.PointY = StoreSingle(Extended(FieldState.PointY) + 1)) {
-        for (FieldState.PointX = kGridFirst; FieldState.PointX <= kGridLast;
-             FieldState.PointX = StoreSingle(Extended(FieldState.PointX) + 1)) {
-            const float x = FieldState.PointX, y = FieldState.PointY;
-            if (OnWire(x, y, FieldState.WireLength))
+    for (state.PointY = kGridFirst; state.PointY <= kGridLast;
+         state.PointY = StoreSingle(Extended(state.PointY) + 1)) {
+        for (state.PointX = kGridFirst; state.PointX <= kGridLast;
+             state.PointX = StoreSingle(Extended(state.PointX) + 1)) {
+            const float x = state.PointX, y = state.PointY;
+            if (OnWire(x, y, state.WireLength))
                 continue;
             std::optional<GridArrow> arrow = arrowAt(index++, x, y);
             if (!arrow) {
-                field::ComputeFieldChecked();
-                arrow = ArrowAtGridPoint(x, y, FieldState.WireLength,
-                                         {FieldState.FieldX, FieldState.FieldY, FieldState.FieldMagnitude});
+                field::ComputeFieldChecked(state);
+                arrow = ArrowAtGridPoint(x, y, state.WireLength,
+                                         {state.FieldX, state.FieldY, state.FieldMagnitude});
             }
-            FieldState.FieldX = arrow->stored.x;
-            FieldState.FieldY = arrow->stored.y;
-            FieldState.FieldMagnitude = arrow->stored.magnitude;
+            state.FieldX = arrow->stored.x;
+            state.FieldY = arrow->stored.y;
+            state.FieldMagnitude = arrow->stored.magnitude;
             EmitArrow(canvas, arrow->glyph);
         }
     }
@@ -169,29 +168,29 @@ void DrawArrow(platform::Canvas& canvas, int x1, int y1, int x2, int y2, float w
     EmitArrow(canvas, ShapeArrow(x1, y1, x2, y2, w));
 }
 
-std::vector<field::FieldQuery> GridQueries() {
+std::vector<field::FieldQuery> GridQueries(const field::FieldState& state) {
     std::vector<field::FieldQuery> queries;
     for (int y = kGridFirst; y <= kGridLast; ++y)
         for (int x = kGridFirst; x <= kGridLast; ++x)
-            if (!OnWire(static_cast<float>(x), static_cast<float>(y), FieldState.WireLength))
-                queries.push_back({FieldState.WireLength, FieldState.ChargeDensity, static_cast<float>(x),
+            if (!OnWire(static_cast<float>(x), static_cast<float>(y), state.WireLength))
+                queries.push_back({state.WireLength, state.ChargeDensity, static_cast<float>(x),
                                    static_cast<float>(y)});
     return queries;
 }
 
-void DrawGridArrows(platform::Canvas& canvas, const GridFields& fields) {
-    WalkGrid(canvas, [&](std::size_t i, float x, float y) -> std::optional<GridArrow> {
+void DrawGridArrows(platform::Canvas& canvas, field::FieldState& state, const GridFields& fields) {
+    WalkGrid(canvas, state, [&](std::size_t i, float x, float y) -> std::optional<GridArrow> {
         if (i >= fields.size() || !fields[i])
             return std::nullopt;
-        return ArrowAtGridPoint(x, y, FieldState.WireLength, *fields[i]);
+        return ArrowAtGridPoint(x, y, state.WireLength, *fields[i]);
     });
 }
 
-void DrawFieldArrows(platform::Canvas& canvas) {
+void DrawFieldArrows(platform::Canvas& canvas, field::FieldState& state) {
     // Every arrow is worked out ahead on all cores; the walk then only draws,
     // strictly in order. A point whose integration would fault is left to
     // the walk, which raises the fault there, after drawing all before it.
-    const std::vector<field::FieldQuery> queries = GridQueries();
+    const std::vector<field::FieldQuery> queries = GridQueries(state);
     std::vector<std::optional<GridArrow>> arrows(queries.size());
     const std::size_t firstFault = platform::ParallelInOrder(queries.size(), [&](std::size_t i) {
         const std::optional<field::FieldValue> value = field::FastField(queries[i]);
@@ -204,11 +203,13 @@ void DrawFieldArrows(platform::Canvas& canvas) {
         }
         return true;
     });
-    WalkGrid(canvas, [&](std::size_t i, float, float) -> std::optional<GridArrow> {
+    WalkGrid(canvas, state, [&](std::size_t i, float, float) -> std::optional<GridArrow> {
         return i < firstFault ? arrows[i] : std::nullopt;
     });
 }
 
-void DrawFieldArrowsSequential(platform::Canvas& canvas) { DrawGridArrows(canvas, {}); }
+void DrawFieldArrowsSequential(platform::Canvas& canvas, field::FieldState& state) {
+    DrawGridArrows(canvas, state, {});
+}
 
 } // namespace plot

@@ -31,8 +31,8 @@ void DrawAxes(platform::Canvas& canvas, const DrawingBounds& bounds) {
         DrawLine(canvas, t.x1, t.y1, t.x2, t.y2);
 }
 
-void DrawWire(platform::Canvas& canvas) {
-    const float length = field::FieldState.WireLength;
+void DrawWire(platform::Canvas& canvas, const field::FieldState& state) {
+    const float length = state.WireLength;
     const float left = platform::StoreSingle(-platform::Extended(length) * 0.5);
     const float right = platform::StoreSingle(platform::Extended(length) * 0.5);
     // The single nearest 0.2 lies just above it, which puts the top row at 195.

@@ -40,6 +40,11 @@ float ToMetresY(int py) {
     return platform::StoreSingle(Extended(-(static_cast<long long>(py) - 200)) * kMetresPerPixel);
 }
 
+MetrePoint ProbePoint(int X, int Y) {
+    return {platform::StoreSingle(Extended(static_cast<long long>(X) - 200) * kMetresPerPixel),
+            platform::StoreSingle(-Extended(static_cast<long long>(Y) - 200) * kMetresPerPixel)};
+}
+
 void DrawLine(platform::Canvas& canvas, int x1, int y1, int x2, int y2) {
     canvas.MoveTo(x1, y1);
     canvas.LineTo(x2, y2);

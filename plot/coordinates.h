@@ -15,6 +15,14 @@ int ToPixelY(float y);
 float ToMetresX(int px);
 float ToMetresY(int py);
 
+// The field point of a press at (X, Y) in the drawing area, counted from its
+// top-left corner: (X - 200) * 0.05 and -(Y - 200) * 0.05 m. Unlike ToMetresY
+// the probe negates the floating difference, so its row 200 reads y = -0.
+struct MetrePoint {
+    float x, y;
+};
+MetrePoint ProbePoint(int X, int Y);
+
 // Moves to (x1, y1) and draws a line with the current pen to (x2, y2).
 void DrawLine(platform::Canvas& canvas, int x1, int y1, int x2, int y2);
 

@@ -1,34 +1,32 @@
-#include "field/field_state.h"
 #include "platform/fpu.h"
-#include "platform/number_text.h"
 #include "plot/plot.h"
 
 namespace plot {
 
 namespace {
+
+using platform::Extended;
+
 // Units of the density box: 1e-10 C/m, a double constant.
 constexpr double kDensityUnit = 1e-10;
 
-platform::Extended Magnitude(platform::Extended v) { return v.SignBit() ? -v : v; }
+Extended Magnitude(Extended v) { return v.SignBit() ? -v : v; }
+
 } // namespace
 
-void PlotField(platform::Canvas& canvas, const DrawingBounds& bounds, std::string_view lengthText,
-               std::string_view densityText, std::string_view decimalSeparator) {
-    using platform::RoundDouble;
-    using platform::StoreSingle;
-    auto& state = field::FieldState;
+void SetWireLength(field::FieldState& state, Extended length) {
+    state.WireLength = platform::StoreSingle(platform::RoundDouble(Magnitude(length)));
+}
 
-    // Each member is written only once its value is known to fit, so an
-    // overflow leaves it as it was.
-    const platform::Extended length = platform::StrToFloat(lengthText, decimalSeparator);
-    state.WireLength = StoreSingle(RoundDouble(Magnitude(length)));
-    const platform::Extended density = platform::StrToFloat(densityText, decimalSeparator);
-    const double densityMagnitude = RoundDouble(Magnitude(density));
-    state.ChargeDensity = StoreSingle(platform::Extended(densityMagnitude) * kDensityUnit);
+void SetChargeDensity(field::FieldState& state, Extended densityInBoxUnits) {
+    const double magnitude = platform::RoundDouble(Magnitude(densityInBoxUnits));
+    state.ChargeDensity = platform::StoreSingle(Extended(magnitude) * kDensityUnit);
+}
 
+void DrawPicture(platform::Canvas& canvas, const DrawingBounds& bounds, field::FieldState& state) {
     DrawAxes(canvas, bounds);
-    DrawWire(canvas);
-    DrawFieldArrows(canvas);
+    DrawWire(canvas, state);
+    DrawFieldArrows(canvas, state);
 }
 
 } // namespace plot

@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "platform/error_guard.h"
 
 namespace ui {
 
@@ -41,7 +40,5 @@ void ShowErrorReport(const std::string& text) {
     // Without a parent the box blocks every window of the program while open.
     MakeErrorReportBox(text)->exec();
 }
-
-void InstallErrorReport() { platform::SetErrorReporter(ShowErrorReport); }
 
 } // namespace ui

@@ -2,6 +2,7 @@
 // The error report the user sees: a stop box with one OK button, captioned
 // with the application title.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,7 @@ std::unique_ptr<QMessageBox> MakeErrorReportBox(const std::string& text);
 // Shows the report box and waits until the user closes it.
 void ShowErrorReport(const std::string& text);
 
-// Makes ShowErrorReport the reporter of the platform's error guard.
-void InstallErrorReport();
+// What shows the report of an error that ended a command.
+using ErrorReporter = std::function<void(const std::string& text)>;
 
 } // namespace ui

@@ -18,11 +18,6 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "field/field_math.h"
-#include "field/field_state.h"
-#include "field/probe.h"
-#include "platform/error_guard.h"
-#include "plot/plot.h"
 #include "ui/decimal_separator.h"
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
@@ -114,25 +109,6 @@ QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry, LayoutFont 
     return panel;
 }
 
-// What a repaint of the drawing area shows: a white square with a black
-// outline on its outermost pixels.
-void BlankDrawingArea(platform::RasterCanvas& surface, const QRect& area) {
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const bool outline =
-                x == area.left() || x == area.right() || y == area.top() || y == area.bottom();
-            surface.SetPixel(x, y, outline ? platform::kBlack : platform::kWhite);
-        }
-}
-
-// Wraps a handler in the error guard, the one place where errors are reported.
-template <typename... Args>
-auto Guarded(TForm1* form, void (TForm1::*handler)(Args...)) {
-    return [form, handler](Args... args) {
-        platform::RunGuarded([&] { (form->*handler)(args...); });
-    };
-}
-
 } // namespace
 
 TForm1::FormReference::FormReference(TForm1* form) : form(form) { Form1 = form; }
@@ -142,12 +118,11 @@ TForm1::FormReference::~FormReference() {
         Form1 = nullptr;
 }
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), surface_(kClientWidth, kClientHeight, WindowColour()),
-      decimalSeparator_(ui::SystemDecimalSeparator()) {
+TForm1::TForm1(ui::ErrorReporter report, QWidget* parent)
+    : QWidget(parent), program_(WindowColour(), ui::SystemDecimalSeparator()), report_(std::move(report)) {
     BuildWindow();
     BindEvents();
-    Guarded(this, &TForm1::FormCreate)();
+    FormCreate();
 }
 
 TForm1::~TForm1() = default;
@@ -247,11 +222,13 @@ void TForm1::BuildPopupMenu() {
 }
 
 void TForm1::BindEvents() {
-    connect(Button1, &QPushButton::clicked, this, Guarded(this, &TForm1::Button1Click));
-    connect(Refresh1, &QAction::triggered, this, Guarded(this, &TForm1::Refresh1Click));
-    connect(Button2, &QPushButton::clicked, this, Guarded(this, &TForm1::Button2Click));
-    connect(Exit1, &QAction::triggered, this, Guarded(this, &TForm1::Exit1Click));
-    Shape1->SetMouseDownHandler(Guarded(this, &TForm1::Shape1MouseDown));
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Refresh1, &QAction::triggered, this, &TForm1::Refresh1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    Shape1->SetMouseDownHandler([this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+        Shape1MouseDown(button, shift, x, y);
+    });
 }
 
 void TForm1::FormCreate() {
@@ -272,9 +249,6 @@ public:
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
-// A probe takes a moment only on the longest wires (half a million samples).
-bool ProbeTakesAWhile() { return field::IntervalsFor(field::FieldState.WireLength) >= 500000; }
-
 } // namespace
 
 void TForm1::Button1Click() { PlotCommand(); }
@@ -286,15 +260,22 @@ void TForm1::Button2Click() { close(); }
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-    std::optional<BusyPointer> busy;
-    if (ProbeTakesAWhile())
-        busy.emplace();
-    const field::ProbeReadouts readouts = field::ProbeField(X, Y, decimalSeparator_);
-    SetCaption(Label5, QString::fromStdString(readouts.ex));
-    SetCaption(Label6, QString::fromStdString(readouts.ey));
-    SetCaption(Label9, QString::fromStdString(readouts.x));
-    SetCaption(Label10, QString::fromStdString(readouts.y));
-    SetCaption(Label20, QString::fromStdString(readouts.e));
+    app::ProbeResult result;
+    {
+        std::optional<BusyPointer> busy;
+        if (program_.ProbeTakesAWhile())
+            busy.emplace();
+        result = program_.Probe(X, Y);
+    }
+    if (const std::optional<app::Readouts>& readouts = result.readouts) {
+        SetCaption(Label5, QString::fromStdString(readouts->ex));
+        SetCaption(Label6, QString::fromStdString(readouts->ey));
+        SetCaption(Label9, QString::fromStdString(readouts->x));
+        SetCaption(Label10, QString::fromStdString(readouts->y));
+        SetCaption(Label20, QString::fromStdString(readouts->e));
+    }
+    if (result.error)
+        report_(*result.error);
 }
 
 void TForm1::ShowWindow() {
@@ -336,29 +317,26 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::RepaintDrawingArea() {
-    BlankDrawingArea(surface_, Shape1->geometry());
-    // The picture is retained, so one update covers both the blanking and
-    // whatever the command draws after it, even if it ends in an error: the
-    // error report's event loop paints the picture as it was left.
-    update(Shape1->geometry());
-}
-
 void TForm1::PlotCommand() {
-    RepaintDrawingArea();
-    // The whole grid: a moment for short wires, up to a second for long ones.
-    const BusyPointer busy;
-    plot::PlotField(surface_, ShapeBounds(), Edit1->text().toStdString(),
-                    Edit2->text().toStdString(), decimalSeparator_);
-}
-
-plot::DrawingBounds TForm1::ShapeBounds() const {
-    return {Shape1->x(), Shape1->y(), Shape1->width(), Shape1->height()};
+    app::PlotResult result;
+    {
+        // The whole grid: a moment for short wires, up to a second for long ones.
+        const BusyPointer busy;
+        result = program_.Plot(Edit1->text().toStdString(), Edit2->text().toStdString());
+    }
+    // The picture is retained, so one update covers both the blanking and
+    // whatever the command drew after it, even if it ended in an error: the
+    // error report's event loop paints the picture as it was left.
+    const app::Rect& changed = result.changed;
+    update(changed.left, changed.top, changed.width, changed.height);
+    if (result.error)
+        report_(*result.error);
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {
-    const QImage picture(reinterpret_cast<const uchar*>(surface_.Bits()), surface_.Width(),
-                         surface_.Height(), QImage::Format_RGB32);
+    const platform::RasterCanvas& surface = program_.Picture();
+    const QImage picture(reinterpret_cast<const uchar*>(surface.Bits()), surface.Width(), surface.Height(),
+                         QImage::Format_RGB32);
     QPainter painter(this);
     painter.drawImage(event->rect(), picture, event->rect());
 }
@@ -367,6 +345,6 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(even
 
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange)
-        decimalSeparator_ = ui::SystemDecimalSeparator();
+        program_.SetDecimalSeparator(ui::SystemDecimalSeparator());
     QWidget::changeEvent(event);
 }

@@ -6,9 +6,9 @@
 
 #include <QWidget>
 
-#include "platform/raster_canvas.h"
-#include "plot/coordinates.h"
+#include "app/program.h"
 #include "ui/drawing_area.h"
+#include "ui/error_report.h"
 
 class QAction;
 class QFrame;
@@ -39,12 +39,14 @@ class TForm1 final : public QWidget {
     FormReference formReference_{this};
 
 public:
-    static constexpr int kClientWidth = 603;
-    static constexpr int kClientHeight = 432;
+    static constexpr int kClientWidth = app::Program::kClientWidth;
+    static constexpr int kClientHeight = app::Program::kClientHeight;
 
     // Builds the window with all its controls, then runs FormCreate, so the
     // window is on screen with its first plot when this returns.
-    explicit TForm1(QWidget* parent = nullptr);
+    // Errors that end a command go to `report`: the stop box, or what a test
+    // puts in its place.
+    explicit TForm1(ui::ErrorReporter report = ui::ShowErrorReport, QWidget* parent = nullptr);
     ~TForm1() override;
 
     TForm1(const TForm1&) = delete;
@@ -106,6 +108,9 @@ public:
     void Exit1Click();
     void Shape1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
 
+    // The program behind the window, for reading its state.
+    const app::Program& Core() const { return program_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -123,14 +128,13 @@ private:
 
     void ShowWindow();
     void CentreFrameOnScreen();
-    void RepaintDrawingArea();
     void PlotCommand();
-    plot::DrawingBounds ShapeBounds() const;
 
-    // The picture of the client area, kept so that the plot survives
-    // whatever covers the window until the next Plot blanks it.
-    platform::RasterCanvas surface_;
-    std::string decimalSeparator_;
+    // The field record, the picture of the client area (kept so that the
+    // plot survives whatever covers the window until the next Plot blanks
+    // it) and the decimal separator.
+    app::Program program_;
+    ui::ErrorReporter report_;
     bool placed_ = false;
     bool centreWhenExposed_ = false;
     QPoint firstPosition_;

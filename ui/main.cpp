@@ -21,7 +21,6 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("quelvane"));
     QApplication::setWindowIcon(ui::ProgramIcon());
-    ui::InstallErrorReport();
 
     // On screen with its first plot once this returns; closing it ends the loop.
     const auto window = std::make_unique<TForm1>();

@@ -12,7 +12,6 @@
 #include "platform/extended.h"
 #include "support/fast_field_check.h"
 
-using field::FieldState;
 using quelvane_test::FastFieldMatchesChecked;
 
 namespace {
@@ -68,30 +67,30 @@ TEST_F(FieldTest, FastFieldOnLongWiresAndAtTheEdgeOfEachFault) {
 }
 
 struct Outcome {
-    field::FieldStateRecord state;
+    field::FieldState state;
     std::string fault;  // empty, or the error's type
 };
 
-Outcome RunFrom(void (*compute)(), const field::FieldStateRecord& start) {
-    FieldState = start;
+Outcome RunFrom(void (*compute)(field::FieldState&), const field::FieldState& start) {
+    field::FieldState state = start;
     try {
-        compute();
-        return {FieldState, ""};
+        compute(state);
+        return {state, ""};
     } catch (const platform::PlatformError& e) {
-        return {FieldState, typeid(e).name()};
+        return {state, typeid(e).name()};
     }
 }
 
 // A fault leaves the members stored before it, as the checked form does.
 TEST_F(FieldTest, ComputeFieldStoresTheFastValueOrRaisesTheCheckedFault) {
-    const field::FieldStateRecord starts[] = {
+    const field::FieldState starts[] = {
         {4, 2e-10f, 1, 1, 1.5f, -2.5f, 3.5f},
         {4, 2e-10f, -2, 0, 1.5f, -2.5f, 3.5f},       // invalid operation in Ex
         {4, 5e13f, 0, 0, 1.5f, -2.5f, 3.5f},         // overflow in Ex
         {4, 1e26f, 0, 1, 1.5f, -2.5f, 3.5f},         // overflow in Ey, Ex stored
     };
     int faults = 0;
-    for (const field::FieldStateRecord& start : starts) {
+    for (const field::FieldState& start : starts) {
         const Outcome fast = RunFrom(field::ComputeField, start);
         const Outcome checked = RunFrom(field::ComputeFieldChecked, start);
         SCOPED_TRACE(::testing::Message() << start.ChargeDensity << " C/m at " << start.PointX << ","

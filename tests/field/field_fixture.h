@@ -7,15 +7,14 @@
 // wire it needs; the default wire is the window's first plot (4 m, 2e-10 C/m).
 class FieldTest : public ::testing::Test {
 protected:
-    void SetUp() override { field::FieldState = {}; }
-    void TearDown() override { field::FieldState = {}; }
+    field::FieldState FieldState{};
 
-    static void SetWire(float length, float density = 2e-10f) {
-        field::FieldState.WireLength = length;
-        field::FieldState.ChargeDensity = density;
+    void SetWire(float length, float density = 2e-10f) {
+        FieldState.WireLength = length;
+        FieldState.ChargeDensity = density;
     }
-    static void SetPoint(float x, float y) {
-        field::FieldState.PointX = x;
-        field::FieldState.PointY = y;
+    void SetPoint(float x, float y) {
+        FieldState.PointX = x;
+        FieldState.PointY = y;
     }
 };

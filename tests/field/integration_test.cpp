@@ -5,7 +5,6 @@
 #include "field_fixture.h"
 #include "platform/errors.h"
 
-using field::FieldState;
 
 namespace {
 
@@ -24,7 +23,7 @@ TEST_P(Integration, MatchesKnownValues) {
     const FieldCase& c = GetParam();
     SetWire(c.length);
     SetPoint(c.x, c.y);
-    field::ComputeField();
+    field::ComputeField(FieldState);
     if (!std::isnan(c.ex)) {
         EXPECT_NEAR(FieldState.FieldX, c.ex, c.tolerance);
     }
@@ -50,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FieldTest, CentreColumnLeavesTinyNegativeResidueInEx) {
     SetWire(4);
     SetPoint(0, 1);
-    field::ComputeField();
+    field::ComputeField(FieldState);
     EXPECT_LT(FieldState.FieldX, 0.0f);
     EXPECT_GT(FieldState.FieldX, -1e-6f);
 }
@@ -58,7 +57,7 @@ TEST_F(FieldTest, CentreColumnLeavesTinyNegativeResidueInEx) {
 TEST_F(FieldTest, MiddleOfWireFallsBetweenSamples) {
     SetWire(4);
     SetPoint(0, 0);
-    field::ComputeField();
+    field::ComputeField(FieldState);
     EXPECT_NEAR(FieldState.FieldX, -6.82e12, 0.005e12);
     EXPECT_EQ(FieldState.FieldY, 0.0f);
     EXPECT_EQ(FieldState.FieldMagnitude, -FieldState.FieldX);
@@ -67,11 +66,11 @@ TEST_F(FieldTest, MiddleOfWireFallsBetweenSamples) {
 TEST_F(FieldTest, MagnitudeIsRootOfSquares) {
     SetWire(4);
     SetPoint(5, 5);
-    field::ComputeField();
+    field::ComputeField(FieldState);
     EXPECT_NEAR(FieldState.FieldMagnitude, 0.1466133, 5e-8);
 }
 
-TEST(SimpsonIntervals, ChangeStrictlyAboveEachLimit) {
+TEST_F(FieldTest, SimpsonIntervalsChangeStrictlyAboveEachLimit) {
     const std::pair<float, int> rows[] = {
         {0, 300},         {4, 300},
         {100, 300},       {std::nextafter(100.0f, 200.0f), 5000},
@@ -80,10 +79,9 @@ TEST(SimpsonIntervals, ChangeStrictlyAboveEachLimit) {
         {3e38f, 500000},
     };
     for (auto [length, n] : rows) {
-        field::FieldState.WireLength = length;
-        EXPECT_EQ(field::SimpsonIntervals(), n) << length;
+        FieldState.WireLength = length;
+        EXPECT_EQ(field::SimpsonIntervals(FieldState), n) << length;
     }
-    field::FieldState = {};
 }
 
 // A field point exactly on a sample makes 0/0.
@@ -93,7 +91,7 @@ TEST_F(FieldTest, PointOnASampleIsInvalid) {
         SetWire(4);
         SetPoint(x, 0);
         FieldState.FieldX = FieldState.FieldY = FieldState.FieldMagnitude = 7;
-        EXPECT_THROW(field::ComputeField(), platform::EInvalidOp) << x;
+        EXPECT_THROW(field::ComputeField(FieldState), platform::EInvalidOp) << x;
         EXPECT_EQ(FieldState.FieldX, 7.0f);
         EXPECT_EQ(FieldState.FieldY, 7.0f);
         EXPECT_EQ(FieldState.FieldMagnitude, 7.0f);
@@ -107,7 +105,7 @@ TEST_F(FieldTest, ZeroDensityOrLengthGivesZeroFieldOffTheSamples) {
         for (auto [x, y] : {std::pair{0.0f, 1.0f}, {5, 5}, {-3, 0}, {0.05f, 0}}) {
             SetWire(length, density);
             SetPoint(x, y);
-            field::ComputeField();
+            field::ComputeField(FieldState);
             EXPECT_EQ(FieldState.FieldX, 0.0f) << length << " " << x << "," << y;
             EXPECT_EQ(FieldState.FieldY, 0.0f);
             EXPECT_EQ(FieldState.FieldMagnitude, 0.0f);
@@ -115,18 +113,18 @@ TEST_F(FieldTest, ZeroDensityOrLengthGivesZeroFieldOffTheSamples) {
     }
     SetWire(0);
     SetPoint(0, 0);
-    EXPECT_THROW(field::ComputeField(), platform::EInvalidOp);
+    EXPECT_THROW(field::ComputeField(FieldState), platform::EInvalidOp);
     SetWire(4, 0);
     SetPoint(2, 0);
-    EXPECT_THROW(field::ComputeField(), platform::EInvalidOp);
+    EXPECT_THROW(field::ComputeField(FieldState), platform::EInvalidOp);
 }
 
 TEST_F(FieldTest, ExtremeDensityOverflowsTheSingleSum) {
     SetWire(4, 4e13f);
     SetPoint(0, 0);
-    EXPECT_NO_THROW(field::ComputeField());
+    EXPECT_NO_THROW(field::ComputeField(FieldState));
     SetWire(4, 5e13f);
-    EXPECT_THROW(field::ComputeField(), platform::EOverflow);
+    EXPECT_THROW(field::ComputeField(FieldState), platform::EOverflow);
 }
 
 } // namespace

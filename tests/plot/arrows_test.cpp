@@ -5,7 +5,7 @@
 #include "plot/plot.h"
 #include "plot_fixture.h"
 
-using platform::CanvasLine;
+using quelvane_test::CanvasLine;
 using platform::kBlack;
 
 namespace {
@@ -26,7 +26,7 @@ class Arrow : public PlotTest, public ::testing::WithParamInterface<ArrowCase> {
 
 TEST_P(Arrow, DrawsShaftThenBothHeadStrokes) {
     const ArrowCase& c = GetParam();
-    platform::RecordingCanvas canvas;
+    quelvane_test::RecordingCanvas canvas;
     plot::DrawArrow(canvas, c.x1, c.y1, c.x2, c.y2, c.w);
     std::vector<CanvasLine> expected;
     for (const Segment& s : c.lines)
@@ -80,7 +80,7 @@ protected:
     void SetUp() override {
         PlotTest::SetUp();
         SetDefaultWire();
-        plot::DrawFieldArrows(canvas);
+        plot::DrawFieldArrows(canvas, FieldState);
         arrows = SplitIntoArrows(canvas);
         // Walk order: bottom row first, left to right; the wire's own points skipped.
         for (int y = -10; y <= 10; ++y)
@@ -102,7 +102,7 @@ protected:
         return !(y == 0 && std::abs(x) < 3);
     }
 
-    platform::RecordingCanvas canvas;
+    quelvane_test::RecordingCanvas canvas;
     std::vector<RecordedArrow> arrows;
     std::vector<std::pair<int, int>> points;
 };
@@ -119,8 +119,8 @@ TEST_F(DefaultGrid, WalksEveryPointOffTheWireAndDrawsTheStrongOnes) {
     }
     EXPECT_EQ(drawn, 176);
     // A complete walk ends one step past the last row and column.
-    EXPECT_EQ(field::FieldState.PointX, 11.0f);
-    EXPECT_EQ(field::FieldState.PointY, 11.0f);
+    EXPECT_EQ(FieldState.PointX, 11.0f);
+    EXPECT_EQ(FieldState.PointY, 11.0f);
 }
 
 TEST_F(DefaultGrid, KnownArrows) {
@@ -169,8 +169,8 @@ TEST_F(DefaultGrid, OnlyTheTenPointsBesideTheWireStartOffTheirGridPixel) {
 
 TEST_F(PlotTest, CentreColumnLeansLeft) {
     SetDefaultWire();
-    platform::RecordingCanvas canvas;
-    plot::DrawFieldArrows(canvas);
+    quelvane_test::RecordingCanvas canvas;
+    plot::DrawFieldArrows(canvas, FieldState);
     for (const RecordedArrow& arrow : SplitIntoArrows(canvas)) {
         if (arrow.lines.empty() || arrow.lines[0].x1 != 370)
             continue;
@@ -182,12 +182,12 @@ TEST_F(PlotTest, CentreColumnLeansLeft) {
 TEST_F(PlotTest, ZeroDensityOrLengthDrawsNoArrowsAndNoFault) {
     const std::pair<float, float> wires[] = {{4, 0}, {0, 2e-10f}, {25, 0}};
     for (auto [length, density] : wires) {
-        field::FieldState.WireLength = length;
-        field::FieldState.ChargeDensity = density;
-        platform::RecordingCanvas canvas;
-        ASSERT_NO_THROW(plot::DrawFieldArrows(canvas)) << length << " " << density;
+        FieldState.WireLength = length;
+        FieldState.ChargeDensity = density;
+        quelvane_test::RecordingCanvas canvas;
+        ASSERT_NO_THROW(plot::DrawFieldArrows(canvas, FieldState)) << length << " " << density;
         EXPECT_TRUE(canvas.lines.empty());
-        EXPECT_EQ(field::FieldState.PointY, 11.0f);
+        EXPECT_EQ(FieldState.PointY, 11.0f);
     }
 }
 
@@ -206,22 +206,22 @@ TEST(FieldDirection, TurnsIntoTheRightHalfPlaneWithoutFaulting) {
 TEST_F(PlotTest, WireLengthDecidesTheSkippedPoints) {
     const std::pair<float, std::size_t> rows[] = {{4, 436}, {3.9f, 438}, {20, 420}, {25, 420}};
     for (auto [length, computed] : rows) {
-        field::FieldState.WireLength = length;
-        field::FieldState.ChargeDensity = 2e-10f;
-        platform::RecordingCanvas canvas;
-        ASSERT_NO_THROW(plot::DrawFieldArrows(canvas));
+        FieldState.WireLength = length;
+        FieldState.ChargeDensity = 2e-10f;
+        quelvane_test::RecordingCanvas canvas;
+        ASSERT_NO_THROW(plot::DrawFieldArrows(canvas, FieldState));
         EXPECT_EQ(SplitIntoArrows(canvas).size(), computed) << length;
     }
 }
 
 TEST_F(PlotTest, FaultStopsTheWalkKeepingWhatWasDrawn) {
     // Far points stay within the single range, points near the wire do not.
-    field::FieldState.WireLength = 4;
-    field::FieldState.ChargeDensity = 1e27f;
-    platform::RecordingCanvas canvas;
-    EXPECT_THROW(plot::DrawFieldArrows(canvas), platform::EOverflow);
+    FieldState.WireLength = 4;
+    FieldState.ChargeDensity = 1e27f;
+    quelvane_test::RecordingCanvas canvas;
+    EXPECT_THROW(plot::DrawFieldArrows(canvas, FieldState), platform::EOverflow);
     EXPECT_FALSE(canvas.lines.empty());
-    EXPECT_LE(field::FieldState.PointY, 10.0f);
+    EXPECT_LE(FieldState.PointY, 10.0f);
 }
 
 } // namespace

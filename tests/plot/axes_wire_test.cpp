@@ -2,7 +2,7 @@
 #include "plot/plot.h"
 #include "plot_fixture.h"
 
-using platform::CanvasRectangle;
+using quelvane_test::CanvasRectangle;
 using platform::kBlack;
 using platform::kBlue;
 using platform::kWhite;
@@ -16,21 +16,21 @@ TEST_F(PlotTest, WireBarCorners) {
         {0, 370, 370},     // no width: nothing painted
     };
     for (const Row& r : rows) {
-        field::FieldState.WireLength = r.length;
-        platform::RecordingCanvas canvas;
-        plot::DrawWire(canvas);
+        FieldState.WireLength = r.length;
+        quelvane_test::RecordingCanvas canvas;
+        plot::DrawWire(canvas, FieldState);
         ASSERT_EQ(canvas.rectangles.size(), 1u);
         EXPECT_EQ(canvas.rectangles[0], (CanvasRectangle{r.x1, 195, r.x2, 204, kBlue, kBlue})) << r.length;
         EXPECT_EQ(canvas.penColor, kBlack);
         EXPECT_EQ(canvas.brushColor, kBlue);
-        EXPECT_EQ(field::FieldState.WireLength, r.length);
+        EXPECT_EQ(FieldState.WireLength, r.length);
     }
 }
 
 TEST_F(PlotTest, AxesAndTickMarks) {
-    platform::RecordingCanvas canvas;
+    quelvane_test::RecordingCanvas canvas;
     plot::DrawAxes(canvas, {});
-    const std::vector<platform::CanvasLine> expected = {
+    const std::vector<quelvane_test::CanvasLine> expected = {
         {170, 200, 570, 200, 1, kBlack}, {370, 0, 370, 400, 1, kBlack},
         {270, 400, 270, 393, 1, kBlack}, {470, 400, 470, 393, 1, kBlack},
         {270, 0, 270, 7, 1, kBlack},     {470, 0, 470, 7, 1, kBlack},
@@ -44,7 +44,7 @@ TEST_F(PlotTest, WireCoversAxisOnTheRaster) {
     platform::RasterCanvas canvas(603, 432);
     SetDefaultWire();
     plot::DrawAxes(canvas, {});
-    plot::DrawWire(canvas);
+    plot::DrawWire(canvas, FieldState);
     for (int x = 160; x <= 580; ++x) {
         const bool onBar = x >= 330 && x <= 409;
         const bool onAxis = x >= 170 && x <= 569;

@@ -1,5 +1,5 @@
 // The parallel grid against the plain sequential walk: the same drawing
-// calls, the same FieldState to the bit, the same fault. The walk integrates
+// calls, the same field record to the bit, the same fault. The walk integrates
 // wherever the fast form declines, so the fast form is also held against the
 // checked one at every grid point on its own.
 #include <cstring>
@@ -17,20 +17,19 @@ const float kLengths[] = {0, 0.1f, 3.9f, 4, 20, 25, 100.5f};
 const float kDensities[] = {0, 1e-45f, 2e-10f, 1e-8f, 1e20f, 1e27f, 3e38f};
 
 struct WalkOutcome {
-    platform::RecordingCanvas canvas;
-    field::FieldStateRecord state;
+    quelvane_test::RecordingCanvas canvas;
+    field::FieldState state;
     std::string fault;
 };
 
-WalkOutcome Walk(void (*draw)(platform::Canvas&), float length, float density) {
-    field::FieldState = {length, density, 0, 0, 0, 0, 0};
+WalkOutcome Walk(void (*draw)(platform::Canvas&, field::FieldState&), float length, float density) {
     WalkOutcome outcome;
+    outcome.state = {length, density, 0, 0, 0, 0, 0};
     try {
-        draw(outcome.canvas);
+        draw(outcome.canvas, outcome.state);
     } catch (const platform::PlatformError& e) {
         outcome.fault = typeid(e).name();
     }
-    outcome.state = field::FieldState;
     return outcome;
 }
 
@@ -56,8 +55,8 @@ TEST_F(PlotTest, FastFieldAtEveryGridPointIsTheCheckedOneOrDeclinesWhereItFaults
     int faults = 0, points = 0;
     for (float length : lengths)
         for (float density : kDensities) {
-            field::FieldState = {length, density, 0, 0, 0, 0, 0};
-            for (const field::FieldQuery& query : plot::GridQueries()) {
+            FieldState = {length, density, 0, 0, 0, 0, 0};
+            for (const field::FieldQuery& query : plot::GridQueries(FieldState)) {
                 ++points;
                 ASSERT_TRUE(quelvane_test::FastFieldMatchesChecked(query, faults));
             }

@@ -5,27 +5,26 @@
 #include <vector>
 
 #include "field/field_state.h"
-#include "platform/recording_canvas.h"
+#include "support/recording_canvas.h"
 
-namespace platform {
+namespace quelvane_test {
 inline void PrintTo(const CanvasLine& l, std::ostream* os) {
     *os << "(" << l.x1 << "," << l.y1 << ")-(" << l.x2 << "," << l.y2 << ") width " << l.penWidth;
 }
 inline void PrintTo(const CanvasRectangle& r, std::ostream* os) {
     *os << "rect(" << r.x1 << "," << r.y1 << "," << r.x2 << "," << r.y2 << ")";
 }
-} // namespace platform
+} // namespace quelvane_test
 
-// Resets the shared field record around every test.
+// Every test starts from the record the program starts with.
 class PlotTest : public ::testing::Test {
 protected:
-    void SetUp() override { field::FieldState = {}; }
-    void TearDown() override { field::FieldState = {}; }
+    field::FieldState FieldState{};
 
     // The window's first plot: 4 m at 2e-10 C/m.
-    static void SetDefaultWire() {
-        field::FieldState.WireLength = 4.0f;
-        field::FieldState.ChargeDensity = 2e-10f;
+    void SetDefaultWire() {
+        FieldState.WireLength = 4.0f;
+        FieldState.ChargeDensity = 2e-10f;
     }
 };
 
@@ -33,12 +32,12 @@ protected:
 // and the lines it drew (none, or shaft and two head strokes).
 struct RecordedArrow {
     int penWidth;
-    std::vector<platform::CanvasLine> lines;
+    std::vector<quelvane_test::CanvasLine> lines;
 };
 
 // Splits the calls of a canvas that only arrows were drawn on into arrows.
 // Every arrow sets the pen width twice, to trunc(w) and back to 1.
-inline std::vector<RecordedArrow> SplitIntoArrows(const platform::RecordingCanvas& canvas) {
+inline std::vector<RecordedArrow> SplitIntoArrows(const quelvane_test::RecordingCanvas& canvas) {
     std::vector<RecordedArrow> arrows;
     bool inside = false;
     std::size_t line = 0;

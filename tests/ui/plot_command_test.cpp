@@ -25,7 +25,7 @@ class GuiPlotError : public WindowTest, public ::testing::WithParamInterface<Bad
 
 TEST_P(GuiPlotError, ReportsLeavesTheAreaBlankAndTheNextPlotWorks) {
     const BadInput& input = GetParam();
-    const float densityBefore = field::FieldState.ChargeDensity;
+    const float densityBefore = form->Core().Field().ChargeDensity;
     form->Edit1->setText(QString::fromStdString(input.length));
     form->Edit2->setText(input.density);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
@@ -37,8 +37,8 @@ TEST_P(GuiPlotError, ReportsLeavesTheAreaBlankAndTheNextPlotWorks) {
     EXPECT_EQ(reports[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(reports[0].format, Qt::PlainText);
     ExpectBlankDrawingArea(Picture());
-    EXPECT_EQ(field::FieldState.WireLength, input.wireLengthAfter);
-    EXPECT_EQ(field::FieldState.ChargeDensity, densityBefore);
+    EXPECT_EQ(form->Core().Field().WireLength, input.wireLengthAfter);
+    EXPECT_EQ(form->Core().Field().ChargeDensity, densityBefore);
     EXPECT_TRUE(form->isVisible());
 
     form->Edit1->setText("4");
@@ -93,9 +93,7 @@ TEST_F(GuiPlot, FaultWhileDrawingKeepsWhatWasDrawnBeforeIt) {
 // one that ends in an error.
 TEST_F(GuiPlot, BusyPointerOnlyWhileThePlotRuns) {
     std::vector<bool> busyDuringReport;
-    platform::SetErrorReporter([&](const std::string&) {
-        busyDuringReport.push_back(QApplication::overrideCursor() != nullptr);
-    });
+    onReport = [&](const std::string&) { busyDuringReport.push_back(QApplication::overrideCursor() != nullptr); };
     form->Edit1->setText("abc");
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     form->Edit1->setText("4");
@@ -120,7 +118,7 @@ TEST_F(GuiPlot, PlotLeavesTheReadoutsOfTheLastPress) {
     form->Edit1->setText("100");
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     EXPECT_EQ(ShownReadouts(), shown);
-    EXPECT_EQ(field::FieldState.WireLength, 100.0f);
+    EXPECT_EQ(form->Core().Field().WireLength, 100.0f);
 }
 
 } // namespace

@@ -70,14 +70,14 @@ TEST_F(GuiProbeEvents, SecondPressOfADoubleClickProbesToo) {
 
 TEST_F(GuiProbeEvents, ExtraButtonsDoNotProbe) {
     const Readouts before = ShownReadouts();
-    const float pointXBefore = field::FieldState.PointX;
+    const float pointXBefore = form->Core().Field().PointX;
     for (Qt::MouseButton button : {Qt::BackButton, Qt::ForwardButton, Qt::ExtraButton4}) {
         QTest::mousePress(form->Shape1, button, Qt::NoModifier, QPoint(300, 100));
         QTest::mouseRelease(form->Shape1, button, Qt::NoModifier, QPoint(300, 100));
         SendMouse(QEvent::MouseButtonDblClick, {300, 100}, button, button);
     }
     EXPECT_EQ(ShownReadouts(), before);
-    EXPECT_EQ(field::FieldState.PointX, pointXBefore);
+    EXPECT_EQ(form->Core().Field().PointX, pointXBefore);
     EXPECT_TRUE(reports.empty());
 }
 

@@ -3,6 +3,7 @@
 // instead of shown, and helpers that read what the window shows.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,6 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
-#include "platform/error_guard.h"
 #include "ui/error_report.h"
 #include "ui/form1.h"
 
@@ -39,19 +39,17 @@ inline constexpr QRgb kBlue = 0x0000FF;
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousReporter_ = platform::SetErrorReporter([this](const std::string& text) {
+        form = std::make_unique<TForm1>([this](const std::string& text) {
             // The real report box, built but never shown: nothing waits on it.
             const auto box = ui::MakeErrorReportBox(text);
             reports.push_back({box->text().toStdString(), box->windowTitle(), box->icon(),
                                box->standardButtons(), box->textFormat()});
+            if (onReport)
+                onReport(text);
         });
-        form = std::make_unique<TForm1>();
     }
 
-    void TearDown() override {
-        form.reset();
-        platform::SetErrorReporter(previousReporter_);
-    }
+    void TearDown() override { form.reset(); }
 
     Readouts ShownReadouts() const {
         const auto text = [](const QLabel* label) { return label->text().toStdString(); };
@@ -80,9 +78,8 @@ protected:
 
     std::unique_ptr<TForm1> form;
     std::vector<ShownReport> reports;
-
-private:
-    platform::ErrorReporter previousReporter_;
+    // Called with each report besides recording it.
+    std::function<void(const std::string&)> onReport;
 };
 
 // The drawing area as a repaint leaves it: black outline, white inside.

@@ -30,7 +30,7 @@ TEST_F(GuiStartUp, ShowsTheDefaultInputsZeroReadoutsAndTheFirstPlot) {
     EXPECT_EQ(form->Edit2->text(), "2");
     EXPECT_EQ(ShownReadouts(), (Readouts{"0.000", "0.000", "0.000", "0.000", "0.000"}));
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(field::FieldState.WireLength, 4.0f);
+    EXPECT_EQ(form->Core().Field().WireLength, 4.0f);
     ExpectDefaultPlot(Picture());
 }
 

@@ -6,7 +6,10 @@
 
 #include "platform/canvas.h"
 
-namespace platform {
+namespace quelvane_test {
+
+using platform::Canvas;
+using platform::Color;
 
 struct CanvasLine {
     int x1, y1, x2, y2;
@@ -37,8 +40,8 @@ public:
     std::vector<std::string> calls;
 
     int penWidth = 1;
-    Color penColor = kBlack;
-    Color brushColor = kWhite;
+    Color penColor = platform::kBlack;
+    Color brushColor = platform::kWhite;
     int currentX = 0, currentY = 0;
 };
 
@@ -53,4 +56,4 @@ public:
     void SetBrushColor(Color) override {}
 };
 
-} // namespace platform
+} // namespace quelvane_test

@@ -1,6 +1,6 @@
-#include "platform/recording_canvas.h"
+#include "support/recording_canvas.h"
 
-namespace platform {
+namespace quelvane_test {
 
 namespace {
 std::string Call(const char* name, std::initializer_list<long long> args) {
@@ -46,4 +46,4 @@ void RecordingCanvas::SetBrushColor(Color color) {
     brushColor = color;
 }
 
-} // namespace platform
+} // namespace quelvane_test

@@ -1,22 +1,25 @@
 #include <string>
 
+// The Plot command's steps on a recording canvas: what it stores, draws and
+// raises for the two input texts.
+#include "app/program.h"
 #include "platform/errors.h"
 #include "platform/extended.h"
 #include "platform/number_text.h"
-#include "plot/plot.h"
-#include "plot_fixture.h"
-
-using field::FieldState;
+#include "plot/plot_fixture.h"
 
 namespace {
 
-void Plot(platform::RecordingCanvas& canvas, std::string_view length, std::string_view density,
-          std::string_view separator = ".") {
-    plot::PlotField(canvas, {}, length, density, separator);
-}
+class PlotCommandTest : public PlotTest {
+protected:
+    void Plot(quelvane_test::RecordingCanvas& canvas, std::string_view length, std::string_view density,
+              std::string_view separator = ".") {
+        app::PlotField(canvas, FieldState, length, density, separator);
+    }
+};
 
-TEST_F(PlotTest, DefaultInputsSetTheWire) {
-    platform::RecordingCanvas canvas;
+TEST_F(PlotCommandTest, DefaultInputsSetTheWire) {
+    quelvane_test::RecordingCanvas canvas;
     Plot(canvas, "4", "2");
     EXPECT_EQ(FieldState.WireLength, 4.0f);
     EXPECT_EQ(FieldState.ChargeDensity, 2e-10f);
@@ -24,8 +27,8 @@ TEST_F(PlotTest, DefaultInputsSetTheWire) {
     EXPECT_EQ(canvas.lines.size(), 10u + 3u * 176u);
 }
 
-TEST_F(PlotTest, NegativeInputsCountAsTheirMagnitude) {
-    platform::RecordingCanvas positive, negative;
+TEST_F(PlotCommandTest, NegativeInputsCountAsTheirMagnitude) {
+    quelvane_test::RecordingCanvas positive, negative;
     Plot(positive, "4", "2");
     Plot(negative, "-4", "-2");
     EXPECT_EQ(FieldState.WireLength, 4.0f);
@@ -33,8 +36,8 @@ TEST_F(PlotTest, NegativeInputsCountAsTheirMagnitude) {
     EXPECT_EQ(negative.calls, positive.calls);
 }
 
-TEST_F(PlotTest, DecimalCommaSeparator) {
-    platform::RecordingCanvas canvas;
+TEST_F(PlotCommandTest, DecimalCommaSeparator) {
+    quelvane_test::RecordingCanvas canvas;
     Plot(canvas, "2,5", "1", ",");
     EXPECT_EQ(FieldState.WireLength, 2.5f);
     EXPECT_THROW(Plot(canvas, "2.5", "1", ","), platform::EConvertError);
@@ -47,14 +50,14 @@ TEST_F(PlotTest, DecimalCommaSeparator) {
 // round up, to 1 + 2^-23. But it is within half a double step (2^-53) of the
 // midpoint, so the double is the midpoint itself, whose tie goes to the even
 // float, 1.
-TEST_F(PlotTest, LengthRoundsToDoubleBeforeSingle) {
+TEST_F(PlotCommandTest, LengthRoundsToDoubleBeforeSingle) {
     const char* text = "1.0000000596046448";
     const platform::Extended read = platform::StrToFloat(text, ".");
     ASSERT_EQ(read.SignExponentBits(), 0x3FFF);
     ASSERT_EQ(read.SignificandBits(), 0x8000008000000000u + 227);
     ASSERT_EQ(read.ToFloat(), 1 + 0x1p-23f);  // rounded straight to single
     for (const std::string sign : {"", "-"}) {
-        platform::RecordingCanvas canvas;
+        quelvane_test::RecordingCanvas canvas;
         Plot(canvas, sign + text, "2");
         EXPECT_EQ(FieldState.WireLength, 1.0f) << sign;
     }
@@ -69,13 +72,13 @@ struct FailureCase {
     float wireLength, chargeDensity;  // FieldState afterwards; the previous wire is 7 m at 3e-10
 };
 
-class PlotFailure : public PlotTest, public ::testing::WithParamInterface<FailureCase> {};
+class PlotFailure : public PlotCommandTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(PlotFailure, StopsBeforeDrawing) {
     const FailureCase& c = GetParam();
     FieldState.WireLength = 7.0f;
     FieldState.ChargeDensity = 3e-10f;
-    platform::RecordingCanvas canvas;
+    quelvane_test::RecordingCanvas canvas;
     try {
         Plot(canvas, c.length, c.density);
         FAIL() << "no error";
@@ -100,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"density_overflow", "4", "1e49", "Floating point overflow", 4, 3e-10f}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(PlotTest, LargestDensityThatFitsIsStoredThenTheFieldOverflows) {
-    platform::RecordingCanvas canvas;
+TEST_F(PlotCommandTest, LargestDensityThatFitsIsStoredThenTheFieldOverflows) {
+    quelvane_test::RecordingCanvas canvas;
     EXPECT_THROW(Plot(canvas, "4", "1e48"), platform::EOverflow);
     EXPECT_EQ(FieldState.ChargeDensity, 1e38f);
     EXPECT_EQ(canvas.rectangles.size(), 1u);  // axes and wire stay drawn
@@ -109,10 +112,10 @@ TEST_F(PlotTest, LargestDensityThatFitsIsStoredThenTheFieldOverflows) {
 
 // Mended: a wire without charge, or without length, is plotted without arrows
 // instead of ending in "Invalid floating point operation".
-TEST_F(PlotTest, EmptyFieldPlotsAxesAndWireOnly) {
+TEST_F(PlotCommandTest, EmptyFieldPlotsAxesAndWireOnly) {
     const std::pair<const char*, const char*> inputs[] = {{"4", "0"}, {".", "2"}, {"0", "0"}};
     for (auto [length, density] : inputs) {
-        platform::RecordingCanvas canvas;
+        quelvane_test::RecordingCanvas canvas;
         ASSERT_NO_THROW(Plot(canvas, length, density)) << length << " " << density;
         EXPECT_EQ(canvas.lines.size(), 10u);
         EXPECT_EQ(canvas.rectangles.size(), 1u);

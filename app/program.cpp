@@ -1,0 +1,64 @@
+#include "app/program.h"
+
+#include <utility>
+
+#include "app/guard.h"
+#include "field/field_math.h"
+#include "field/probe.h"
+#include "platform/number_text.h"
+#include "plot/coordinates.h"
+#include "plot/plot.h"
+
+namespace app {
+
+namespace {
+
+plot::DrawingBounds BoundsOf(const Rect& r) { return {r.left, r.top, r.width, r.height}; }
+
+} // namespace
+
+Program::Program(platform::Color background, std::string decimalSeparator)
+    : picture_(kClientWidth, kClientHeight, background), decimalSeparator_(std::move(decimalSeparator)) {}
+
+Rect Program::BlankShape1() {
+    const Rect& area = kShape1;
+    const int right = area.left + area.width - 1, bottom = area.top + area.height - 1;
+    for (int y = area.top; y <= bottom; ++y)
+        for (int x = area.left; x <= right; ++x) {
+            const bool outline = x == area.left || x == right || y == area.top || y == bottom;
+            picture_.SetPixel(x, y, outline ? platform::kBlack : platform::kWhite);
+        }
+    return area;
+}
+
+PlotResult Program::Plot(std::string_view lengthText, std::string_view densityText) {
+    PlotResult result;
+    result.changed = BlankShape1();
+    result.error = Guarded([&] { PlotField(picture_, fieldState_, lengthText, densityText, decimalSeparator_); });
+    return result;
+}
+
+void PlotField(platform::Canvas& canvas, field::FieldState& state, std::string_view lengthText,
+               std::string_view densityText, std::string_view decimalSeparator) {
+    plot::SetWireLength(state, platform::StrToFloat(lengthText, decimalSeparator));
+    plot::SetChargeDensity(state, platform::StrToFloat(densityText, decimalSeparator));
+    plot::DrawPicture(canvas, BoundsOf(Program::kShape1), state);
+}
+
+ProbeResult Program::Probe(int X, int Y) {
+    ProbeResult result;
+    result.error = Guarded([&] {
+        const plot::MetrePoint point = plot::ProbePoint(X, Y);
+        field::ProbeField(fieldState_, point.x, point.y);
+        result.readouts = Readouts{Readout(fieldState_.PointX), Readout(fieldState_.PointY),
+                                   Readout(fieldState_.FieldX), Readout(fieldState_.FieldY),
+                                   Readout(fieldState_.FieldMagnitude)};
+    });
+    return result;
+}
+
+bool Program::ProbeTakesAWhile() const { return field::IntervalsFor(fieldState_.WireLength) >= 500000; }
+
+std::string Program::Readout(float value) const { return platform::FormatReadout(value, decimalSeparator_); }
+
+} // namespace app
