@@ -164,6 +164,28 @@ constexpr int CountLeadingZeros128(u128 v) {
     return 64 + __builtin_clzll(static_cast<std::uint64_t>(v));
 }
 
+// The full product of two 64-bit integers from four 32-bit products.
+constexpr u128 Multiply64ByHalves(std::uint64_t a, std::uint64_t b) {
+    const std::uint64_t aLow = a & 0xFFFFFFFFu, aHigh = a >> 32;
+    const std::uint64_t bLow = b & 0xFFFFFFFFu, bHigh = b >> 32;
+    const std::uint64_t low = aLow * bLow, cross1 = aLow * bHigh, cross2 = aHigh * bLow, high = aHigh * bHigh;
+    const std::uint64_t middle = (low >> 32) + (cross1 & 0xFFFFFFFFu) + (cross2 & 0xFFFFFFFFu);
+    const std::uint64_t productLow = (middle << 32) | (low & 0xFFFFFFFFu);
+    const std::uint64_t productHigh = high + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32);
+    return (u128{productHigh} << 64) | productLow;
+}
+
+// The full product of two 64-bit integers. Where the processor has no 64 x 64
+// -> 128 multiply (32-bit targets, WebAssembly) the compiler would call a
+// general 128 x 128 routine; the four 32-bit products are quicker there.
+constexpr u128 Multiply64(std::uint64_t a, std::uint64_t b) {
+#if defined(__x86_64__) || defined(__aarch64__)
+    return u128{a} * b;
+#else
+    return Multiply64ByHalves(a, b);
+#endif
+}
+
 // v >> n with every bit shifted out folded into the lowest bit.
 constexpr u128 ShiftRightJam(u128 v, std::int64_t n) {
     if (n <= 0)
@@ -498,7 +520,7 @@ constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
 constexpr SoftExtended SoftExtended::MultiplyNormalised(bool negative, Unpacked x, Unpacked y) {
     // (x.sig * y.sig) * 2^(x.exp + y.exp - 2 kBias - 126), the product of
     // two normalised significands having its top bit at 127 or 126.
-    const u128 product = u128{x.sig} * y.sig;
+    const u128 product = soft_extended_detail::Multiply64(x.sig, y.sig);
     auto high = static_cast<std::uint64_t>(product >> 64);
     auto low = static_cast<std::uint64_t>(product);
     std::int32_t exp = x.exp + y.exp - kBias + 1;
@@ -574,7 +596,7 @@ constexpr SoftExtended Sqrt(SoftExtended a) {
     if (r < (std::uint64_t{1} << 63))
         r = std::uint64_t{1} << 63;
     {
-        const Soft::u128 square = Soft::u128{r} * r;
+        const Soft::u128 square = soft_extended_detail::Multiply64(r, r);
         // |square - n| < 2^78, so its top bits fit a 64-bit integer.
         const double excess = square >= n ? static_cast<double>(static_cast<std::uint64_t>((square - n) >> 20)) * 0x1p20
                                           : -static_cast<double>(static_cast<std::uint64_t>((n - square) >> 20)) * 0x1p20;
@@ -582,11 +604,11 @@ constexpr SoftExtended Sqrt(SoftExtended a) {
         const auto move = static_cast<std::int64_t>(step);  // |step| < 2^14: in range
         r -= static_cast<std::uint64_t>(move);
     }
-    while (Soft::u128{r} * r > n)
+    while (soft_extended_detail::Multiply64(r, r) > n)
         --r;
-    while (r != ~std::uint64_t{0} && Soft::u128{r + 1} * (r + 1) <= n)
+    while (r != ~std::uint64_t{0} && soft_extended_detail::Multiply64(r + 1, r + 1) <= n)
         ++r;
-    const Soft::u128 remainder = n - Soft::u128{r} * r;
+    const Soft::u128 remainder = n - soft_extended_detail::Multiply64(r, r);
     // sqrt(n) >= r + 1/2 exactly when n - r^2 > r; it is never exactly a half.
     const std::uint64_t roundingBits =
         remainder > r ? (std::uint64_t{1} << 63) | 1u : (remainder != 0 ? 1u : 0u);

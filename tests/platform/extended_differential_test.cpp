@@ -303,6 +303,19 @@ TEST(ExtendedDifferential, RootNarrowingAndQueriesMatchTheHardware) {
     }
 }
 
+// The product the software type builds from 32-bit halves where the
+// processor has no 64 x 64 -> 128 multiply (WebAssembly), held against it.
+TEST(ExtendedDifferential, ProductsFromHalvesAreExact) {
+    using platform::soft_extended_detail::Multiply64ByHalves;
+    using U128 = platform::SoftExtendedU128;
+    Random r(17);
+    for (std::uint64_t i = OperandCount(); i-- > 0;) {
+        const std::uint64_t a = i < 4 ? ~std::uint64_t{0} >> (i * 16) : r.Next() >> r.Below(64);
+        const std::uint64_t b = i < 4 ? ~std::uint64_t{0} : r.Next() >> r.Below(64);
+        ASSERT_TRUE(Multiply64ByHalves(a, b) == U128{a} * b) << std::hex << a << " * " << b;
+    }
+}
+
 TEST(ExtendedDifferential, ConversionsInAreExact) {
     auto fromDouble = [](double d) -> ::testing::AssertionResult {
         if (Same(SoftExtended(d), HardwareExtended(d)))
