@@ -99,8 +99,8 @@ public:
     QLabel* Label31 = nullptr;
     QLabel* Label32 = nullptr;
 
-    // The event handlers. Each runs inside the error guard when an event
-    // calls it; a platform error ends it where it was raised.
+    // The event handlers. The commands they start run in the program's error
+    // guard; an error that ends one is shown in the stop box afterwards.
     void FormCreate();
     void Button1Click();
     void Refresh1Click();
