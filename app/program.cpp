@@ -11,21 +11,15 @@
 
 namespace app {
 
-namespace {
-
-plot::DrawingBounds BoundsOf(const Rect& r) { return {r.left, r.top, r.width, r.height}; }
-
-} // namespace
-
 Program::Program(platform::Color background, std::string decimalSeparator)
     : picture_(kClientWidth, kClientHeight, background), decimalSeparator_(std::move(decimalSeparator)) {}
 
-Rect Program::BlankShape1() {
-    const Rect& area = kShape1;
-    const int right = area.left + area.width - 1, bottom = area.top + area.height - 1;
-    for (int y = area.top; y <= bottom; ++y)
-        for (int x = area.left; x <= right; ++x) {
-            const bool outline = x == area.left || x == right || y == area.top || y == bottom;
+plot::DrawingBounds Program::BlankShape1() {
+    const plot::DrawingBounds& area = kShape1;
+    const int right = area.Left + area.Width - 1, bottom = area.Top + area.Height - 1;
+    for (int y = area.Top; y <= bottom; ++y)
+        for (int x = area.Left; x <= right; ++x) {
+            const bool outline = x == area.Left || x == right || y == area.Top || y == bottom;
             picture_.SetPixel(x, y, outline ? platform::kBlack : platform::kWhite);
         }
     return area;
@@ -42,7 +36,7 @@ void PlotField(platform::Canvas& canvas, field::FieldState& state, std::string_v
                std::string_view densityText, std::string_view decimalSeparator) {
     plot::SetWireLength(state, platform::StrToFloat(lengthText, decimalSeparator));
     plot::SetChargeDensity(state, platform::StrToFloat(densityText, decimalSeparator));
-    plot::DrawPicture(canvas, BoundsOf(Program::kShape1), state);
+    plot::DrawPicture(canvas, Program::kShape1, state);
 }
 
 ProbeResult Program::Probe(int X, int Y) {

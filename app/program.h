@@ -13,18 +13,14 @@
 #include "field/field_state.h"
 #include "platform/canvas.h"
 #include "platform/raster_canvas.h"
+#include "plot/coordinates.h"
 
 namespace app {
-
-struct Rect {
-    int left = 0, top = 0, width = 0, height = 0;
-    bool operator==(const Rect&) const = default;
-};
 
 
 struct PlotResult {
     std::optional<ErrorReport> error;  // absent when the Plot ran to its end
-    Rect changed;                      // what the front end repaints
+    plot::DrawingBounds changed;       // what the front end repaints
 };
 
 // The five readouts of a probe, as the labels show them.
@@ -50,14 +46,14 @@ public:
     static constexpr int kClientWidth = 603;
     static constexpr int kClientHeight = 432;
     // The drawing area Shape1, in client pixels.
-    static constexpr Rect kShape1{170, 0, 400, 400};
+    static constexpr plot::DrawingBounds kShape1{};
 
     // `background` is the window's colour, what the picture shows outside
     // the drawing area.
     Program(platform::Color background, std::string decimalSeparator);
 
     // Repaints Shape1 blank: white inside, black on its outermost pixels.
-    Rect BlankShape1();
+    plot::DrawingBounds BlankShape1();
 
     // The Plot command: Shape1 blank, then the two input texts read into the
     // field record and the axes, wire and arrows drawn. A failed Plot leaves
@@ -73,7 +69,6 @@ public:
     bool ProbeTakesAWhile() const;
 
     void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
-    const std::string& DecimalSeparator() const { return decimalSeparator_; }
 
     const platform::RasterCanvas& Picture() const { return picture_; }
     const field::FieldState& Field() const { return fieldState_; }

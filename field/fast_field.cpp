@@ -20,11 +20,11 @@ struct SampleAdder {
     Extended chargeFactor;
     Extended numeratorY;
     Extended ySquared;
-    float x;
+    Extended x;
 
     // Both integrands at s from the shared geometry, each added to its sum.
     void Add(float s, int w, Sums& sums) const {
-        const Extended difference = Extended(x) - s;
+        const Extended difference = x - s;
         const Extended p = DistanceCubed(difference, ySquared);
         const Extended fx = (chargeFactor * difference) / p;
         const Extended fy = numeratorY / p;
@@ -32,11 +32,11 @@ struct SampleAdder {
         sums.y = (fy * w + sums.y).ToFloat();
     }
     void Start(float a, float b, Sums& sums) const {
-        const Extended differenceA = Extended(x) - a;
+        const Extended differenceA = x - a;
         const Extended pa = DistanceCubed(differenceA, ySquared);
         const float fax = ((chargeFactor * differenceA) / pa).ToFloat();
         const float fay = (numeratorY / pa).ToFloat();
-        const Extended differenceB = Extended(x) - b;
+        const Extended differenceB = x - b;
         const Extended pb = DistanceCubed(differenceB, ySquared);
         sums.x = ((chargeFactor * differenceB) / pb + fax).ToFloat();
         sums.y = (numeratorY / pb + fay).ToFloat();

@@ -140,19 +140,12 @@ constexpr Wide Normalized(u128 x, int exp) {
     return {x << shift, exp - shift};
 }
 
-// The one rounding: to nearest even at 64 bits. Every result here is far
-// inside the normal extended range.
+// The one rounding, to nearest even at 64 bits, by the software type's own
+// rule; its encoding serves either implementation of Extended.
 Extended Round(bool negative, Wide w) {
-    auto significand = static_cast<u64>(w.mant >> 64);
-    const auto rest = static_cast<u64>(w.mant);
-    int exp = w.exp;
-    if (rest > kSignBit || (rest == kSignBit && (significand & 1u) != 0)) {
-        if (++significand == 0) {
-            significand = kSignBit;
-            ++exp;
-        }
-    }
-    return Extended::FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (exp + 16383)), significand);
+    const SoftExtended r = SoftExtended::RoundPack(negative, w.exp + SoftExtended::kBias, static_cast<u64>(w.mant >> 64),
+                                                   static_cast<u64>(w.mant));
+    return Extended::FromBits(r.SignExponentBits(), r.SignificandBits());
 }
 
 Extended SignedZero(bool negative) { return Extended::FromBits(negative ? 0x8000 : 0, 0); }

@@ -56,8 +56,7 @@ public:
     constexpr bool IsZero() const { return v_ == 0; }
     bool SignBit() const { return std::signbit(v_); }
 
-    // The hardware value itself, for tests that compare against it.
-    constexpr long double Native() const { return v_; }
+    // A hardware value, for benchmarks and tests that compare against it.
     static constexpr HardwareExtended FromNative(long double v) { return HardwareExtended(v, Raw{}); }
 
     friend constexpr HardwareExtended operator-(HardwareExtended a) { return FromNative(-a.v_); }

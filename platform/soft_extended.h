@@ -90,6 +90,12 @@ public:
     SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
     SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
 
+    // The value (kept + rest / 2^64) * 2^(exp - kBias - 63), the top bit of
+    // kept set, rounded once to nearest even at 64 bits: where every
+    // operation ends, open to code that forms exact results of its own. Quick
+    // while the result stays normal.
+    static constexpr SoftExtended RoundPack(bool negative, std::int32_t exp, std::uint64_t kept, std::uint64_t rest);
+
 private:
     // A finite non-zero operand with its significand normalised: value =
     // sig * 2^(exp - kBias - 63), the top bit of sig set. Subnormals get an
@@ -127,15 +133,9 @@ private:
         return n;
     }
 
-    // value = sig * 2^(exp - kBias - 127), sig != 0: shifted so that its top
-    // bit is bit 127, then rounded and packed.
-    static constexpr SoftExtended NormalizeRoundPack(bool negative, std::int32_t exp, u128 sig);
     // value = sig * 2^(exp - kBias - 127) with bit 127 of sig set: the upper
     // half is the significand, the lower half the rounding bits.
     static constexpr SoftExtended RoundPack(bool negative, std::int32_t exp, u128 sig);
-    // The same with the significand in two halves, quick while the result
-    // stays normal.
-    static constexpr SoftExtended RoundPack(bool negative, std::int32_t exp, std::uint64_t kept, std::uint64_t rest);
     // |x| + |y| and |x| - |y| for |x| >= |y|, both non-zero and finite.
     static constexpr SoftExtended AddMagnitudes(bool negative, Unpacked x, Unpacked y);
     static constexpr SoftExtended SubtractMagnitudes(bool negative, Unpacked x, Unpacked y);
@@ -156,13 +156,6 @@ private:
 namespace soft_extended_detail {
 
 using u128 = SoftExtendedU128;
-
-constexpr int CountLeadingZeros128(u128 v) {
-    const auto hi = static_cast<std::uint64_t>(v >> 64);
-    if (hi != 0)
-        return __builtin_clzll(hi);
-    return 64 + __builtin_clzll(static_cast<std::uint64_t>(v));
-}
 
 // The full product of two 64-bit integers from four 32-bit products.
 constexpr u128 Multiply64ByHalves(std::uint64_t a, std::uint64_t b) {
@@ -259,11 +252,6 @@ constexpr SoftExtended SoftExtended::RoundPack(bool negative, std::int32_t exp, 
         }
     }
     return Pack(negative, static_cast<std::uint16_t>(exp), kept);
-}
-
-constexpr SoftExtended SoftExtended::NormalizeRoundPack(bool negative, std::int32_t exp, u128 sig) {
-    const int shift = soft_extended_detail::CountLeadingZeros128(sig);
-    return RoundPack(negative, exp - shift, sig << shift);
 }
 
 constexpr SoftExtended::Unpacked SoftExtended::Unpack() const {

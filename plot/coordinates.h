@@ -26,12 +26,14 @@ MetrePoint ProbePoint(int X, int Y);
 // Moves to (x1, y1) and draws a line with the current pen to (x2, y2).
 void DrawLine(platform::Canvas& canvas, int x1, int y1, int x2, int y2);
 
-// Left, top, width and height of the drawing area in window pixels.
+// Left, top, width and height of the drawing area in window pixels; by
+// default the drawing area itself, Shape1.
 struct DrawingBounds {
     int Left = 170;
     int Top = 0;
     int Width = 400;
     int Height = 400;
+    bool operator==(const DrawingBounds&) const = default;
 };
 
 } // namespace plot

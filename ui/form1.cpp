@@ -141,7 +141,8 @@ void TForm1::BuildWindow() {
 
     Shape1 = new ui::DrawingArea(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(170, 0, 400, 400);
+    const plot::DrawingBounds& shape = app::Program::kShape1;
+    Shape1->setGeometry(shape.Left, shape.Top, shape.Width, shape.Height);
     GroupBox1 = MakeGroupBox(this, "GroupBox1", {0, -2, 170, 196}, " Inputs ");
     GroupBox2 = MakeGroupBox(this, "GroupBox2", {0, 194, 170, 206}, " Outputs ");
     Panel1 = MakePanel(this, "Panel1", {0, 400, 601, 41}, LayoutFont::Strip);
@@ -327,8 +328,8 @@ void TForm1::PlotCommand() {
     // The picture is retained, so one update covers both the blanking and
     // whatever the command drew after it, even if it ended in an error: the
     // error report's event loop paints the picture as it was left.
-    const app::Rect& changed = result.changed;
-    update(changed.left, changed.top, changed.width, changed.height);
+    const plot::DrawingBounds& changed = result.changed;
+    update(changed.Left, changed.Top, changed.Width, changed.Height);
     if (result.error)
         report_(*result.error);
 }

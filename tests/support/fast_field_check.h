@@ -22,14 +22,14 @@ inline std::uint32_t FloatBits(float v) {
     return bits;
 }
 
-// Runs both forms at `query`, the checked one on a record of its own, and adds one to
-// `faults` where the checked one faults.
+// Runs both forms at `query`, the checked one on a record of its own, and
+// adds one to `faults` where the checked one faults.
 inline ::testing::AssertionResult FastFieldMatchesChecked(const field::FieldQuery& query, int& faults) {
     const std::optional<field::FieldValue> fast = field::FastField(query);
-    field::FieldState FieldState{query.wireLength, query.chargeDensity, query.x, query.y, 0, 0, 0};
+    field::FieldState checked{query.wireLength, query.chargeDensity, query.x, query.y, 0, 0, 0};
     bool faulted = false;
     try {
-        field::ComputeFieldChecked(FieldState);
+        field::ComputeFieldChecked(checked);
     } catch (const platform::PlatformError&) {
         faulted = true;
     }
@@ -45,9 +45,8 @@ inline ::testing::AssertionResult FastFieldMatchesChecked(const field::FieldQuer
         return ::testing::AssertionSuccess();
     }
     if (!fast)
-        return failure() << "the fast form declines where the checked one gives " << FieldState.FieldX
-                         << "," << FieldState.FieldY;
-    const field::FieldState& checked = FieldState;
+        return failure() << "the fast form declines where the checked one gives " << checked.FieldX
+                         << "," << checked.FieldY;
     if (FloatBits(fast->x) != FloatBits(checked.FieldX) || FloatBits(fast->y) != FloatBits(checked.FieldY) ||
         FloatBits(fast->magnitude) != FloatBits(checked.FieldMagnitude))
         return failure() << "fast " << fast->x << "," << fast->y << "," << fast->magnitude << ", checked "
