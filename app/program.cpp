@@ -27,9 +27,46 @@ plot::DrawingBounds Program::BlankShape1() {
 
 PlotResult Program::Plot(std::string_view lengthText, std::string_view densityText) {
     PlotResult result;
-    result.changed = BlankShape1();
-    result.error = Guarded([&] { PlotField(picture_, fieldState_, lengthText, densityText, decimalSeparator_); });
+    result.changed = kShape1;
+    result.error = BeginPlot(lengthText, densityText);
+    if (!result.error) {
+        plot::WorkOutArrows(*walk_);
+        result.error = DrawArrivedArrows();
+    }
     return result;
+}
+
+std::optional<ErrorReport> Program::BeginPlot(std::string_view lengthText, std::string_view densityText) {
+    walk_.reset();
+    arrowsDrawn_ = 0;
+    BlankShape1();
+    return Guarded([&] {
+        plot::SetWireLength(fieldState_, platform::StrToFloat(lengthText, decimalSeparator_));
+        plot::SetChargeDensity(fieldState_, platform::StrToFloat(densityText, decimalSeparator_));
+        plot::DrawAxes(picture_, kShape1);
+        plot::DrawWire(picture_, fieldState_);
+        walk_.emplace(fieldState_);
+    });
+}
+
+const std::vector<field::FieldQuery>& Program::GridQueries() const {
+    static const std::vector<field::FieldQuery> none;
+    return walk_ ? walk_->Queries() : none;
+}
+
+void Program::ArriveArrow(std::size_t index, const std::optional<plot::GridArrow>& arrow) {
+    if (walk_)
+        walk_->Arrive(index, arrow);
+}
+
+std::optional<ErrorReport> Program::DrawArrivedArrows() {
+    if (!walk_)
+        return std::nullopt;
+    std::optional<ErrorReport> error = Guarded([&] { walk_->DrawArrived(picture_, fieldState_); });
+    arrowsDrawn_ = walk_->VisibleArrows();
+    if (error || walk_->Finished())
+        walk_.reset();
+    return error;
 }
 
 void PlotField(platform::Canvas& canvas, field::FieldState& state, std::string_view lengthText,

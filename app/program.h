@@ -8,12 +8,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/guard.h"
 #include "field/field_state.h"
 #include "platform/canvas.h"
 #include "platform/raster_canvas.h"
 #include "plot/coordinates.h"
+#include "plot/plot.h"
 
 namespace app {
 
@@ -60,6 +62,20 @@ public:
     // what it stored and drew before the error.
     PlotResult Plot(std::string_view lengthText, std::string_view densityText);
 
+    // The same Plot in stages, for a front end that has the arrows worked
+    // out elsewhere (in other processes) and shows them as they come:
+    // BeginPlot blanks Shape1, reads the texts and draws the axes and the
+    // wire; then the arrows of GridQueries() arrive in any order, each from
+    // plot::ShapeGridArrow, and DrawArrivedArrows draws those whose turn has
+    // come. An error ends the Plot: no later arrow is drawn.
+    std::optional<ErrorReport> BeginPlot(std::string_view lengthText, std::string_view densityText);
+    const std::vector<field::FieldQuery>& GridQueries() const;
+    void ArriveArrow(std::size_t index, const std::optional<plot::GridArrow>& arrow);
+    std::optional<ErrorReport> DrawArrivedArrows();
+    bool PlotRunning() const { return walk_.has_value() && !walk_->Finished(); }
+    // Visible arrows of the last Plot, as far as it has drawn them.
+    std::size_t ArrowsDrawn() const { return arrowsDrawn_; }
+
     // A press at (X, Y) in Shape1, from its top-left corner: the field there
     // for the wire of the last Plot.
     ProbeResult Probe(int X, int Y);
@@ -78,6 +94,8 @@ private:
 
     field::FieldState fieldState_;
     platform::RasterCanvas picture_;
+    std::optional<plot::ArrowWalk> walk_;  // of the Plot under way
+    std::size_t arrowsDrawn_ = 0;
     std::string decimalSeparator_;
 };
 

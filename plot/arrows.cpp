@@ -60,13 +60,6 @@ bool OnWire(float x, float y, float wireLength) { return y == 0.0f && OnWireColu
 // PointX and PointY step through them.
 constexpr int kGridFirst = -10, kGridLast = 10;
 
-// The arrow of a grid point whose field is known, and the field values the
-// walk leaves in the record there (the components shortened above 2 N/C).
-struct GridArrow {
-    field::FieldValue stored;
-    ArrowGlyph glyph;
-};
-
 GridArrow ArrowAtGridPoint(float x, float y, float wireLength, field::FieldValue field) {
     if (Extended(field.magnitude) * 0.5 > 1)
         field.x = StoreSingle(field.x * kShortening);
@@ -89,11 +82,15 @@ GridArrow ArrowAtGridPoint(float x, float y, float wireLength, field::FieldValue
     return {field, ShapeArrow(ToPixelX(sx), ToPixelY(sy), ToPixelX(tx), ToPixelY(ty), w)};
 }
 
-// The walk itself. `arrowAt(i, x, y)` gives the arrow of the i-th integrated
-// point when it is known ahead; otherwise the point is integrated there with
-// the checked integration, which raises whatever fault it meets.
+// The walk itself, drawing the points numbered [from, to) in walk order.
+// `arrowAt(i, x, y)` gives the arrow of the i-th integrated point when it is
+// known ahead; otherwise the point is integrated there with the checked
+// integration, which raises whatever fault it meets. Only a walk that runs
+// to the end of the grid leaves the counters where one whole walk does.
+// Adds the number of visible arrows it draws to `visible`.
 template <typename ArrowSource>
-void WalkGrid(platform::Canvas& canvas, field::FieldState& state, ArrowSource arrowAt) {
+void WalkGrid(platform::Canvas& canvas, field::FieldState& state, std::size_t from, std::size_t to,
+              std::size_t& visible, ArrowSource arrowAt) {
     std::size_t index = 0;
     for (state.PointY = kGridFirst; state.PointY <= kGridLast;
          state.PointY = StoreSingle(Extended(state.PointY) + 1)) {
@@ -102,7 +99,12 @@ void WalkGrid(platform::Canvas& canvas, field::FieldState& state, ArrowSource ar
             const float x = state.PointX, y = state.PointY;
             if (OnWire(x, y, state.WireLength))
                 continue;
-            std::optional<GridArrow> arrow = arrowAt(index++, x, y);
+            const std::size_t i = index++;
+            if (i >= to)
+                return;
+            if (i < from)
+                continue;
+            std::optional<GridArrow> arrow = arrowAt(i, x, y);
             if (!arrow) {
                 field::ComputeFieldChecked(state);
                 arrow = ArrowAtGridPoint(x, y, state.WireLength,
@@ -112,9 +114,12 @@ void WalkGrid(platform::Canvas& canvas, field::FieldState& state, ArrowSource ar
             state.FieldY = arrow->stored.y;
             state.FieldMagnitude = arrow->stored.magnitude;
             EmitArrow(canvas, arrow->glyph);
+            visible += arrow->glyph.drawn;
         }
     }
 }
+
+constexpr std::size_t kWholeGrid = static_cast<std::size_t>(-1);
 
 } // namespace
 
@@ -178,34 +183,74 @@ std::vector<field::FieldQuery> GridQueries(const field::FieldState& state) {
     return queries;
 }
 
+std::optional<GridArrow> ShapeGridArrow(const field::FieldQuery& query,
+                                        const std::optional<field::FieldValue>& field) {
+    if (!field)
+        return std::nullopt;
+    try {
+        return ArrowAtGridPoint(query.x, query.y, query.wireLength, *field);
+    } catch (const platform::PlatformError&) {
+        return std::nullopt;  // the walk meets the same fault at this point and raises it
+    }
+}
+
+ArrowWalk::ArrowWalk(const field::FieldState& state)
+    : queries_(GridQueries(state)), arrows_(queries_.size()), arrived_(queries_.size(), 0),
+      firstFault_(queries_.size()) {}
+
+void ArrowWalk::Arrive(std::size_t index, const std::optional<GridArrow>& arrow) {
+    if (index >= queries_.size())
+        return;
+    arrows_[index] = arrow;
+    arrived_[index] = 1;
+    if (!arrow && index < firstFault_)
+        firstFault_ = index;
+}
+
+void ArrowWalk::DrawArrived(platform::Canvas& canvas, field::FieldState& state) {
+    std::size_t to = drawn_;
+    while (to < firstFault_ && to < queries_.size() && arrived_[to])
+        ++to;
+    // From the first faulting point on the walk integrates by itself: it
+    // raises there, as the uninterrupted walk does.
+    if (to == firstFault_)
+        to = queries_.size();
+    if (to == drawn_ && to != queries_.size())
+        return;
+    WalkGrid(canvas, state, drawn_, to, visible_, [&](std::size_t i, float, float) -> std::optional<GridArrow> {
+        drawn_ = i;
+        return i < firstFault_ ? arrows_[i] : std::nullopt;
+    });
+    drawn_ = to;
+}
+
 void DrawGridArrows(platform::Canvas& canvas, field::FieldState& state, const GridFields& fields) {
-    WalkGrid(canvas, state, [&](std::size_t i, float x, float y) -> std::optional<GridArrow> {
+    std::size_t visible = 0;
+    WalkGrid(canvas, state, 0, kWholeGrid, visible, [&](std::size_t i, float x, float y) -> std::optional<GridArrow> {
         if (i >= fields.size() || !fields[i])
             return std::nullopt;
         return ArrowAtGridPoint(x, y, state.WireLength, *fields[i]);
     });
 }
 
-void DrawFieldArrows(platform::Canvas& canvas, field::FieldState& state) {
-    // Every arrow is worked out ahead on all cores; the walk then only draws,
-    // strictly in order. A point whose integration would fault is left to
-    // the walk, which raises the fault there, after drawing all before it.
-    const std::vector<field::FieldQuery> queries = GridQueries(state);
+void WorkOutArrows(ArrowWalk& walk) {
+    // Points after the first faulting one are not needed: the walk stops there.
+    const std::vector<field::FieldQuery>& queries = walk.Queries();
     std::vector<std::optional<GridArrow>> arrows(queries.size());
     const std::size_t firstFault = platform::ParallelInOrder(queries.size(), [&](std::size_t i) {
-        const std::optional<field::FieldValue> value = field::FastField(queries[i]);
-        if (!value)
-            return false;
-        try {
-            arrows[i] = ArrowAtGridPoint(queries[i].x, queries[i].y, queries[i].wireLength, *value);
-        } catch (const platform::PlatformError&) {
-            return false;  // the walk meets the same fault at this point and raises it
-        }
-        return true;
+        arrows[i] = ShapeGridArrow(queries[i], field::FastField(queries[i]));
+        return arrows[i].has_value();
     });
-    WalkGrid(canvas, state, [&](std::size_t i, float, float) -> std::optional<GridArrow> {
-        return i < firstFault ? arrows[i] : std::nullopt;
-    });
+    for (std::size_t i = 0; i <= firstFault && i < queries.size(); ++i)
+        walk.Arrive(i, arrows[i]);
+}
+
+void DrawFieldArrows(platform::Canvas& canvas, field::FieldState& state) {
+    // Every arrow is worked out ahead on all cores; the walk then only draws,
+    // strictly in order.
+    ArrowWalk walk(state);
+    WorkOutArrows(walk);
+    walk.DrawArrived(canvas, state);
 }
 
 void DrawFieldArrowsSequential(platform::Canvas& canvas, field::FieldState& state) {

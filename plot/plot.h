@@ -1,6 +1,7 @@
 #pragma once
 // The picture of the field: axes, wire, the arrow grid, and the Plot command.
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -51,9 +52,52 @@ void DrawFieldArrows(platform::Canvas& canvas, field::FieldState& state);
 // every whole-metre point but those of the x axis on the wire.
 std::vector<field::FieldQuery> GridQueries(const field::FieldState& state);
 
-// The walk itself, drawing the field given for each point of GridQueries();
-// a missing entry (past the end, or nullopt) is integrated there with the
-// checked integration, which raises whatever fault that point meets.
+// A grid point's arrow, and the field the walk leaves in the record there
+// (the components shortened above 2 N/C).
+struct GridArrow {
+    field::FieldValue stored;
+    ArrowGlyph glyph;
+};
+
+// The arrow of a grid point from its field as FastField gives it, or nullopt
+// where the walk would fault there: FastField declined, or shaping the arrow
+// faults. Reads nothing but its arguments, so any thread or process can work
+// arrows out ahead of the walk.
+std::optional<GridArrow> ShapeGridArrow(const field::FieldQuery& query, const std::optional<field::FieldValue>& field);
+
+// The walk in stages, for arrows worked out elsewhere and arriving in any
+// order: each DrawArrived() draws every arrow whose turn has come, strictly
+// in walk order, and stops at the first point whose arrow has not arrived.
+// Arrived as nullopt, a point is integrated there with the checked
+// integration, which raises its fault, with every arrow before it drawn.
+// Once Finished(), the record holds what one uninterrupted walk leaves.
+class ArrowWalk {
+public:
+    explicit ArrowWalk(const field::FieldState& state);
+
+    const std::vector<field::FieldQuery>& Queries() const { return queries_; }
+    void Arrive(std::size_t index, const std::optional<GridArrow>& arrow);
+    void DrawArrived(platform::Canvas& canvas, field::FieldState& state);
+    bool Finished() const { return drawn_ == queries_.size(); }
+    // How many of the arrows drawn so far are visible (head above the threshold).
+    std::size_t VisibleArrows() const { return visible_; }
+
+private:
+    std::vector<field::FieldQuery> queries_;
+    std::vector<std::optional<GridArrow>> arrows_;
+    std::vector<unsigned char> arrived_;
+    std::size_t firstFault_;  // the first point that arrived as nullopt, or the count
+    std::size_t drawn_ = 0;
+    std::size_t visible_ = 0;
+};
+
+// Works out every point's arrow on all cores and hands the walk those it
+// needs: all up to the first point that faults, that one included.
+void WorkOutArrows(ArrowWalk& walk);
+
+// The walk drawing the field given for each point of GridQueries(); a missing
+// entry (past the end, or nullopt) is integrated there with the checked
+// integration, which raises whatever fault that point meets.
 using GridFields = std::vector<std::optional<field::FieldValue>>;
 void DrawGridArrows(platform::Canvas& canvas, field::FieldState& state, const GridFields& fields);
 

@@ -33,17 +33,37 @@ WalkOutcome Walk(void (*draw)(platform::Canvas&, field::FieldState&), float leng
     return outcome;
 }
 
-TEST_F(PlotTest, ParallelGridDrawsExactlyAsTheSequentialWalk) {
+// Arrows arriving out of order, the walk asked to draw after each arrival
+// (odd points first, then even ones from the end): what lands on the canvas
+// and in the record is one uninterrupted walk's.
+void StagedWalk(platform::Canvas& canvas, field::FieldState& state) {
+    plot::ArrowWalk walk(state);
+    const std::vector<field::FieldQuery>& queries = walk.Queries();
+    const auto arrive = [&](std::size_t i) {
+        walk.Arrive(i, plot::ShapeGridArrow(queries[i], field::FastField(queries[i])));
+        walk.DrawArrived(canvas, state);
+    };
+    for (std::size_t i = 1; i < queries.size(); i += 2)
+        arrive(i);
+    for (std::size_t i = queries.size() - queries.size() % 2; i-- > 0;)
+        if (i % 2 == 0)
+            arrive(i);
+    EXPECT_TRUE(walk.Finished());
+}
+
+TEST_F(PlotTest, ParallelAndStagedGridsDrawExactlyAsTheSequentialWalk) {
     int faults = 0;
     for (float length : kLengths)
         for (float density : kDensities) {
-            const WalkOutcome parallel = Walk(plot::DrawFieldArrows, length, density);
             const WalkOutcome sequential = Walk(plot::DrawFieldArrowsSequential, length, density);
             SCOPED_TRACE(::testing::Message() << length << " m, " << density << " C/m");
-            ASSERT_EQ(parallel.fault, sequential.fault);
-            ASSERT_EQ(parallel.canvas.calls, sequential.canvas.calls);
-            ASSERT_EQ(std::memcmp(&parallel.state, &sequential.state, sizeof parallel.state), 0);
-            faults += !parallel.fault.empty();
+            for (const auto draw : {plot::DrawFieldArrows, StagedWalk}) {
+                const WalkOutcome outcome = Walk(draw, length, density);
+                ASSERT_EQ(outcome.fault, sequential.fault);
+                ASSERT_EQ(outcome.canvas.calls, sequential.canvas.calls);
+                ASSERT_EQ(std::memcmp(&outcome.state, &sequential.state, sizeof outcome.state), 0);
+            }
+            faults += !sequential.fault.empty();
         }
     EXPECT_GT(faults, 0);
 }
