@@ -14,7 +14,11 @@ quelvane_packages=(
 quelvane_test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   emscripten node-acorn nodejs
+  chromium
 )
+# npm installs the browser tests' driver. Some builds of Node bring their own
+# npm, which Debian's package would clash with: that only where there is none.
+command -v npm >/dev/null 2>&1 || quelvane_test_packages+=(npm)
 # Only for scripts/screenshot.sh: a virtual X server and the picture tools.
 quelvane_screenshot_packages=(xvfb xauth x11-apps imagemagick)
 # Only for scripts/package.sh: cpack's Debian generator runs dpkg-shlibdeps.
@@ -64,6 +68,19 @@ quelvane_install_packages() {
 # the program needs, and any extras (run.sh, screenshot.sh, package.sh).
 quelvane_install_program_packages() {
   quelvane_apt_install "${quelvane_packages[@]}" "$@"
+}
+
+# quelvane_install_web_test_modules: the browser tests' npm packages
+# (playwright-core, as web/tests/package-lock.json pins it) into
+# web/tests/node_modules, unless the ones of that lock file are there. No
+# browser is downloaded: the tests drive Debian's chromium.
+quelvane_install_web_test_modules() {
+  local dir
+  dir=$(dirname "${BASH_SOURCE[0]}")/../web/tests
+  local stamp=$dir/node_modules/.quelvane-package-lock.json
+  cmp -s "$dir/package-lock.json" "$stamp" 2>/dev/null && return 0
+  (cd "$dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+  cp "$dir/package-lock.json" "$stamp"
 }
 
 # quelvane_build DIR [cmake options...]: configure once, then build. The build

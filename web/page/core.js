@@ -1,0 +1,137 @@
+// The program core's WebAssembly module behind a small JavaScript face:
+// texts go in and come out as UTF-8 byte ranges with their lengths (a NUL
+// typed into a box is kept), records are read from the module's memory.
+import createQuelvaneCore from './quelvane_core.js';
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+// Fields of one arrow record, in the module's order: three floats, then
+// eleven 32-bit integers.
+const ARROW_FLOATS = 3;
+const ARROW_INTS = 11;
+export const ARROW_LENGTH = ARROW_FLOATS + ARROW_INTS;
+
+export async function loadCore(moduleOptions = {}) {
+  const m = await createQuelvaneCore(moduleOptions);
+  return new Core(m);
+}
+
+class Core {
+  constructor(m) {
+    this.m = m;
+  }
+
+  // Runs fn(pointer, length) with each text copied into the module's memory.
+  withTexts(texts, fn) {
+    const bytes = texts.map((t) => encoder.encode(t));
+    const pointers = bytes.map((b) => {
+      const p = this.m._malloc(Math.max(1, b.length));
+      this.m.HEAPU8.set(b, p);
+      return p;
+    });
+    try {
+      return fn(...pointers.flatMap((p, i) => [p, bytes[i].length]));
+    } finally {
+      pointers.forEach((p) => this.m._free(p));
+    }
+  }
+
+  text(length) {
+    const p = this.m._qv_text();
+    return decoder.decode(this.m.HEAPU8.subarray(p, p + length));
+  }
+
+  // -1 from the module means "no error"; otherwise the error text's length.
+  errorOf(code) {
+    return code < 0 ? null : this.text(code);
+  }
+
+  start(separator) {
+    this.withTexts([separator], (p, n) => this.m._qv_start(p, n));
+  }
+
+  setSeparator(separator) {
+    this.withTexts([separator], (p, n) => this.m._qv_set_separator(p, n));
+  }
+
+  // A copy of the client area's picture, RGBA.
+  picture(width, height) {
+    const p = this.m._qv_picture();
+    return this.m.HEAPU8.slice(p, p + width * height * 4).buffer;
+  }
+
+  beginPlot(length, density) {
+    return this.errorOf(this.withTexts([length, density], (a, na, b, nb) => this.m._qv_begin_plot(a, na, b, nb)));
+  }
+
+  gridSize() {
+    return this.m._qv_grid_size();
+  }
+
+  samplesPerPoint() {
+    return this.m._qv_samples_per_point();
+  }
+
+  // Grid point i of the Plot under way: length, density, x, y.
+  gridQuery(i) {
+    this.m._qv_grid_query(i);
+    const q = this.m._qv_query_record() >> 2;
+    return Array.from(this.m.HEAPF32.subarray(q, q + 4));
+  }
+
+  // The arrow of a grid point as a plain array, or null where the walk faults there.
+  shapeArrow(query) {
+    const q = this.m._qv_query_record() >> 2;
+    this.m.HEAPF32.set(query, q);
+    if (!this.m._qv_shape_arrow()) return null;
+    const r = this.m._qv_arrow_record() >> 2;
+    return [
+      ...this.m.HEAPF32.subarray(r, r + ARROW_FLOATS),
+      ...this.m.HEAP32.subarray(r + ARROW_FLOATS, r + ARROW_LENGTH),
+    ];
+  }
+
+  arriveArrow(i, arrow) {
+    if (arrow) {
+      const r = this.m._qv_arrow_record() >> 2;
+      this.m.HEAPF32.set(arrow.slice(0, ARROW_FLOATS), r);
+      this.m.HEAP32.set(arrow.slice(ARROW_FLOATS), r + ARROW_FLOATS);
+    }
+    this.m._qv_arrive_arrow(i, arrow ? 1 : 0);
+  }
+
+  drawArrived() {
+    return this.errorOf(this.m._qv_draw_arrived());
+  }
+
+  plotRunning() {
+    return this.m._qv_plot_running() !== 0;
+  }
+
+  arrowsDrawn() {
+    return this.m._qv_arrows_drawn();
+  }
+
+  wireLength() {
+    return this.m._qv_wire_length();
+  }
+
+  probeTakesAWhile() {
+    return this.m._qv_probe_takes_a_while() !== 0;
+  }
+
+  // { readouts, notes, error }: the five readout texts and the notes beside
+  // the field readouts, or the error text.
+  probe(X, Y) {
+    const error = this.errorOf(this.m._qv_probe(X, Y));
+    if (error !== null) return { readouts: null, notes: null, error };
+    const readout = (k) => this.text(this.m._qv_readout(k));
+    const note = (k) => this.text(this.m._qv_note(k));
+    return {
+      readouts: { x: readout(0), y: readout(1), ex: readout(2), ey: readout(3), e: readout(4) },
+      notes: { ex: note(0), ey: note(1), e: note(2) },
+      error: null,
+    };
+  }
+}

@@ -1,0 +1,153 @@
+// The core worker: owns the program (field record, picture, decimal
+// separator) and runs the commands the page sends, one at a time. A Plot's
+// arrows are worked out by the field workers, a batch of grid points at a
+// time, handed out in walk order; they arrive in any order and the program
+// draws each one when its turn comes, so on long wires the picture fills in
+// walk order while the page stays free.
+import { loadCore } from './core.js';
+import { Message, CLIENT_WIDTH, CLIENT_HEIGHT } from './protocol.js';
+
+// Integrand samples worth one message to a field worker: a few
+// milliseconds of work, so that messages cost little beside it.
+const SAMPLES_PER_BATCH = 60000;
+// Grids with fewer samples than this are worked out here at once.
+const SAMPLES_WORTH_SHARING = 40000;
+// How often a Plot under way shows its progress.
+const PICTURE_INTERVAL_MS = 100;
+
+let core = null;
+let fieldPorts = [];
+const queue = [];   // commands waiting for the one running
+let running = null; // the Plot under way, or null
+
+function postPicture() {
+  const pixels = core.picture(CLIENT_WIDTH, CLIENT_HEIGHT);
+  postMessage({ kind: Message.PICTURE, pixels }, [pixels]);
+}
+
+function finishPlot(error) {
+  running = null;
+  postPicture();
+  postMessage({ kind: Message.PLOTTED, error, arrows: core.arrowsDrawn(), wireLength: core.wireLength() });
+  runQueued();
+}
+
+// Every arrow here, in walk order, stopping at the first that faults.
+function plotHere(count) {
+  for (let i = 0; i < count; ++i) {
+    const arrow = core.shapeArrow(core.gridQuery(i));
+    core.arriveArrow(i, arrow);
+    if (!arrow) break;
+  }
+  finishPlot(core.drawArrived());
+}
+
+let plotNumber = 0;
+
+function plotShared(count, samplesPerPoint) {
+  const plot = {
+    number: ++plotNumber,
+    count,
+    next: 0,
+    firstFault: count,
+    batch: Math.max(1, Math.floor(SAMPLES_PER_BATCH / samplesPerPoint)),
+    pictureShown: performance.now(),
+  };
+  running = plot;
+  for (const port of fieldPorts) handOut(plot, port);
+}
+
+function handOut(plot, port) {
+  const last = Math.min(plot.count, plot.firstFault + 1, plot.next + plot.batch);
+  if (plot.next >= last) return;
+  const first = plot.next;
+  const queries = [];
+  for (let i = first; i < last; ++i) queries.push(...core.gridQuery(i));
+  plot.next = last;
+  port.postMessage({ kind: Message.SHAPE, plot: plot.number, first, queries });
+}
+
+function arrowsShaped(port, { plot: number, first, arrows }) {
+  const plot = running;
+  if (!plot || plot.number !== number) return; // a Plot that has ended
+  arrows.forEach((arrow, k) => {
+    core.arriveArrow(first + k, arrow);
+    if (!arrow) plot.firstFault = Math.min(plot.firstFault, first + k);
+  });
+  const error = core.drawArrived();
+  if (error !== null || !core.plotRunning()) {
+    finishPlot(error);
+    return;
+  }
+  handOut(plot, port);
+  const now = performance.now();
+  if (now - plot.pictureShown >= PICTURE_INTERVAL_MS) {
+    plot.pictureShown = now;
+    postPicture();
+  }
+}
+
+function plotCommand({ length, density }) {
+  const error = core.beginPlot(length, density);
+  if (error !== null) {
+    finishPlot(error);
+    return;
+  }
+  postPicture();
+  const count = core.gridSize();
+  const samplesPerPoint = core.samplesPerPoint();
+  if (fieldPorts.length === 0 || count * samplesPerPoint < SAMPLES_WORTH_SHARING) plotHere(count);
+  else plotShared(count, samplesPerPoint);
+}
+
+function probeCommand({ X, Y }) {
+  if (core.probeTakesAWhile()) postMessage({ kind: Message.PROBE_SLOW });
+  postMessage({ kind: Message.PROBED, ...core.probe(X, Y) });
+}
+
+function run(message) {
+  switch (message.kind) {
+    case Message.SET_SEPARATOR:
+      core.setSeparator(message.separator);
+      break;
+    case Message.PLOT:
+      plotCommand(message);
+      break;
+    case Message.PROBE:
+      probeCommand(message);
+      break;
+  }
+}
+
+// Commands run one after another; a Plot waiting for its arrows holds the
+// rest back until it has drawn them.
+function runQueued() {
+  while (!running && queue.length > 0) run(queue.shift());
+}
+
+async function start({ separator, fieldPorts: ports, wasmBinary }) {
+  try {
+    core = await loadCore(wasmBinary ? { wasmBinary } : {});
+    core.start(separator);
+  } catch (e) {
+    postMessage({ kind: Message.BROKEN, reason: String(e) });
+    return;
+  }
+  fieldPorts = ports;
+  for (const port of fieldPorts) {
+    port.onmessage = ({ data }) => {
+      if (data.kind === Message.SHAPED) arrowsShaped(port, data);
+    };
+  }
+  postMessage({ kind: Message.READY });
+  runQueued();
+}
+
+onmessage = ({ data }) => {
+  if (data.kind === Message.START) {
+    start(data);
+    return;
+  }
+  queue.push(data);
+  if (core) runQueued();
+};

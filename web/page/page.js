@@ -1,0 +1,342 @@
+// The page: the window's controls, the canvas that shows the program's
+// picture, and the user's actions turned into commands for the core worker.
+// The page computes nothing itself; it shows what the workers answer.
+import { Message, CLIENT_WIDTH, CLIENT_HEIGHT } from './protocol.js';
+
+const $ = (id) => document.getElementById(id);
+const frame = $('Frame');
+const canvas = $('Form1');
+const shape = $('Shape1');
+const menu = $('PopupMenu1');
+const errorBox = $('ErrorBox');
+const context = canvas.getContext('2d', { alpha: false });
+
+// How the page makes its workers; a self-contained copy of the page swaps in
+// its own (setWorkerFactory) before start.
+let makeWorker = (name) => new Worker(new URL(name, import.meta.url), { type: 'module' });
+let wasmBinary = null;
+export function setWorkerFactory(factory, binary) {
+  makeWorker = factory;
+  wasmBinary = binary;
+}
+
+// ---- state: "starting", "busy", "idle", "ended" ----
+
+function setState(state) {
+  document.body.dataset.state = state;
+}
+const isIdle = () => document.body.dataset.state === 'idle';
+
+// ---- the workers ----
+
+let coreWorker = null;
+let fieldWorkers = [];
+
+function fieldWorkerCount() {
+  const cores = navigator.hardwareConcurrency || 2;
+  return Math.max(1, Math.min(cores, 8));
+}
+
+function startWorkers() {
+  const ports = [];
+  for (let i = 0; i < fieldWorkerCount(); ++i) {
+    const worker = makeWorker('field_worker.js');
+    const channel = new MessageChannel();
+    worker.postMessage({ kind: Message.START, port: channel.port2, wasmBinary }, [channel.port2]);
+    worker.onerror = brokenWorker;
+    fieldWorkers.push(worker);
+    ports.push(channel.port1);
+  }
+  coreWorker = makeWorker('core_worker.js');
+  coreWorker.onmessage = ({ data }) => answer(data);
+  coreWorker.onerror = brokenWorker;
+  coreWorker.postMessage({ kind: Message.START, separator: decimalSeparator(), fieldPorts: ports, wasmBinary }, ports);
+}
+
+function stopWorkers() {
+  for (const worker of [coreWorker, ...fieldWorkers]) worker?.terminate();
+  coreWorker = null;
+  fieldWorkers = [];
+}
+
+function brokenWorker(event) {
+  stopWorkers();
+  showEnded(`Quelvane could not run in this browser: ${event.message || 'a worker failed to start'}.`);
+}
+
+function send(message) {
+  coreWorker?.postMessage(message);
+}
+
+// ---- answers from the core worker ----
+
+const plotted = { length: '', density: '' }; // the texts of the Plot under way
+
+function answer(data) {
+  switch (data.kind) {
+    case Message.PICTURE:
+      context.putImageData(new ImageData(new Uint8ClampedArray(data.pixels), CLIENT_WIDTH, CLIENT_HEIGHT), 0, 0);
+      break;
+    case Message.PLOTTED:
+      describePicture(data);
+      commandEnded(data.error);
+      break;
+    case Message.PROBED:
+      if (data.readouts) showReadouts(data.readouts, data.notes);
+      else clearNotes();
+      commandEnded(data.error);
+      break;
+    case Message.BROKEN:
+      brokenWorker({ message: data.reason });
+      break;
+  }
+}
+
+function describePicture({ error, arrows }) {
+  const wire = `a ${plotted.length.trim()} m wire with ${plotted.density.trim()} x 1e-10 C/m`;
+  const label = error === null
+    ? `Electric field of ${wire}: axes, the wire as a blue bar, and ${arrows} field arrows.`
+    : `The plot of ${wire} stopped with an error after ${arrows} field arrows.`;
+  canvas.setAttribute('aria-label', label);
+}
+
+// The five readouts, and beside the field readouts what the exact field is.
+function showReadouts(readouts, notes) {
+  $('Label5').textContent = readouts.ex;
+  $('Label6').textContent = readouts.ey;
+  $('Label9').textContent = readouts.x;
+  $('Label10').textContent = readouts.y;
+  $('Label20').textContent = readouts.e;
+  for (const [id, note] of [['Label5', notes?.ex], ['Label6', notes?.ey], ['Label20', notes?.e]]) {
+    if (note) $(id).title = note;
+    else $(id).removeAttribute('title');
+  }
+}
+
+function clearNotes() {
+  for (const id of ['Label5', 'Label6', 'Label20']) $(id).removeAttribute('title');
+}
+
+// ---- commands ----
+
+function commandStarted() {
+  setState('busy');
+}
+
+function commandEnded(error) {
+  if (document.body.dataset.state === 'ended') return;
+  setState('idle');
+  if (error !== null && error !== undefined) reportError(error);
+}
+
+function plotCommand() {
+  if (!isIdle()) return;
+  commandStarted();
+  plotted.length = $('Edit1').value;
+  plotted.density = $('Edit2').value;
+  send({ kind: Message.PLOT, length: plotted.length, density: plotted.density });
+}
+
+function probeCommand(X, Y) {
+  if (!isIdle()) return;
+  commandStarted();
+  send({ kind: Message.PROBE, X, Y });
+}
+
+function exitCommand() {
+  stopWorkers();
+  closeMenu();
+  showEnded('Quelvane has ended.');
+}
+
+function showEnded(heading) {
+  setState('ended');
+  if (errorBox.open) errorBox.close();
+  frame.hidden = true;
+  $('Ended').querySelector('h1').textContent = heading;
+  $('Ended').hidden = false;
+  $('Restart').focus();
+}
+
+// ---- the error report: a modal box, the rest of the page inert until OK ----
+
+function reportError(text) {
+  closeMenu();
+  // A NUL typed into a box comes back in the message; show it as the
+  // replacement character rather than let it vanish.
+  $('ErrorBoxText').textContent = text.replaceAll('\0', '\uFFFD');
+  errorBox.showModal();
+  $('ErrorBoxOK').focus();
+}
+
+// ---- the drawing area: a press of any button probes ----
+
+function pressPosition(event) {
+  const r = shape.getBoundingClientRect();
+  const clamp = (v) => Math.min(399, Math.max(0, v));
+  return {
+    X: clamp(Math.floor(((event.clientX - r.left) * 400) / r.width)),
+    Y: clamp(Math.floor(((event.clientY - r.top) * 400) / r.height)),
+  };
+}
+
+shape.addEventListener('pointerdown', (event) => {
+  if (event.button > 2) return;
+  event.preventDefault(); // no focus change, no middle-button scrolling
+  const { X, Y } = pressPosition(event);
+  probeCommand(X, Y);
+});
+shape.addEventListener('mousedown', (event) => event.preventDefault());
+
+// ---- the context menu: opens where the right button is released ----
+
+let rightPressed = false;
+
+function isTextBox(target) {
+  return target instanceof HTMLInputElement;
+}
+
+function openMenu(clientX, clientY, byKeyboard) {
+  if (!isIdle()) return;
+  const box = $('Window').getBoundingClientRect();
+  const scale = box.width / CLIENT_WIDTH;
+  menu.hidden = false;
+  const x = Math.min((clientX - box.left) / scale, CLIENT_WIDTH - menu.offsetWidth);
+  const y = Math.min((clientY - box.top) / scale, CLIENT_HEIGHT - menu.offsetHeight);
+  menu.style.left = `${Math.max(0, x)}px`;
+  menu.style.top = `${Math.max(0, y)}px`;
+  menuReturnFocus = document.activeElement;
+  (byKeyboard ? $('Refresh1') : menu).focus({ preventScroll: true });
+}
+let menuReturnFocus = null;
+menu.tabIndex = -1;
+
+function closeMenu() {
+  if (menu.hidden) return;
+  menu.hidden = true;
+  if (menuReturnFocus && document.contains(menuReturnFocus)) menuReturnFocus.focus({ preventScroll: true });
+  menuReturnFocus = null;
+}
+
+function menuItems() {
+  return [$('Refresh1'), $('Exit1')];
+}
+
+frame.addEventListener('pointerdown', (event) => {
+  if (!menu.hidden && !menu.contains(event.target)) closeMenu();
+  if (event.button === 2 && !isTextBox(event.target)) rightPressed = true;
+});
+frame.addEventListener('pointerup', (event) => {
+  if (event.button !== 2 || !rightPressed) return;
+  rightPressed = false;
+  if (!menu.contains(event.target)) openMenu(event.clientX, event.clientY, false);
+});
+frame.addEventListener('contextmenu', (event) => {
+  if (isTextBox(event.target)) return; // the browser's own text menu
+  event.preventDefault();
+  // Opened by the keyboard, or by a long press on a touch screen.
+  if (!rightPressed) {
+    const focused = document.activeElement?.getBoundingClientRect();
+    const fromKeyboard = event.button !== 2 && event.clientX === 0 && event.clientY === 0;
+    if (fromKeyboard && focused) openMenu(focused.left, focused.bottom, true);
+    else if (event.button !== 2) openMenu(event.clientX, event.clientY, fromKeyboard);
+  }
+});
+
+menu.addEventListener('click', (event) => {
+  const item = event.target.closest('.menuitem');
+  if (item) activateMenuItem(item);
+});
+menu.addEventListener('keydown', (event) => {
+  const items = menuItems();
+  const at = items.indexOf(document.activeElement);
+  if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+    const down = event.key === 'ArrowDown';
+    const n = items.length;
+    items[at < 0 ? (down ? 0 : n - 1) : (at + (down ? 1 : n - 1)) % n].focus();
+  } else if (event.key === 'Enter' || event.key === ' ') {
+    if (at >= 0) activateMenuItem(items[at]);
+  } else if (event.key === 'Escape' || event.key === 'Tab') {
+    closeMenu();
+  } else {
+    return;
+  }
+  event.preventDefault();
+  event.stopPropagation();
+});
+document.addEventListener('pointerdown', (event) => {
+  if (!frame.contains(event.target)) closeMenu();
+});
+
+function activateMenuItem(item) {
+  closeMenu();
+  if (item.id === 'Refresh1') plotCommand();
+  else if (item.id === 'Exit1') exitCommand();
+}
+
+// ---- buttons and keys ----
+
+$('Button1').addEventListener('click', plotCommand);
+$('Button2').addEventListener('click', exitCommand);
+$('Restart').addEventListener('click', () => location.reload());
+
+// The tab cycle stays inside the window: Edit1, Button1, Edit2, Button2.
+const tabCycle = ['Edit1', 'Button1', 'Edit2', 'Button2'];
+frame.addEventListener('keydown', (event) => {
+  if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+  const at = tabCycle.indexOf(document.activeElement?.id);
+  const step = event.shiftKey ? tabCycle.length - 1 : 1;
+  const next = at < 0 ? 0 : (at + step) % tabCycle.length;
+  event.preventDefault();
+  $(tabCycle[next]).focus();
+});
+
+// While a command runs the window takes no input, as the desktop window
+// answers nothing until its command has ended.
+for (const kind of ['pointerdown', 'pointerup', 'mousedown', 'click', 'dblclick', 'keydown', 'keypress', 'beforeinput', 'contextmenu']) {
+  frame.addEventListener(kind, (event) => {
+    if (isIdle()) return;
+    event.stopImmediatePropagation();
+    if (event.cancelable) event.preventDefault();
+  }, { capture: true });
+}
+
+// ---- the decimal separator: the browser language's ----
+
+function decimalSeparator() {
+  try {
+    const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal');
+    return part ? part.value : '.';
+  } catch {
+    return '.';
+  }
+}
+window.addEventListener('languagechange', () => send({ kind: Message.SET_SEPARATOR, separator: decimalSeparator() }));
+
+// ---- small screens: the window scales as a whole ----
+
+function fitToViewport() {
+  frame.style.transform = '';
+  const width = frame.offsetWidth;
+  const height = frame.offsetHeight;
+  const scale = Math.min(1, window.innerWidth / width, window.innerHeight / height);
+  frame.style.transform = scale < 1 ? `scale(${scale})` : '';
+  frame.style.left = `${Math.max(0, Math.floor((window.innerWidth - width * scale) / 2))}px`;
+  frame.style.top = `${Math.max(0, Math.floor((window.innerHeight - height * scale) / 2))}px`;
+}
+window.addEventListener('resize', fitToViewport);
+
+// ---- start: the window, then the first Plot with the boxes' texts ----
+
+export function start() {
+  fitToViewport();
+  context.fillStyle = '#efefef';
+  context.fillRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT);
+  $('Edit1').focus();
+  startWorkers();
+  plotted.length = $('Edit1').value;
+  plotted.density = $('Edit2').value;
+  send({ kind: Message.PLOT, length: plotted.length, density: plotted.density });
+}
+
+if (!globalThis.QUELVANE_DEFER_START) start();

@@ -1,0 +1,27 @@
+// The messages the page and its workers exchange: every kind in this one
+// table. The page talks to the core worker, which owns the program; the core
+// worker hands grid points to the field workers over ports the page sets up.
+export const Message = Object.freeze({
+  // page -> core worker
+  START: 'start',                 // { separator, fieldPorts: MessagePort[] }
+  SET_SEPARATOR: 'set-separator', // { separator }
+  PLOT: 'plot',                   // { length, density }: the two input texts
+  PROBE: 'probe',                 // { X, Y }: pixels from Shape1's top-left corner
+
+  // core worker -> page
+  READY: 'ready',                 // {}
+  PICTURE: 'picture',             // { pixels: ArrayBuffer }: the client area, RGBA
+  PLOTTED: 'plotted',             // { error: string|null, arrows, wireLength }
+  PROBE_SLOW: 'probe-slow',       // {}: this probe takes a while
+  PROBED: 'probed',               // { readouts: {x, y, ex, ey, e}|null, notes, error: string|null }
+  BROKEN: 'broken',               // { reason }: the core could not start
+
+  // field worker <-> core worker
+  SHAPE: 'shape',                 // { plot, first, queries: number[] } (4 numbers a point)
+  SHAPED: 'shaped',               // { plot, first, arrows: (number[]|null)[] }
+  FIELD_READY: 'field-ready',     // {}
+});
+
+// The client area, in CSS pixels.
+export const CLIENT_WIDTH = 603;
+export const CLIENT_HEIGHT = 432;

@@ -1,0 +1,278 @@
+// What the browser tests share: the static server and Debian's Chromium
+// started and stopped, the page opened, commands run to their end, the
+// canvas read, presses at pixels of the drawing area.
+//
+// Environment: QUELVANE_SITE (the built site folder), CHROMIUM (the browser,
+// /usr/bin/chromium by default).
+
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { existsSync, readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import process from 'node:process';
+import { createInterface } from 'node:readline';
+import { fileURLToPath } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const repoRoot = join(here, '..', '..');
+
+let chromium;
+try {
+  ({ chromium } = await import('playwright-core'));
+} catch {
+  throw new Error(
+    'playwright-core is not installed in web/tests: run `npm ci` there ' +
+      '(test.sh does it through quelvane_install_web_test_modules in scripts/setup.sh)');
+}
+
+export const WIDTH = 603;
+export const HEIGHT = 432;
+// Long wires take seconds in the browser; a missed state change should fail
+// in good time all the same.
+const COMMAND_TIMEOUT = 120_000;
+
+function siteFolder() {
+  const site = process.env.QUELVANE_SITE;
+  if (!site) throw new Error('QUELVANE_SITE is not set: it names the built site folder (<build>/site)');
+  if (!existsSync(join(site, 'index.html'))) throw new Error(`No built page in QUELVANE_SITE=${site}`);
+  return site;
+}
+
+// The static server on a free port; resolves to { url, stop }.
+export function startServer(folder = siteFolder()) {
+  const child = spawn(process.execPath, [join(repoRoot, 'web', 'serve.mjs'), folder, '0'], {
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  let errors = '';
+  child.stderr.on('data', (chunk) => (errors += chunk));
+  const stop = () => {
+    if (child.exitCode === null && child.signalCode === null) child.kill('SIGTERM');
+  };
+  return new Promise((resolvePromise, reject) => {
+    const lines = createInterface({ input: child.stdout });
+    lines.once('line', (line) => {
+      const match = /^Quelvane: (http:\/\/127\.0\.0\.1:\d+\/)$/.exec(line);
+      if (match) resolvePromise({ url: match[1], stop });
+      else {
+        stop();
+        reject(new Error(`The server said ${JSON.stringify(line)}`));
+      }
+    });
+    child.once('exit', (code) => reject(new Error(`The server ended (${code}) before listening: ${errors}`)));
+  });
+}
+
+export async function launchBrowser() {
+  const executablePath = process.env.CHROMIUM || '/usr/bin/chromium';
+  if (!existsSync(executablePath)) throw new Error(`No Chromium at ${executablePath} (Debian package chromium)`);
+  // Chromium's sandbox refuses to start as root.
+  const args = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
+  return chromium.launch({ executablePath, headless: true, args });
+}
+
+// The server and a browser for one test file, stopped after it.
+export async function startSession() {
+  const server = await startServer();
+  let browser;
+  try {
+    browser = await launchBrowser();
+  } catch (error) {
+    server.stop();
+    throw error;
+  }
+  return {
+    url: server.url,
+    browser,
+    async close() {
+      await browser.close();
+      server.stop();
+    },
+  };
+}
+
+// A fresh page in a context of its own (its language from `locale`), once
+// the start-up Plot has finished. Errors the page throws fail the test.
+export async function openPage(session, { locale = 'en-US' } = {}) {
+  const context = await session.browser.newContext({
+    locale,
+    viewport: { width: 1280, height: 800 },
+    deviceScaleFactor: 1,
+  });
+  const page = await context.newPage();
+  page.setDefaultTimeout(COMMAND_TIMEOUT);
+  const pageErrors = [];
+  page.on('pageerror', (error) => pageErrors.push(error));
+  page.pageErrors = pageErrors;
+  await page.goto(session.url);
+  await page.waitForFunction(() => document.body.dataset.state === 'idle');
+  return page;
+}
+
+// Runs `body(page)` on a fresh page (openPage), then checks that the page
+// threw no error, and closes it whatever happened.
+export async function withPage(session, options, body) {
+  const page = await openPage(session, options);
+  try {
+    await body(page);
+    assert.deepEqual(page.pageErrors.map(String), [], 'errors thrown in the page');
+  } finally {
+    await page.context().close();
+  }
+}
+
+export const state = (page) => page.evaluate(() => document.body.dataset.state);
+
+// Starts recording the values document.body.dataset.state takes. Each
+// mutation record keeps the value it replaced, so none is lost however
+// quickly the states follow one another.
+export async function recordStates(page) {
+  await page.evaluate(() => {
+    window.__quelvaneStates?.observer.disconnect();
+    const replaced = [];
+    const observer = new MutationObserver((mutations) => replaced.push(...mutations.map((m) => m.oldValue)));
+    observer.observe(document.body, { attributes: true, attributeFilter: ['data-state'], attributeOldValue: true });
+    window.__quelvaneStates = {
+      observer,
+      // The states since recording started, the current one last, repeats dropped.
+      seen() {
+        replaced.push(...observer.takeRecords().map((m) => m.oldValue));
+        const values = [...replaced, document.body.dataset.state];
+        return values.filter((value, i) => i === 0 || value !== values[i - 1]);
+      },
+    };
+  });
+}
+
+export const recordedStates = (page) => page.evaluate(() => window.__quelvaneStates.seen());
+
+// Does `action` (which should start a command) and waits until that command
+// has run to its end: the page was busy and is idle (or ended) again.
+export async function runCommand(page, action) {
+  await recordStates(page);
+  await action();
+  await page.waitForFunction(() => {
+    const seen = window.__quelvaneStates.seen();
+    const now = seen.at(-1);
+    return (seen.includes('busy') && now === 'idle') || now === 'ended';
+  });
+}
+
+// Does `action` (which should start nothing) and checks that the page never
+// left the idle state, after giving it two frames and a moment to react.
+export async function expectNothingStarts(page, action, what) {
+  await recordStates(page);
+  await action();
+  await settle(page);
+  assert.deepEqual(await recordedStates(page), ['idle'], `${what} started something`);
+}
+
+export async function settle(page) {
+  await page.evaluate(
+    () =>
+      new Promise((resolvePromise) =>
+        requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolvePromise, 100)))),
+  );
+}
+
+// Types into an input box as a user does: click, select all, type.
+export async function typeInto(page, id, text) {
+  await page.locator(`#${id}`).click();
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type(text);
+  assert.equal(await page.locator(`#${id}`).inputValue(), text);
+}
+
+// The texts typed, then Plot clicked and run to its end.
+export async function plot(page, length, density) {
+  await typeInto(page, 'Edit1', length);
+  await typeInto(page, 'Edit2', density);
+  await runCommand(page, () => page.locator('#Button1').click());
+}
+
+// The centre of pixel (x, y) of the element `selector`, in page
+// coordinates. The page maps a press to the pixel it falls in.
+async function pointIn(page, selector, x, y) {
+  const box = await page.locator(selector).boundingBox();
+  assert.ok(box, `${selector} is not shown`);
+  return { x: box.x + x + 0.5, y: box.y + y + 0.5 };
+}
+
+export const pointInShape1 = (page, X, Y) => pointIn(page, '#Shape1', X, Y);
+export const pointInWindow = (page, x, y) => pointIn(page, '#Window', x, y);
+
+// A press and release of `button` ('left', 'right', 'middle') on pixel
+// (X, Y) of the drawing area; waits for the probe it starts.
+export async function probe(page, X, Y, button = 'left') {
+  const point = await pointInShape1(page, X, Y);
+  await runCommand(page, () => page.mouse.click(point.x, point.y, { button }));
+}
+
+// The five readouts in the order x, y, Ex, Ey, E.
+export const readouts = (page) =>
+  page.evaluate(() =>
+    ['Label9', 'Label10', 'Label5', 'Label6', 'Label20'].map((id) => document.getElementById(id).textContent));
+
+export const errorBoxOpen = (page) => page.evaluate(() => document.getElementById('ErrorBox').hasAttribute('open'));
+
+// The error report's text, after checking it is shown; then closed with OK.
+export async function closeErrorBox(page) {
+  assert.ok(await errorBoxOpen(page), 'no error report is shown');
+  const text = await page.locator('#ErrorBoxText').textContent();
+  await page.locator('#ErrorBoxOK').click();
+  assert.equal(await errorBoxOpen(page), false, 'OK left the error report open');
+  return text;
+}
+
+// All pixels of the canvas #Form1 as RGBA bytes, rows top to bottom.
+export async function canvasPixels(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById('Form1');
+    // Read through a copy when the page draws on the canvas by other means
+    // than a 2D context.
+    let context = canvas.getContext('2d');
+    if (!context) {
+      const copy = new OffscreenCanvas(canvas.width, canvas.height);
+      context = copy.getContext('2d');
+      context.drawImage(canvas, 0, 0);
+    }
+    const bytes = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return [canvas.width, canvas.height, btoa(text)];
+  });
+  const [width, height, data] = base64;
+  assert.deepEqual([width, height], [WIDTH, HEIGHT], 'canvas size');
+  return Buffer.from(data, 'base64');
+}
+
+// How two RGBA pictures of the window differ: the count of differing pixels
+// and the first few, as text; '' when they are equal.
+export function pictureDifference(expected, actual, shown = 5) {
+  assert.equal(actual.length, expected.length, 'picture sizes');
+  const hex = (bytes, i) => `#${bytes.subarray(i, i + 3).toString('hex')}`;
+  let count = 0;
+  const first = [];
+  for (let i = 0; i < expected.length; i += 4) {
+    if (expected.readUInt32BE(i) === actual.readUInt32BE(i)) continue;
+    if (++count <= shown) {
+      const pixel = i / 4;
+      first.push(`(${pixel % WIDTH},${Math.floor(pixel / WIDTH)}) ${hex(expected, i)} -> ${hex(actual, i)}`);
+    }
+  }
+  return count === 0 ? '' : `${count} pixels differ, first: ${first.join('; ')}`;
+}
+
+// The desktop's probe rows on its first wire, read from the header the
+// window's tests use: { name, X, Y, readouts: [x, y, Ex, Ey, E] }.
+export function desktopProbeRows() {
+  const header = readFileSync(join(repoRoot, 'tests', 'support', 'probe_rows.h'), 'utf8');
+  const row = /\{"(\w+)",\s*(\d+),\s*(\d+),((?:\s*"[^"]*",?){5})\s*\}/g;
+  const rows = [...header.matchAll(row)].map((m) => ({
+    name: m[1],
+    X: Number(m[2]),
+    Y: Number(m[3]),
+    readouts: [...m[4].matchAll(/"([^"]*)"/g)].map((text) => text[1]),
+  }));
+  assert.ok(rows.length >= 5, 'probe rows read from tests/support/probe_rows.h');
+  return rows;
+}
