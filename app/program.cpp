@@ -85,6 +85,8 @@ ProbeResult Program::Probe(int X, int Y) {
                                    Readout(fieldState_.FieldX), Readout(fieldState_.FieldY),
                                    Readout(fieldState_.FieldMagnitude)};
     });
+    if (result.readouts)
+        result.exact = CompareWithExact(fieldState_, decimalSeparator_);
     return result;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/exact_comparison.h"
 #include "app/guard.h"
 #include "field/field_state.h"
 #include "platform/canvas.h"
@@ -34,6 +35,7 @@ struct Readouts {
 struct ProbeResult {
     std::optional<Readouts> readouts;  // absent when the probe faulted
     std::optional<ErrorReport> error;
+    std::optional<ExactComparison> exact;  // with the readouts, never without
 };
 
 // The Plot command's steps after the area is blanked, on any canvas: each

@@ -1,0 +1,34 @@
+#pragma once
+// The readouts of a probe beside the closed-form field at the same point: the
+// exact values, their readout texts, and for each field readout one short
+// tooltip saying how far the Simpson value shown lies from the exact one.
+// Front ends show these texts as they are (the window as tooltips of the
+// three field readouts, the page as their titles), so both say the same.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "field/field_state.h"
+
+namespace app {
+
+// One field readout against its exact value.
+struct ExactReadout {
+    std::optional<double> value;  // N/C; absent on the wire itself
+    std::string text;             // `value` as a readout shows it; empty when absent
+    std::string tooltip;          // e.g. "Simpson, 300 intervals: 125.5 % above the exact 72.000"
+};
+
+struct ExactComparison {
+    int intervals = 0;            // the Simpson intervals the readouts came from
+    double distanceToWire = 0;    // m, from the field point to the nearest point of the wire
+    ExactReadout ex, ey, e;
+};
+
+// The record's readouts (FieldX, FieldY, FieldMagnitude, as the last probe
+// stored them) against the exact field of its wire at its field point, in
+// the readouts' format with `decimalSeparator`.
+ExactComparison CompareWithExact(const field::FieldState& state, std::string_view decimalSeparator);
+
+} // namespace app
