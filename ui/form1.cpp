@@ -275,6 +275,12 @@ void TForm1::Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int 
         SetCaption(Label10, QString::fromStdString(readouts->y));
         SetCaption(Label20, QString::fromStdString(readouts->e));
     }
+    // How far each field readout lies from the exact field; a failed probe
+    // leaves readouts that no longer belong to the pressed point, so none.
+    const std::optional<app::ExactComparison>& exact = result.exact;
+    Label5->setToolTip(exact ? QString::fromStdString(exact->ex.tooltip) : QString());
+    Label6->setToolTip(exact ? QString::fromStdString(exact->ey.tooltip) : QString());
+    Label20->setToolTip(exact ? QString::fromStdString(exact->e.tooltip) : QString());
     if (result.error)
         report_(*result.error);
 }
