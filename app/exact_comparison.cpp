@@ -64,6 +64,7 @@ ExactComparison CompareWithExact(const field::FieldState& state, std::string_vie
     ExactComparison comparison;
     comparison.intervals = field::IntervalsFor(state.WireLength);
     comparison.distanceToWire = field::DistanceToWire(state.WireLength, state.PointX, state.PointY);
+    comparison.distanceText = platform::FormatReadout(NearestSingle(comparison.distanceToWire), decimalSeparator);
     const std::optional<field::ExactFieldValue> exact = field::ExactField(state);
     const auto component = [&](double field::ExactFieldValue::*member) {
         return exact ? std::optional<double>((*exact).*member) : std::nullopt;

@@ -23,6 +23,7 @@ struct ExactReadout {
 struct ExactComparison {
     int intervals = 0;            // the Simpson intervals the readouts came from
     double distanceToWire = 0;    // m, from the field point to the nearest point of the wire
+    std::string distanceText;     // the same as a readout shows it
     ExactReadout ex, ey, e;
 };
 

@@ -42,7 +42,9 @@ std::optional<ErrorReport> Program::BeginPlot(std::string_view lengthText, std::
     BlankShape1();
     return Guarded([&] {
         plot::SetWireLength(fieldState_, platform::StrToFloat(lengthText, decimalSeparator_));
+        wireTexts_.length = lengthText;
         plot::SetChargeDensity(fieldState_, platform::StrToFloat(densityText, decimalSeparator_));
+        wireTexts_.density = densityText;
         plot::DrawAxes(picture_, kShape1);
         plot::DrawWire(picture_, fieldState_);
         walk_.emplace(fieldState_);

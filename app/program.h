@@ -88,6 +88,13 @@ public:
 
     void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
 
+    // The texts the record's wire length and density were read from: what
+    // a probe uses, which a failed Plot may have changed only in part.
+    struct WireTexts {
+        std::string length = "", density = "";
+    };
+    const WireTexts& Wire() const { return wireTexts_; }
+
     const platform::RasterCanvas& Picture() const { return picture_; }
     const field::FieldState& Field() const { return fieldState_; }
 
@@ -96,6 +103,7 @@ private:
 
     field::FieldState fieldState_;
     platform::RasterCanvas picture_;
+    WireTexts wireTexts_;
     std::optional<plot::ArrowWalk> walk_;  // of the Plot under way
     std::size_t arrowsDrawn_ = 0;
     std::string decimalSeparator_;

@@ -165,7 +165,29 @@ EMSCRIPTEN_KEEPALIVE int qv_readout(int k) {
 
 extern "C" {
 
-// The note beside field readout k of the last probe (Ex, Ey, E) into qv_text.
-EMSCRIPTEN_KEEPALIVE int qv_note(int) { return HandOut(""); }
+// The note beside field readout k of the last probe (Ex, Ey, E) into qv_text:
+// how far the shown value lies from the exact field.
+EMSCRIPTEN_KEEPALIVE int qv_note(int k) {
+    if (!probe || !probe->exact)
+        return HandOut("");
+    const app::ExactComparison& c = *probe->exact;
+    const app::ExactReadout* const notes[] = {&c.ex, &c.ey, &c.e};
+    return HandOut(k >= 0 && k < 3 ? notes[k]->tooltip : std::string());
+}
+
+// The rest of the last probe's row in the readings table into qv_text: the
+// distance to the wire, the exact E (empty on the wire), and the texts of
+// the wire's length and density the probe used.
+EMSCRIPTEN_KEEPALIVE int qv_reading(int k) {
+    if (!probe || !probe->exact)
+        return HandOut("");
+    switch (k) {
+    case 0: return HandOut(probe->exact->distanceText);
+    case 1: return HandOut(probe->exact->e.text);
+    case 2: return HandOut(program->Wire().length);
+    case 3: return HandOut(program->Wire().density);
+    default: return HandOut("");
+    }
+}
 
 } // extern "C"

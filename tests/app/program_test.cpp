@@ -1,12 +1,16 @@
 // The guard every command runs in, and the picture the commands leave.
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/guard.h"
 #include "app/program.h"
+#include "field/fast_field.h"
+#include "plot/plot.h"
 
 namespace {
 
@@ -68,6 +72,39 @@ TEST(ProgramPlot, BlanksTheDrawingAreaFirstAndReportsWhatChanged) {
     const app::PlotResult good = program.Plot("4", "2");
     EXPECT_FALSE(good.error);
     EXPECT_EQ(picture.PixelAt(370, 200), platform::kBlue);  // the wire
+}
+
+// The wire texts a probe's reading names are those of the values in the
+// record: a Plot that fails on its density text has stored the new length.
+TEST(ProgramPlot, WireTextsFollowWhatTheRecordStored) {
+    app::Program program(0xC0C0C0, ",");
+    program.Plot("4", "2,5");
+    program.Plot("6", "abc");
+    EXPECT_EQ(program.Wire().length, "6");
+    EXPECT_EQ(program.Wire().density, "2,5");
+    program.Plot("1e39", "3");  // too long for the record: nothing stored
+    EXPECT_EQ(program.Wire().length, "6");
+    EXPECT_EQ(program.Field().WireLength, 6.0f);
+}
+
+// Arrows that arrive out of order are drawn in walk order, and the staged
+// Plot's picture is the one-go Plot's.
+TEST(ProgramPlot, StagedPlotDrawsWhatThePlotDraws) {
+    app::Program whole(0xC0C0C0, "."), staged(0xC0C0C0, ".");
+    whole.Plot("4", "2");
+    ASSERT_FALSE(staged.BeginPlot("4", "2"));
+    const std::vector<field::FieldQuery>& queries = staged.GridQueries();
+    for (std::size_t i = queries.size(); i-- > 0;) {
+        staged.ArriveArrow(i, plot::ShapeGridArrow(queries[i], field::FastField(queries[i])));
+        EXPECT_FALSE(staged.DrawArrivedArrows());
+        EXPECT_EQ(staged.PlotRunning(), i > 0);
+    }
+    EXPECT_EQ(staged.ArrowsDrawn(), 176u);
+    const auto pixels = [](const app::Program& p) {
+        const platform::RasterCanvas& c = p.Picture();
+        return std::vector<std::uint32_t>(c.Bits(), c.Bits() + c.Width() * c.Height());
+    };
+    EXPECT_EQ(pixels(staged), pixels(whole));
 }
 
 } // namespace

@@ -128,9 +128,11 @@ class Core {
     if (error !== null) return { readouts: null, notes: null, error };
     const readout = (k) => this.text(this.m._qv_readout(k));
     const note = (k) => this.text(this.m._qv_note(k));
+    const reading = (k) => this.text(this.m._qv_reading(k));
     return {
       readouts: { x: readout(0), y: readout(1), ex: readout(2), ey: readout(3), e: readout(4) },
       notes: { ex: note(0), ey: note(1), e: note(2) },
+      reading: { distance: reading(0), exactE: reading(1), length: reading(2), density: reading(3) },
       error: null,
     };
   }

@@ -2,6 +2,7 @@
 // picture, and the user's actions turned into commands for the core worker.
 // The page computes nothing itself; it shows what the workers answer.
 import { Message, CLIENT_WIDTH, CLIENT_HEIGHT } from './protocol.js';
+import { Readings, download } from './readings.js';
 
 const $ = (id) => document.getElementById(id);
 const frame = $('Frame');
@@ -82,8 +83,12 @@ function answer(data) {
       commandEnded(data.error);
       break;
     case Message.PROBED:
-      if (data.readouts) showReadouts(data.readouts, data.notes);
-      else clearNotes();
+      if (data.readouts) {
+        showReadouts(data.readouts, data.notes);
+        addReading(data.readouts, data.reading);
+      } else {
+        clearNotes();
+      }
       commandEnded(data.error);
       break;
     case Message.BROKEN:
@@ -116,6 +121,37 @@ function showReadouts(readouts, notes) {
 function clearNotes() {
   for (const id of ['Label5', 'Label6', 'Label20']) $(id).removeAttribute('title');
 }
+
+// ---- the readings table, the picture file ----
+
+const readings = new Readings($('Readings'), $('ReadingsScroll'));
+
+function addReading(r, reading) {
+  readings.add([r.x, r.y, r.ex, r.ey, r.e, reading.distance, reading.exactE || 'undefined', reading.length, reading.density]);
+}
+
+function toolStatus(text) {
+  $('ToolStatus').textContent = text;
+}
+
+$('CopyReadings').addEventListener('click', async () => {
+  try {
+    await navigator.clipboard.writeText(readings.asTabSeparated());
+    toolStatus(`Copied ${readings.rows.length} rows: paste them into a spreadsheet.`);
+  } catch {
+    toolStatus('This browser did not let the page copy; use Download CSV instead.');
+  }
+});
+$('DownloadReadings').addEventListener('click', () => {
+  download(new Blob([readings.asCsv(decimalSeparator())], { type: 'text/csv' }), 'quelvane-readings.csv');
+});
+$('ClearReadings').addEventListener('click', () => {
+  readings.clear();
+  toolStatus('');
+});
+$('SavePicture').addEventListener('click', () => {
+  canvas.toBlob((blob) => blob && download(blob, 'quelvane.png'), 'image/png');
+});
 
 // ---- commands ----
 
@@ -315,20 +351,34 @@ window.addEventListener('languagechange', () => send({ kind: Message.SET_SEPARAT
 
 // ---- small screens: the window scales as a whole ----
 
+// The window fits the viewport's width and height; the readings flow beside
+// it or below it.
 function fitToViewport() {
+  const stage = $('Stage');
   frame.style.transform = '';
   const width = frame.offsetWidth;
   const height = frame.offsetHeight;
-  const scale = Math.min(1, window.innerWidth / width, window.innerHeight / height);
+  const room = Math.max(1, document.documentElement.clientWidth - 16);
+  const scale = Math.min(1, room / width, window.innerHeight / height);
   frame.style.transform = scale < 1 ? `scale(${scale})` : '';
-  frame.style.left = `${Math.max(0, Math.floor((window.innerWidth - width * scale) / 2))}px`;
-  frame.style.top = `${Math.max(0, Math.floor((window.innerHeight - height * scale) / 2))}px`;
+  stage.style.width = `${Math.floor(width * scale)}px`;
+  stage.style.height = `${Math.floor(height * scale)}px`;
 }
 window.addEventListener('resize', fitToViewport);
 
 // ---- start: the window, then the first Plot with the boxes' texts ----
 
+// A link may preset the two boxes: ?length=...&density=..., the texts as a
+// user would type them. They go through the same Plot as typed texts, so a
+// text that is not a number gets the same error report.
+function presetFromAddress() {
+  const query = new URLSearchParams(location.search);
+  if (query.has('length')) $('Edit1').value = query.get('length');
+  if (query.has('density')) $('Edit2').value = query.get('density');
+}
+
 export function start() {
+  presetFromAddress();
   fitToViewport();
   context.fillStyle = '#efefef';
   context.fillRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT);
