@@ -1,0 +1,160 @@
+// Packs the built site for use without a web server:
+//   <site>/quelvane.html     one self-contained file: styles, fonts, the stop
+//                            icon, the WebAssembly and both workers inside it;
+//                            it works opened straight from a file (the workers
+//                            are made from Blobs, the WebAssembly handed to them)
+//   <site>/quelvane-web.zip  the static folder, for any web server
+// Usage: node web/bundle.mjs <site folder>. Node's built-in modules only.
+
+import { readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
+import { join, relative } from 'node:path';
+import { deflateRawSync } from 'node:zlib';
+import process from 'node:process';
+
+const site = process.argv[2];
+if (!site) {
+  process.stderr.write('usage: node web/bundle.mjs <site folder>\n');
+  process.exit(2);
+}
+
+const read = (name) => readFileSync(join(site, name), 'utf8');
+const base64 = (name) => readFileSync(join(site, name)).toString('base64');
+
+// ES modules of the site joined into one: their imports of one another
+// dropped, their exports made plain declarations. The modules share no
+// top-level names, which the join would otherwise clash on.
+function joinModules(names) {
+  return names
+    .map((name) => {
+      const source = read(name)
+        .replace(/^import\s[^;]*?from\s+'\.\/[^']+';\s*$/gm, '')
+        .replace(/^export default [A-Za-z_$][\w$]*;?\s*$/gm, '')
+        .replace(/^export (?=(const|let|function|async function|class)\s)/gm, '');
+      if (/^\s*(import|export)\s/m.test(source)) throw new Error(`${name}: an import or export the join does not handle`);
+      return `// ---- ${name} ----\n${source}`;
+    })
+    .join('\n');
+}
+
+// A text safe inside a <script> element.
+function scriptText(text) {
+  if (/<\/script/i.test(text) || /<!--/.test(text)) throw new Error('a script holds a closing script tag');
+  return text;
+}
+
+function singleFile() {
+  const coreModules = ['protocol.js', 'quelvane_core.js', 'core.js'];
+  // Classic workers: a page opened from a file has no origin, and Chromium
+  // loads no module worker from such a page's Blobs. The joined code has no
+  // imports left. The module's own address only serves to name the
+  // WebAssembly file, which it is handed instead: any absolute address does.
+  const classic = (source) => source.replaceAll('import.meta.url', '"https://quelvane.invalid/"');
+  const workers = {
+    'core_worker.js': classic(joinModules([...coreModules, 'core_worker.js'])),
+    'field_worker.js': classic(joinModules([...coreModules, 'field_worker.js'])),
+  };
+  const page = `${joinModules(['protocol.js', 'readings.js', 'page.js'])}
+// ---- this file's own start: workers from Blobs, the WebAssembly from the page ----
+const workerSources = ${JSON.stringify(workers).replaceAll('</', '<\\/')};
+const workerUrls = {};
+const wasmBytes = Uint8Array.from(atob('${base64('quelvane_core.wasm')}'), (c) => c.charCodeAt(0));
+setWorkerFactory((name) => {
+  workerUrls[name] ??= URL.createObjectURL(new Blob([workerSources[name]], { type: 'text/javascript' }));
+  return new Worker(workerUrls[name]);
+}, wasmBytes);
+start();
+`;
+  const fonts = (css) =>
+    css.replace(/url\("fonts\/([\w.-]+\.ttf)"\)/g, (_, font) => `url("data:font/ttf;base64,${base64(`fonts/${font}`)}")`);
+  const stopIcon = `data:image/svg+xml;base64,${base64('stop.svg')}`;
+
+  let html = read('index.html');
+  const replaceOnce = (from, to) => {
+    if (!html.includes(from)) throw new Error(`index.html: "${from}" not found`);
+    html = html.replace(from, () => to);
+  };
+  replaceOnce('<link rel="stylesheet" href="style.css">', `<style>\n${fonts(read('style.css'))}\n</style>`);
+  replaceOnce(
+    '<script type="module" src="page.js"></script>',
+    `<script>globalThis.QUELVANE_DEFER_START = true;</script>\n<script type="module">\n${scriptText(page)}\n</script>`,
+  );
+  html = html.replaceAll('src="stop.svg"', `src="${stopIcon}"`);
+  writeFileSync(join(site, 'quelvane.html'), html);
+}
+
+// ---- a zip archive of the folder (deflated entries, no extras) ----
+
+const crcTable = Array.from({ length: 256 }, (_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+function crc32(bytes) {
+  let c = 0xffffffff;
+  for (const b of bytes) c = crcTable[(c ^ b) & 0xff] ^ (c >>> 8);
+  return (c ^ 0xffffffff) >>> 0;
+}
+
+function filesUnder(folder) {
+  return readdirSync(folder)
+    .sort()
+    .flatMap((name) => {
+      const path = join(folder, name);
+      return statSync(path).isDirectory() ? filesUnder(path) : [path];
+    });
+}
+
+function zipFolder(folder, zipName, rootName) {
+  const locals = [];
+  const centrals = [];
+  let offset = 0;
+  // A fixed time stamp (1 January 2026), so that the same site gives the same archive.
+  const dosTime = 0, dosDate = ((2026 - 1980) << 9) | (1 << 5) | 1;
+  for (const path of filesUnder(folder)) {
+    const name = `${rootName}/${relative(folder, path).split('\\').join('/')}`;
+    if (name === `${rootName}/${zipName}`) continue;
+    const data = readFileSync(path);
+    const packed = deflateRawSync(data, { level: 9 });
+    const nameBytes = Buffer.from(name, 'utf8');
+    const crc = crc32(data);
+    const local = Buffer.alloc(30);
+    local.writeUInt32LE(0x04034b50, 0);
+    local.writeUInt16LE(20, 4);      // version needed
+    local.writeUInt16LE(0x0800, 6);  // UTF-8 names
+    local.writeUInt16LE(8, 8);       // deflated
+    local.writeUInt16LE(dosTime, 10);
+    local.writeUInt16LE(dosDate, 12);
+    local.writeUInt32LE(crc, 14);
+    local.writeUInt32LE(packed.length, 18);
+    local.writeUInt32LE(data.length, 22);
+    local.writeUInt16LE(nameBytes.length, 26);
+    local.writeUInt16LE(0, 28);
+    const central = Buffer.alloc(46);
+    central.writeUInt32LE(0x02014b50, 0);
+    central.writeUInt16LE(20, 4);    // made by
+    central.writeUInt16LE(20, 6);
+    central.writeUInt16LE(0x0800, 8);
+    central.writeUInt16LE(8, 10);
+    central.writeUInt16LE(dosTime, 12);
+    central.writeUInt16LE(dosDate, 14);
+    central.writeUInt32LE(crc, 16);
+    central.writeUInt32LE(packed.length, 20);
+    central.writeUInt32LE(data.length, 24);
+    central.writeUInt16LE(nameBytes.length, 28);
+    central.writeUInt32LE(offset, 42);
+    locals.push(local, nameBytes, packed);
+    centrals.push(central, nameBytes);
+    offset += local.length + nameBytes.length + packed.length;
+  }
+  const directory = Buffer.concat(centrals);
+  const end = Buffer.alloc(22);
+  end.writeUInt32LE(0x06054b50, 0);
+  end.writeUInt16LE(centrals.length / 2, 8);
+  end.writeUInt16LE(centrals.length / 2, 10);
+  end.writeUInt32LE(directory.length, 12);
+  end.writeUInt32LE(offset, 16);
+  writeFileSync(join(folder, zipName), Buffer.concat([...locals, directory, end]));
+}
+
+singleFile();
+zipFolder(site, 'quelvane-web.zip', 'quelvane-web');
