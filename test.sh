@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every test through ctest: in a
 # release build, in a build with AddressSanitizer and UBSan, in a build that
 # computes in the software extended type, and in a WebAssembly build run by
-# Node.
+# Node, whose browser page is tested in Chromium against the release build's
+# window.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/setup.sh
@@ -23,5 +24,7 @@ quelvane_ctest build
 quelvane_build build-soft -DQUELVANE_SOFT_EXTENDED=ON -DQUELVANE_BUILD_UI=OFF -DQUELVANE_BUILD_BENCH=OFF
 quelvane_ctest build-soft
 
-quelvane_build_wasm build-wasm -DQUELVANE_BUILD_UI=OFF -DQUELVANE_BUILD_BENCH=OFF
+# The page's pixels are held against the pictures of the window in build.
+quelvane_install_web_test_modules
+quelvane_build_wasm build-wasm -DQUELVANE_BUILD_UI=OFF -DQUELVANE_BUILD_BENCH=OFF -DQUELVANE_NATIVE_BUILD="$PWD/build"
 quelvane_ctest build-wasm

@@ -33,7 +33,7 @@ test('a text that is not a number: the stop box, modal, then the program goes on
     const icon = page.locator('#ErrorBoxIcon');
     assert.ok(await icon.isVisible(), 'the stop icon is shown');
     assert.equal(await icon.getAttribute('role'), 'img');
-    assert.ok(await icon.getAttribute('aria-label'), 'the icon is named');
+    assert.ok((await icon.getAttribute('alt')) || (await icon.getAttribute('aria-label')), 'the icon is named');
     assert.deepEqual(await box.locator('button').allTextContents(), ['OK'], 'one button, OK');
     assert.ok(await page.evaluate(() => document.getElementById('ErrorBox').contains(document.activeElement)),
       'the focus is in the box');

@@ -22,6 +22,7 @@ test('each probe row through a real press of each button', () =>
         await probe(page, row.X, row.Y, button);
         if (button === 'right') {
           // The right release opens the context menu; it closes without a command.
+          assert.ok(await page.locator('#PopupMenu1').isVisible(), 'the menu after the right release');
           await page.keyboard.press('Escape');
           assert.equal(await page.locator('#PopupMenu1').isVisible(), false, 'the menu after Escape');
         }

@@ -14,7 +14,7 @@ import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
-export const repoRoot = join(here, '..', '..');
+const repoRoot = join(here, '..', '..');
 
 let chromium;
 try {
@@ -39,7 +39,7 @@ function siteFolder() {
 }
 
 // The static server on a free port; resolves to { url, stop }.
-export function startServer(folder = siteFolder()) {
+function startServer(folder = siteFolder()) {
   const child = spawn(process.execPath, [join(repoRoot, 'web', 'serve.mjs'), folder, '0'], {
     stdio: ['ignore', 'pipe', 'pipe'],
   });
@@ -62,7 +62,7 @@ export function startServer(folder = siteFolder()) {
   });
 }
 
-export async function launchBrowser() {
+async function launchBrowser() {
   const executablePath = process.env.CHROMIUM || '/usr/bin/chromium';
   if (!existsSync(executablePath)) throw new Error(`No Chromium at ${executablePath} (Debian package chromium)`);
   // Chromium's sandbox refuses to start as root.
@@ -92,7 +92,7 @@ export async function startSession() {
 
 // A fresh page in a context of its own (its language from `locale`), once
 // the start-up Plot has finished. Errors the page throws fail the test.
-export async function openPage(session, { locale = 'en-US' } = {}) {
+async function openPage(session, { locale = 'en-US' } = {}) {
   const context = await session.browser.newContext({
     locale,
     viewport: { width: 1280, height: 800 },
@@ -120,12 +120,10 @@ export async function withPage(session, options, body) {
   }
 }
 
-export const state = (page) => page.evaluate(() => document.body.dataset.state);
-
 // Starts recording the values document.body.dataset.state takes. Each
 // mutation record keeps the value it replaced, so none is lost however
 // quickly the states follow one another.
-export async function recordStates(page) {
+async function recordStates(page) {
   await page.evaluate(() => {
     window.__quelvaneStates?.observer.disconnect();
     const replaced = [];
@@ -143,7 +141,7 @@ export async function recordStates(page) {
   });
 }
 
-export const recordedStates = (page) => page.evaluate(() => window.__quelvaneStates.seen());
+const recordedStates = (page) => page.evaluate(() => window.__quelvaneStates.seen());
 
 // Does `action` (which should start a command) and waits until that command
 // has run to its end: the page was busy and is idle (or ended) again.
@@ -166,7 +164,7 @@ export async function expectNothingStarts(page, action, what) {
   assert.deepEqual(await recordedStates(page), ['idle'], `${what} started something`);
 }
 
-export async function settle(page) {
+async function settle(page) {
   await page.evaluate(
     () =>
       new Promise((resolvePromise) =>
@@ -189,22 +187,28 @@ export async function plot(page, length, density) {
   await runCommand(page, () => page.locator('#Button1').click());
 }
 
-// The centre of pixel (x, y) of the element `selector`, in page
-// coordinates. The page maps a press to the pixel it falls in.
+// Where a mouse on a screen of scale 1 presses pixel (x, y) of the element
+// `selector`: the first whole page coordinate inside that pixel. (Chromium
+// finds the element under a fractional point by rounding it, which on a
+// pixel's centre would pick the neighbour at the element's right and bottom
+// edges.)
 async function pointIn(page, selector, x, y) {
   const box = await page.locator(selector).boundingBox();
   assert.ok(box, `${selector} is not shown`);
-  return { x: box.x + x + 0.5, y: box.y + y + 0.5 };
+  return { x: Math.ceil(box.x + x), y: Math.ceil(box.y + y) };
 }
 
 export const pointInShape1 = (page, X, Y) => pointIn(page, '#Shape1', X, Y);
 export const pointInWindow = (page, x, y) => pointIn(page, '#Window', x, y);
 
-// A press and release of `button` ('left', 'right', 'middle') on pixel
-// (X, Y) of the drawing area; waits for the probe it starts.
+// A press of `button` ('left', 'right', 'middle') on pixel (X, Y) of the
+// drawing area, and its release once the probe it starts has run, as a
+// hand releases a button some time after the press.
 export async function probe(page, X, Y, button = 'left') {
   const point = await pointInShape1(page, X, Y);
-  await runCommand(page, () => page.mouse.click(point.x, point.y, { button }));
+  await page.mouse.move(point.x, point.y);
+  await runCommand(page, () => page.mouse.down({ button }));
+  await page.mouse.up({ button });
 }
 
 // The five readouts in the order x, y, Ex, Ey, E.
