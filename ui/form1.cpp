@@ -5,17 +5,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMenu>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include "ui/decimal_separator.h"
@@ -71,6 +74,25 @@ protected:
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;
         static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
+// Ctrl+C in an input box copies its selected text, as in any box; with
+// nothing selected it is the window's copy command instead (the focus
+// starts in Edit1, where a copy of nothing would be all the user got).
+class CopyWithoutSelectionGoesToWindow final : public QObject {
+public:
+    explicit CopyWithoutSelectionGoesToWindow(QLineEdit* edit) : QObject(edit) { edit->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) ||
+            static_cast<QLineEdit*>(watched)->hasSelectedText())
+            return false;
+        event->ignore();
         return true;
     }
 };
@@ -230,6 +252,22 @@ void TForm1::BindEvents() {
     Shape1->SetMouseDownHandler([this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         Shape1MouseDown(button, shift, x, y);
     });
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    copy->setContext(Qt::WindowShortcut);
+    connect(copy, &QShortcut::activated, this, &TForm1::CopyReadoutsAndPicture);
+    new CopyWithoutSelectionGoesToWindow(Edit1);
+    new CopyWithoutSelectionGoesToWindow(Edit2);
+}
+
+void TForm1::CopyReadoutsAndPicture() {
+    const QStringList readouts{Label9->text(), Label10->text(), Label5->text(), Label6->text(), Label20->text()};
+    const platform::RasterCanvas& picture = program_.Picture();
+    const QImage image(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(), picture.Height(),
+                       QImage::Format_RGB32);
+    auto* data = new QMimeData;
+    data->setText(readouts.join(QLatin1Char('\t')));
+    data->setImageData(image.copy());
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void TForm1::FormCreate() {
@@ -278,9 +316,12 @@ void TForm1::Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int 
     // How far each field readout lies from the exact field; a failed probe
     // leaves readouts that no longer belong to the pressed point, so none.
     const std::optional<app::ExactComparison>& exact = result.exact;
-    Label5->setToolTip(exact ? QString::fromStdString(exact->ex.tooltip) : QString());
-    Label6->setToolTip(exact ? QString::fromStdString(exact->ey.tooltip) : QString());
-    Label20->setToolTip(exact ? QString::fromStdString(exact->e.tooltip) : QString());
+    const auto tooltip = [&](const app::ExactReadout& readout) {
+        return QString::fromStdString(readout.tooltip) + QStringLiteral("\nCtrl+C copies the readouts and the picture.");
+    };
+    Label5->setToolTip(exact ? tooltip(exact->ex) : QString());
+    Label6->setToolTip(exact ? tooltip(exact->ey) : QString());
+    Label20->setToolTip(exact ? tooltip(exact->e) : QString());
     if (result.error)
         report_(*result.error);
 }

@@ -108,6 +108,10 @@ public:
     void Exit1Click();
     void Shape1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
 
+    // Ctrl+C: the five readouts as one tab-separated line (x, y, Ex, Ey, E)
+    // and the picture of the client area, both to the clipboard.
+    void CopyReadoutsAndPicture();
+
     // The program behind the window, for reading its state.
     const app::Program& Core() const { return program_; }
 

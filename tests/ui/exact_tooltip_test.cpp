@@ -13,6 +13,11 @@ namespace {
 
 using GuiExactTooltips = WindowTest;
 
+// Each tooltip ends with the copy command's hint.
+QString WithCopyHint(const char* text) {
+    return QString::fromUtf8(text) + QStringLiteral("\nCtrl+C copies the readouts and the picture.");
+}
+
 // Whether hovering `label` shows a tooltip, and then which.
 std::optional<QString> HoverTooltip(QLabel* label) {
     const QPoint inside(2, 2);
@@ -32,9 +37,9 @@ TEST_F(GuiExactTooltips, AppearAfterAProbeAndGoAfterAFailedOne) {
 
     const QRect placeBefore = form->Label6->geometry();
     Click({300, 100});
-    EXPECT_EQ(HoverTooltip(form->Label5), "Simpson, 300 intervals: 0.000046 % above the exact 0.099");
-    EXPECT_EQ(HoverTooltip(form->Label6), "Simpson, 300 intervals: 0.000024 % below the exact 0.108");
-    EXPECT_EQ(HoverTooltip(form->Label20), "Simpson, 300 intervals: 0.000011 % above the exact 0.147");
+    EXPECT_EQ(HoverTooltip(form->Label5), WithCopyHint("Simpson, 300 intervals: 0.000046 % above the exact 0.099"));
+    EXPECT_EQ(HoverTooltip(form->Label6), WithCopyHint("Simpson, 300 intervals: 0.000024 % below the exact 0.108"));
+    EXPECT_EQ(HoverTooltip(form->Label20), WithCopyHint("Simpson, 300 intervals: 0.000011 % above the exact 0.147"));
     EXPECT_EQ(form->Label6->text(), "0.108");
     EXPECT_EQ(form->Label6->geometry(), placeBefore);
 
@@ -45,7 +50,7 @@ TEST_F(GuiExactTooltips, AppearAfterAProbeAndGoAfterAFailedOne) {
     EXPECT_EQ(form->Label6->text(), "0.108");
 
     Click({201, 200});  // on the wire between samples
-    EXPECT_EQ(HoverTooltip(form->Label20), "On the wire itself the exact field is undefined.");
+    EXPECT_EQ(HoverTooltip(form->Label20), WithCopyHint("On the wire itself the exact field is undefined."));
 }
 
 } // namespace
