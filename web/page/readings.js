@@ -5,7 +5,7 @@
 
 export const COLUMNS = [
   'x (m)', 'y (m)', 'Ex (N/C)', 'Ey (N/C)', 'E (N/C)',
-  'Distance to the wire (m)', 'Exact E (N/C)', 'Wire length (m)', 'Density (x 1e-10 C/m)',
+  'Distance to wire (m)', 'Exact E (N/C)', 'Length (m)', 'Density (1e-10 C/m)',
 ];
 
 export class Readings {
@@ -13,6 +13,13 @@ export class Readings {
     this.body = table.tBodies[0];
     this.scroller = scroller;
     this.rows = [];
+    const header = table.tHead.rows[0];
+    for (const name of COLUMNS) {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.textContent = name;
+      header.append(th);
+    }
   }
 
   add(cells) {
