@@ -159,10 +159,15 @@ function commandStarted() {
   setState('busy');
 }
 
+let menuAfterCommand = null; // where a right button was released during the command
+
 function commandEnded(error) {
   if (document.body.dataset.state === 'ended') return;
   setState('idle');
+  const menuAt = menuAfterCommand;
+  menuAfterCommand = null;
   if (error !== null && error !== undefined) reportError(error);
+  else if (menuAt) openMenu(menuAt.x, menuAt.y, false);
 }
 
 function plotCommand() {
@@ -329,9 +334,15 @@ frame.addEventListener('keydown', (event) => {
 
 // While a command runs the window takes no input, as the desktop window
 // answers nothing until its command has ended.
+// Only a right-button release during a probe is kept: the desktop opens the
+// menu once the probe is done, as it handles the release after the press.
 for (const kind of ['pointerdown', 'pointerup', 'mousedown', 'click', 'dblclick', 'keydown', 'keypress', 'beforeinput', 'contextmenu']) {
   frame.addEventListener(kind, (event) => {
     if (isIdle()) return;
+    if (kind === 'pointerup' && event.button === 2 && rightPressed) {
+      rightPressed = false;
+      menuAfterCommand = { x: event.clientX, y: event.clientY };
+    }
     event.stopImmediatePropagation();
     if (event.cancelable) event.preventDefault();
   }, { capture: true });

@@ -43,7 +43,7 @@ export class Readings {
   // separator is a comma the fields are separated by semicolons.
   asCsv(decimalSeparator) {
     const separator = decimalSeparator === ',' ? ';' : ',';
-    const quote = (c) => (/[",;\r\n]/.test(c) || c.includes(separator) ? `"${c.replaceAll('"', '""')}"` : c);
+    const quote = (c) => (/["\r\n]/.test(c) || c.includes(separator) ? `"${c.replaceAll('"', '""')}"` : c);
     return [COLUMNS, ...this.rows].map((r) => r.map(quote).join(separator)).join('\r\n') + '\r\n';
   }
 }

@@ -66,3 +66,21 @@ test('the menu\'s Plot plots the typed texts', () =>
     assert.equal(await menu(page).isVisible(), false, 'the menu closes');
     assert.equal(pictureDifference(byButton, await canvasPixels(page)), '', 'the same picture as Plot\'s');
   }));
+
+test('a right click whose release comes while the probe runs still opens the menu after it', () =>
+  withPage(session, {}, async (page) => {
+    const inShape1 = await pointInShape1(page, 300, 100);
+    // Press and release in one task of the page: the release surely comes
+    // before the worker's answer.
+    await runCommand(page, () =>
+      page.evaluate(({ x, y }) => {
+        const shape = document.getElementById('Shape1');
+        const init = { bubbles: true, cancelable: true, composed: true, clientX: x, clientY: y, button: 2,
+          pointerType: 'mouse', isPrimary: true };
+        shape.dispatchEvent(new PointerEvent('pointerdown', { ...init, buttons: 2 }));
+        shape.dispatchEvent(new PointerEvent('pointerup', { ...init, buttons: 0 }));
+      }, inShape1));
+    assert.deepEqual((await readouts(page)).slice(0, 2), ['5.000', '5.000']);
+    await expectMenuAt(page, inShape1);
+    await page.keyboard.press('Escape');
+  }));

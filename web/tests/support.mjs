@@ -6,7 +6,7 @@
 // /usr/bin/chromium by default).
 
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import process from 'node:process';
@@ -92,7 +92,8 @@ export async function startSession() {
 
 // A fresh page in a context of its own (its language from `locale`), once
 // the start-up Plot has finished. Errors the page throws fail the test.
-async function openPage(session, { locale = 'en-US' } = {}) {
+// `query` is added to the page's address; `url` replaces it.
+async function openPage(session, { locale = 'en-US', query = '', url = null, permissions = [] } = {}) {
   const context = await session.browser.newContext({
     locale,
     viewport: { width: 1280, height: 800 },
@@ -103,7 +104,8 @@ async function openPage(session, { locale = 'en-US' } = {}) {
   const pageErrors = [];
   page.on('pageerror', (error) => pageErrors.push(error));
   page.pageErrors = pageErrors;
-  await page.goto(session.url);
+  if (permissions.length > 0) await context.grantPermissions(permissions);
+  await page.goto(url ?? session.url + query);
   await page.waitForFunction(() => document.body.dataset.state === 'idle');
   return page;
 }
@@ -279,4 +281,34 @@ export function desktopProbeRows() {
   }));
   assert.ok(rows.length >= 5, 'probe rows read from tests/support/probe_rows.h');
   return rows;
+}
+
+// The desktop's pictures, written by the native tool into a folder of this
+// run (all of its table's cases, or those `names` lists):
+// { name, length, density, rgba, report }.
+export function desktopPictures(folder, names = []) {
+  const tool = process.env.QUELVANE_DESKTOP_PICTURES;
+  if (!tool || !existsSync(tool)) {
+    throw new Error(
+      `The desktop pictures tool is missing (QUELVANE_DESKTOP_PICTURES=${JSON.stringify(tool ?? '')}): ` +
+        'configure the WebAssembly build with -DQUELVANE_NATIVE_BUILD=<a native build with the window> ' +
+        'and build quelvane_desktop_pictures there (test.sh does both)');
+  }
+  const environment = { ...process.env, QT_QPA_PLATFORM: 'offscreen' };
+  const table = execFileSync(tool, ['--list'], { encoding: 'utf8', env: environment });
+  execFileSync(tool, [folder, ...names], { env: environment, stdio: ['ignore', 'ignore', 'pipe'] });
+  return table
+    .trim()
+    .split('\n')
+    .map((line) => line.split('\t'))
+    .filter(([name]) => names.length === 0 || names.includes(name))
+    .map(([name, length, density]) => {
+      return {
+        name,
+        length,
+        density,
+        rgba: readFileSync(join(folder, `${name}.rgba`)),
+        report: readFileSync(join(folder, `${name}.txt`), 'utf8'),
+      };
+    });
 }

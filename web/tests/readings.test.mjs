@@ -1,0 +1,124 @@
+// Around the window: the readings table and its copies (clipboard, CSV in
+// the user's language), the picture saved as a PNG file, links that preset
+// the wire.
+
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { after, before, test } from 'node:test';
+
+import {
+  HEIGHT, WIDTH, canvasPixels, closeErrorBox, errorBoxOpen, pictureDifference, plot, probe, readouts,
+  startSession, withPage,
+} from './support.mjs';
+
+let session;
+before(async () => (session = await startSession()));
+after(() => session?.close());
+
+const HEADER = [
+  'x (m)', 'y (m)', 'Ex (N/C)', 'Ey (N/C)', 'E (N/C)',
+  'Distance to wire (m)', 'Exact E (N/C)', 'Length (m)', 'Density (1e-10 C/m)',
+];
+
+const tableRows = (page) =>
+  page.evaluate(() =>
+    [...document.querySelectorAll('#Readings tbody tr')].map((tr) => [...tr.cells].map((td) => td.textContent)));
+
+async function downloaded(page, buttonId) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator(`#${buttonId}`).click()]);
+  return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+}
+
+// A press on the default wire, a failed press, a new Plot and a press on it:
+// the rows of the two good presses, each with the wire it used.
+async function probeTwoWires(page, lengthText) {
+  await probe(page, 240, 180);
+  await probe(page, 160, 200);
+  await closeErrorBox(page);
+  await plot(page, lengthText, '2');
+  await probe(page, 200, 199);
+}
+
+test('every good probe adds a row of the texts the program shows', () =>
+  withPage(session, {}, async (page) => {
+    assert.deepEqual(await tableRows(page), []);
+    await probeTwoWires(page, '100.5');
+    assert.deepEqual(await readouts(page), ['0.000', '0.050', '0.000', '71.929', '71.929']);
+    assert.deepEqual(await tableRows(page), [
+      ['2.000', '1.000', '1.363', '1.746', '2.215', '1.000', '2.215', '4', '2'],
+      ['0.000', '0.050', '0.000', '71.929', '71.929', '0.050', '72.000', '100.5', '2'],
+    ]);
+    // A press on the wire between samples: no exact field there.
+    await probe(page, 201, 200);
+    assert.equal((await tableRows(page)).at(-1)[6], 'undefined');
+
+    await page.locator('#ClearReadings').click();
+    assert.deepEqual(await tableRows(page), []);
+  }));
+
+test('the table copies tab-separated with a header line', () =>
+  withPage(session, { permissions: ['clipboard-read', 'clipboard-write'] }, async (page) => {
+    await probe(page, 240, 180);
+    await page.locator('#CopyReadings').click();
+    await page.waitForFunction(() => document.getElementById('ToolStatus').textContent !== '');
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.equal(copied, `${HEADER.join('\t')}\r\n2.000\t1.000\t1.363\t1.746\t2.215\t1.000\t2.215\t4\t2\r\n`);
+  }));
+
+test('the CSV file follows the language: commas, or semicolons beside a decimal comma', async (t) => {
+  const cases = [
+    { locale: 'en-US', length: '100.5', separator: ',', row: '0.000,0.050,0.000,71.929,71.929,0.050,72.000,100.5,2' },
+    { locale: 'de-DE', length: '100,5', separator: ';', row: '0,000;0,050;0,000;71,929;71,929;0,050;72,000;100,5;2' },
+  ];
+  for (const c of cases) {
+    await t.test(c.locale, () =>
+      withPage(session, { locale: c.locale }, async (page) => {
+        await probeTwoWires(page, c.length);
+        const csv = await downloaded(page, 'DownloadReadings');
+        assert.equal(csv.name, 'quelvane-readings.csv');
+        const lines = csv.bytes.toString('utf8').split('\r\n');
+        assert.equal(lines[0], HEADER.map((h) => (h.includes(c.separator) ? `"${h}"` : h)).join(c.separator));
+        assert.equal(lines.length, 4, 'header, two rows, and the final line end');
+        assert.equal(lines[2], c.row);
+      }));
+  }
+});
+
+test('Save picture writes the canvas pixels as quelvane.png', () =>
+  withPage(session, {}, async (page) => {
+    await plot(page, '100.5', '2');
+    const png = await downloaded(page, 'SavePicture');
+    assert.equal(png.name, 'quelvane.png');
+    const decoded = await page.evaluate(async (base64) => {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+        { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+      let text = '';
+      for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+      return [bitmap.width, bitmap.height, btoa(text)];
+    }, png.bytes.toString('base64'));
+    assert.deepEqual(decoded.slice(0, 2), [WIDTH, HEIGHT]);
+    assert.equal(pictureDifference(await canvasPixels(page), Buffer.from(decoded[2], 'base64')), '');
+  }));
+
+test('a link presets the boxes before the first Plot; other parameters are ignored', () =>
+  withPage(session, { query: '?length=100.5&density=2&unit=cm' }, async (page) => {
+    assert.equal(await page.locator('#Edit1').inputValue(), '100.5');
+    assert.equal(await page.locator('#Edit2').inputValue(), '2');
+    assert.equal(await errorBoxOpen(page), false);
+    await probe(page, 200, 199);
+    assert.deepEqual(await readouts(page), ['0.000', '0.050', '0.000', '71.929', '71.929']);
+  }));
+
+test('a preset that is not a number gets the typed text\'s report, and the program goes on', () =>
+  withPage(session, { query: '?length=4%20m' }, async (page) => {
+    assert.equal(await closeErrorBox(page), '\'4 m\' is not a valid floating point value.');
+    await plot(page, '4', '2');
+    assert.equal(await errorBoxOpen(page), false);
+    await probe(page, 240, 180);
+    assert.deepEqual(await readouts(page), ['2.000', '1.000', '1.363', '1.746', '2.215']);
+  }));
