@@ -3,11 +3,17 @@
 // computes in. Plain std::chrono, so that it builds wherever the numeric code
 // does, WebAssembly included. Prints the arithmetic and the best of several
 // rounds; run through scripts/bench.sh --extended, which tabulates the builds.
+// With the argument "steps" it times every sample taken step by step in the
+// extended type (the x87 unit's own path), which the software type's builds
+// otherwise leave to the double kernel; it then prints the arithmetic with
+// "-steps" appended.
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "field/fast_field.h"
+#include "field/fast_field_kernels.h"
 #include "platform/extended.h"
 
 namespace {
@@ -24,10 +30,13 @@ constexpr std::chrono::milliseconds kRoundTime{400};
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
+    const bool steps = argc > 1 && std::strcmp(argv[1], "steps") == 0;
+    std::optional<field::FieldValue> (*const evaluate)(const field::FieldQuery&) =
+        steps ? field::fast_field_kernels::FieldInExtended : field::FastField;
     const field::FieldQuery query{6000.0f, 2e-10f, 0.0f, 1.0f};
-    const std::optional<field::FieldValue> first = field::FastField(query);
+    const std::optional<field::FieldValue> first = evaluate(query);
     if (!first) {
         std::fprintf(stderr, "the evaluation faulted\n");
         return 1;
@@ -41,7 +50,7 @@ int main() {
         const Clock::time_point start = Clock::now();
         Clock::duration elapsed{};
         do {
-            sink = field::FastField(query)->y;
+            sink = evaluate(query)->y;
             ++calls;
             elapsed = Clock::now() - start;
         } while (elapsed < kRoundTime);
@@ -49,6 +58,6 @@ int main() {
         if (round == 0 || ns < best)
             best = ns;
     }
-    std::printf("%s %.2f\n", kArithmetic, best);
+    std::printf("%s%s %.2f\n", kArithmetic, steps ? "-steps" : "", best);
     return 0;
 }

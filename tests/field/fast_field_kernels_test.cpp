@@ -1,0 +1,333 @@
+// The double kernel against the extended one, which is the x87 unit in
+// native builds and the software type elsewhere: sample by sample over
+// millions of random samples (both sums to the bit, and where the sums stop
+// being finite), its error bound against the x87's own values, and whole
+// fields over every interval count, with its bound loosened too so that the
+// hand-over between the kernels runs thousands of times.
+// QUELVANE_KERNEL_SAMPLES sets the random samples per test (default two
+// million); QUELVANE_KERNEL_SEED varies them.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "field/fast_field.h"
+#include "field/fast_field_kernels.h"
+#include "platform/extended.h"
+#include "support/fast_field_check.h"
+
+namespace {
+
+using field::FieldQuery;
+using field::FieldValue;
+using field::fast_field_kernels::DoubleKernel;
+using field::fast_field_kernels::ExtendedKernel;
+using field::fast_field_kernels::Sums;
+using field::fast_field_kernels::Wire;
+using platform::Extended;
+
+std::uint64_t SampleCount() {
+    const char* text = std::getenv("QUELVANE_KERNEL_SAMPLES");
+    return text != nullptr ? std::strtoull(text, nullptr, 10) : 2'000'000;
+}
+
+// splitmix64, the same sequence everywhere.
+class Random {
+public:
+    explicit Random(std::uint64_t salt) {
+        const char* seed = std::getenv("QUELVANE_KERNEL_SEED");
+        state_ = (seed != nullptr ? std::strtoull(seed, nullptr, 10) : 0x5EED) * 0x9E3779B97F4A7C15u + salt;
+    }
+    std::uint64_t Next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return z ^ (z >> 31);
+    }
+    std::uint64_t Below(std::uint64_t n) { return Next() % n; }
+    bool Coin() { return (Next() & 1u) != 0; }
+    template <class T, std::size_t N>
+    T Pick(const T (&table)[N]) { return table[Below(N)]; }
+    // A finite float of any size.
+    float AnyFloat() {
+        for (;;) {
+            const float f = __builtin_bit_cast(float, static_cast<std::uint32_t>(Next()));
+            if (__builtin_isfinite(f))
+                return f;
+        }
+    }
+    // A float in [-limit, limit] with every bit below random.
+    float Within(float limit) {
+        const double unit = static_cast<double>(Next() >> 11) * 0x1p-53;
+        return static_cast<float>((2 * unit - 1) * limit);
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+bool SameFloat(float a, float b) {
+    if (a != a || b != b)
+        return a != a && b != b;  // which NaN is not part of the contract
+    return __builtin_bit_cast(std::uint32_t, a) == __builtin_bit_cast(std::uint32_t, b);
+}
+
+// A density typed into the window's box, in its units of 1e-10 C/m.
+float FromDensityBox(double box) { return (Extended(box) * 1e-10).ToFloat(); }
+
+// The probe's lattice: k pixels of 0.05 m, as the probe converts them.
+float Lattice(int k) { return (Extended(k) * (Extended(1) / Extended(20))).ToFloat(); }
+
+// Wires of every interval count, their boundaries on both sides, and the
+// degenerate ones.
+const float kLengths[] = {0, 1e-45f, 1e-30f, 0.1f, 1, 3.9f, 4, 20, 99.99f, 100, 100.5f, 120, 999, 1000,
+                          1000.5f, 2000, 5000, 5000.5f, 6000, 1e30f, FLT_MAX, -4, -6000};
+
+// Densities in C/m: the box's range and beyond it, 0, negative, the smallest
+// float and 1e30 (whose integrands overflow single precision near the wire).
+const float kDensities[] = {0, 2e-10f, -2e-10f, 7.3e-9f, 5e-6f, -5e-6f, 1e-45f, 1e-20f, 1e3f, 1e30f, -1e30f, 3e38f};
+
+FieldQuery RandomQuery(Random& r) {
+    FieldQuery q{};
+    q.wireLength = r.Below(4) == 0 ? r.Within(7000) : r.Pick(kLengths);
+    switch (r.Below(4)) {
+    case 0:
+        q.chargeDensity = FromDensityBox(static_cast<double>(r.Within(100)));
+        break;
+    case 1:
+        q.chargeDensity = r.AnyFloat();
+        break;
+    default:
+        q.chargeDensity = r.Pick(kDensities);
+    }
+    const auto coordinate = [&r, &q] {
+        switch (r.Below(6)) {
+        case 0:
+            return static_cast<float>(static_cast<int>(r.Below(21)) - 10);  // the arrow grid
+        case 1:
+        case 2:
+            return Lattice(static_cast<int>(r.Below(401)) - 200);
+        case 3:
+            return r.Coin() ? 0.0f : -0.0f;  // on the wire's line
+        case 4:
+            return r.Within(r.Coin() ? 10.0f : __builtin_fabsf(q.wireLength) + 1);
+        default:
+            return r.AnyFloat();
+        }
+    };
+    q.x = coordinate();
+    q.y = coordinate();
+    return q;
+}
+
+// A sample position for the query: mostly the wire's own samples, sometimes
+// the field point itself (a zero difference) or any float.
+float RandomSample(Random& r, const FieldQuery& q, const Wire& wire, int& weight) {
+    const int i = 1 + static_cast<int>(r.Below(static_cast<std::uint64_t>(wire.n - 1)));
+    weight = (i % 2 != 0) ? 4 : 2;
+    switch (r.Below(16)) {
+    case 0:
+        return q.x;
+    case 1:
+        return r.AnyFloat();
+    default:
+        return wire.Sample(i);
+    }
+}
+
+// Running sums around the size of the weighted term: zeros of both signs,
+// sums many times larger, sums that cancel the term to a few units, and the
+// ends of the single range.
+float RandomSum(Random& r, double term) {
+    const float t = static_cast<float>(term);
+    switch (r.Below(16)) {
+    case 0:
+    case 1:
+        return r.Coin() ? 0.0f : -0.0f;
+    case 2:
+    case 3: {  // cancellation: the negated term, a few units off
+        const std::uint32_t bits = __builtin_bit_cast(std::uint32_t, -t) + static_cast<std::uint32_t>(r.Below(9)) - 4u;
+        const float s = __builtin_bit_cast(float, bits);
+        return __builtin_isfinite(s) ? s : -t;
+    }
+    case 4:
+        return r.AnyFloat();
+    case 5:
+        return r.Coin() ? FLT_MAX : -FLT_MAX;
+    case 6:
+        return r.Below(4) == 0 ? (r.Coin() ? __builtin_inff() : __builtin_nanf("")) : FLT_MIN;
+    default: {  // a sum 2^-30 to 2^30 times the term, either sign
+        const double scale = static_cast<double>(std::uint64_t{1} << r.Below(31)) * (r.Coin() ? 1 : 0x1p-30);
+        const float s = static_cast<float>((r.Coin() ? term : -term) * scale);
+        return __builtin_isfinite(s) ? s : FLT_MAX;
+    }
+    }
+}
+
+std::string Describe(const FieldQuery& q, float s, int w, Sums sums) {
+    char text[200];
+    std::snprintf(text, sizeof text, "%a m, %a C/m at %a,%a: s %a, w %d, sums %a,%a", q.wireLength, q.chargeDensity,
+                  q.x, q.y, s, w, sums.x, sums.y);
+    return text;
+}
+
+// Both kernels from the same sums: the same bits, and the double one goes
+// on exactly while both sums stay finite.
+template <int kBoundBits>
+::testing::AssertionResult SampleAgrees(const FieldQuery& q, float s, int w, Sums start) {
+    Sums extended = start, doubled = start;
+    ExtendedKernel(q).Add(s, w, extended);
+    const bool goesOn = DoubleKernel(q).Add<kBoundBits>(s, w, doubled);
+    if (!SameFloat(extended.x, doubled.x) || !SameFloat(extended.y, doubled.y))
+        return ::testing::AssertionFailure() << Describe(q, s, w, start) << ": extended " << std::hexfloat
+                                             << extended.x << "," << extended.y << ", double " << doubled.x << ","
+                                             << doubled.y;
+    if (goesOn != (__builtin_isfinite(extended.x) && __builtin_isfinite(extended.y)))
+        return ::testing::AssertionFailure() << Describe(q, s, w, start) << ": goes on " << goesOn;
+    return ::testing::AssertionSuccess();
+}
+
+TEST(FastFieldKernels, DoubleSamplesAreTheExtendedOnes) {
+    Random r(1);
+    const std::uint64_t count = SampleCount();
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const FieldQuery q = RandomQuery(r);
+        if (!DoubleKernel::Accepts(q))
+            continue;
+        const Wire wire(q.wireLength);
+        int w = 4;
+        const float s = RandomSample(r, q, wire, w);
+        const DoubleKernel::Estimate term = DoubleKernel(q).At(s, w, Sums{0, 0});
+        const Sums sums{RandomSum(r, term.tx), RandomSum(r, term.ty)};
+        ASSERT_TRUE(SampleAgrees<46>(q, s, w, sums));
+        // A bound loose enough to leave about a quarter of the samples to
+        // the extended kernel, with the same results.
+        if (i % 4 == 0) {
+            ASSERT_TRUE(SampleAgrees<26>(q, s, w, sums));
+        }
+    }
+}
+
+// The analysis puts the x87's 64-bit sum within 18.2u w|f| + 2.01u|t| of t,
+// under 0.29 of the bound the kernel uses; held here sample by sample.
+TEST(FastFieldKernels, TheBoundHoldsTheX87SumWithItsMargin) {
+    Random r(2);
+    const std::uint64_t count = SampleCount() / 2;
+    double largest = 0;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const FieldQuery q = RandomQuery(r);
+        if (!DoubleKernel::Accepts(q))
+            continue;
+        const Wire wire(q.wireLength);
+        int w = 4;
+        const float s = RandomSample(r, q, wire, w);
+        const DoubleKernel kernel(q);
+        const DoubleKernel::Estimate term = kernel.At(s, w, Sums{0, 0});
+        const Sums sums{RandomSum(r, term.tx), RandomSum(r, term.ty)};
+        const DoubleKernel::Estimate e = kernel.At(s, w, sums);
+        const ExtendedKernel::Integrands f = ExtendedKernel(q).At(s);
+        const Extended x87[] = {f.x * w + sums.x, f.y * w + sums.y};
+        const double t[] = {e.tx, e.ty}, bound[] = {e.ex, e.ey};
+        for (int c = 0; c < 2; ++c) {
+            if (!x87[c].IsFinite())
+                continue;  // left to the extended kernel
+            ASSERT_TRUE(__builtin_isfinite(t[c])) << Describe(q, s, w, sums);
+            if (bound[c] == 0) {
+                // Zero terms on a zero sum: t is the exact sum, signed alike.
+                ASSERT_TRUE(x87[c].IsZero() && t[c] == 0 && x87[c].SignBit() == __builtin_signbit(t[c]))
+                    << Describe(q, s, w, sums);
+                continue;
+            }
+            const double share = __builtin_fabs((x87[c] - Extended(t[c])).ToDouble()) / bound[c];
+            ASSERT_LT(share, 0.29) << Describe(q, s, w, sums) << " component " << c;
+            if (share > largest)
+                largest = share;
+        }
+    }
+    RecordProperty("largest_share_of_bound", std::to_string(largest));
+}
+
+// Sample positions in doubles are the extended ones for every sample of
+// wires of each interval count.
+TEST(FastFieldKernels, SamplesInDoubleAreTheExtendedSamples) {
+    for (float length : kLengths) {
+        const Wire wire(length);
+        for (int i = 1; i < wire.n; ++i) {
+            const float s = field::fast_field_kernels::SampleInDouble(i, wire.h, wire.a);
+            ASSERT_TRUE(SameFloat(s, wire.Sample(i))) << length << " m, sample " << i;
+        }
+    }
+}
+
+::testing::AssertionResult SameField(const FieldQuery& q, const std::optional<FieldValue>& a,
+                                     const std::optional<FieldValue>& b) {
+    const bool same = a.has_value() == b.has_value() &&
+                      (!a || (SameFloat(a->x, b->x) && SameFloat(a->y, b->y) && SameFloat(a->magnitude, b->magnitude)));
+    if (same)
+        return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure() << Describe(q, 0, 0, {0, 0}) << ": ";
+    if (a)
+        failure << "double " << a->x << "," << a->y << "," << a->magnitude;
+    else
+        failure << "double declines";
+    if (b)
+        failure << ", extended " << b->x << "," << b->y << "," << b->magnitude;
+    else
+        failure << ", extended declines";
+    return failure;
+}
+
+// Whole fields: the grid's whole metres and the probe's lattice, on the
+// wire's line and beside it, over every wire above with the densities in
+// turn. A long wire costs the extended kernel a fraction of a second in
+// WebAssembly, so the longer the wire the fewer its points; the loosened
+// bound runs on the short ones.
+TEST(FastFieldKernels, WholeFieldsAreTheExtendedOnes) {
+    Random r(3);
+    const auto coordinate = [&r](bool lattice) {
+        return lattice ? Lattice(static_cast<int>(r.Below(401)) - 200)
+                       : static_cast<float>(static_cast<int>(r.Below(21)) - 10);
+    };
+    int first = 0;
+    for (float length : kLengths) {
+        const int n = field::IntervalsFor(length);
+        const int queries = n <= 300 ? 96 : n <= 5000 ? 24 : n <= 50000 ? 4 : 1;
+        for (int k = 0; k < queries; ++k) {
+            const bool lattice = r.Coin();
+            const float y = k % 4 == 0 ? (r.Coin() ? 0.0f : -0.0f) : coordinate(lattice);
+            const FieldQuery q{length, kDensities[(first + k) % std::size(kDensities)], coordinate(lattice), y};
+            const std::optional<FieldValue> extended = field::fast_field_kernels::FieldInExtended(q);
+            ASSERT_TRUE(SameField(q, field::fast_field_kernels::FieldInDouble(q), extended));
+            if (n <= 300) {
+                ASSERT_TRUE(SameField(q, field::fast_field_kernels::FieldInDouble<26>(q), extended));
+            }
+        }
+        first += 5;
+    }
+}
+
+// FastField itself against the checked form where faults begin: densities
+// whose terms or sums leave single precision, points on the wire's samples
+// and ends, the 1e30 C/m wire that overflows everywhere near it.
+TEST(FastFieldKernels, FastFieldDeclinesExactlyWhereTheCheckedFormFaults) {
+    const FieldQuery queries[] = {
+        {4, 1e30f, 3, 0.05f},   {4, 1e30f, 0, 10},     {4, -1e30f, -10, -10}, {4, 3e38f, 10, 10},
+        {4, 2e-10f, 2, 0},      {4, 2e-10f, -2, -0.0f}, {4, 0, 2, 0},         {4, 0, 10, 0},
+        {4, 0, -10, -0.0f},     {0, 2e-10f, 0, 0},     {0, 2e-10f, 0, 1},     {1e-30f, 2e-10f, 0, 0.05f},
+        {100, 2e-10f, 50, 0},   {100.5f, 1e26f, 0, 1}, {100.5f, 2e-10f, 0.05f, 0}, {1000, 4e13f, 0, 0},
+        {1000.5f, 2e-10f, 10, 0}, {5000, 2e-10f, -10, 0.05f}, {5000, 1e30f, 0, 10},
+        {6000, 2e-10f, 0.05f, 0}, {6000, 1e27f, 3, 0.05f},
+    };
+    int faults = 0;
+    for (const FieldQuery& q : queries)
+        ASSERT_TRUE(quelvane_test::FastFieldMatchesChecked(q, faults));
+    EXPECT_GT(faults, 5);
+    EXPECT_LT(faults, 20);
+}
+
+} // namespace
