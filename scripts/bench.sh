@@ -6,6 +6,9 @@
 # --extended instead prints the time per sample of the field evaluation in
 # each extended arithmetic: the x87 unit, the software type natively, and the
 # software type in WebAssembly under Node.
+#
+# --web times the browser page in headless Chromium (Plot and probe, from the
+# click to the last arrow or readout) beside the desktop's same commands.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/setup.sh
@@ -27,6 +30,13 @@ if [ "${1:-}" = "--extended" ]; then
       for (i = 1; i <= NR; i++)
         printf "%-10s %-8s %14.2f %9.1fx\n", kind[i], where[i], ns[i], ns[i] / ns[1]
     }'
+  exit 0
+fi
+
+if [ "${1:-}" = "--web" ]; then
+  quelvane_install_web_test_modules
+  quelvane_build_wasm build-web -DBUILD_TESTING=OFF -DQUELVANE_BUILD_UI=OFF -DQUELVANE_BUILD_BENCH=OFF
+  node bench/web_bench.mjs build-web/site build-release/bench/quelvane_bench
   exit 0
 fi
 
