@@ -14,26 +14,32 @@
 // error bound that covers both its own roundings and every rounding the x87
 // chain makes (to 64 bits, to double, to 64 bits then double), and takes the
 // float only where every value within the bound rounds to the same float.
-// Otherwise (a float's rounding boundary within the bound: about once in ten
-// million samples) and for everything non-finite, it hands that sample to
-// ExtendedKernel, which then yields the x87 bits step by step.
+// Otherwise (a float's rounding boundary within the bound: two samples of the
+// 220 million of the 6000 m wire's arrow grid) and for everything
+// non-finite, it hands that sample to ExtendedKernel, which then yields the
+// x87 bits step by step.
 //
-// The bound, with u = 2^-53 and U = 2^-64, every value below normal and far
-// from the ends of the double range (see DoubleKernel::Accepts):
-//   the exact integrand  F = C D / B^1.5,  D = x - s,  B = y^2 + D^2;
-//   x87: D rounded to 64 bits then double, D^2 to 64 bits then double, the sum
-//   with y^2 (exact) to 64 bits then double: B within 4u + 4U; root, product,
-//   numerator, quotient each within U: F within 1.5 (4u + 4U) + 5U < 6.01u;
-//   double: D, D^2, B, root, product, reciprocal, C D, the last product each
-//   within u (C, 9e9 times a float, and y^2 are exact): F within 12.01u.
-//   Between them 18.1u of F, and F is within 12.01u of ours. Adding the
-//   weighted term to the sum (exact weight 2 or 4) costs u of the result t,
-//   the x87's 64-bit rounding of that sum U more. So the x87's 64-bit sum
-//   lies within 18.2u w |f| + 1.01u |t| of t; DoubleKernel widens that to
-//   2^-46 w |f| + 2^-50 |t| (64u and 8u: over three times as much, which also
-//   covers the roundings of the bound itself and of t -/+ bound).
-// For Ey the numerator C y is rounded once in each (U, u), the difference D
-// enters only through B: within less still.
+// The bound. u = 2^-53 and U = 2^-64 are the relative errors of one rounding
+// to double and to 64 bits; for finite inputs every value involved is zero or
+// a normal number far inside the double range (DoubleKernel::Accepts), so
+// each rounding is within them. The exact integrand is F = C D / B^1.5 with
+// D = x - s, B = y^2 + D^2 (Ey: C y for C D).
+//   x87: D to 64 bits (U), that to double (u), its square to 64 bits then
+//   double (u + U), the sum with y^2 (exact in both) to 64 bits then double
+//   (u + U): B within 4u + 4U, as both terms are positive. The root, the
+//   product, the numerator C D (with the 64-bit D) and the quotient each add
+//   U: the x87's f within 1.5 (4u + 4U) + 5U < 6.01u of F.
+//   Ours: D, its square, B, the root, the product, the reciprocal, C D and the
+//   last product each within u (C = 9e9 times a float has at most 49 bits and
+//   y^2 at most 48: both exact): within 12.01u of F.
+//   So the two integrands lie within 18.1u |f| of each other. The weights 2
+//   and 4 are exact; adding the weighted term to the sum rounds t by u, and
+//   the x87 rounds its sum to 64 bits (U) before it rounds to single. The
+//   x87's 64-bit sum thus lies within 18.2u w|f| + 1.01u|t| of our t.
+//   DoubleKernel uses 2^-46 w|f| + 2^-50 |t| (64u and 8u), over three times
+//   that, which also covers rounding the bound itself and t -/+ bound.
+// For Ey the numerator is rounded once in each (U, u) and D enters through B
+// alone: 17u between the two.
 
 #include <cfloat>
 #include <cstdint>
