@@ -213,12 +213,13 @@ TEST(FastFieldKernels, DoubleSamplesAreTheExtendedOnes) {
     }
 }
 
-// The analysis puts the x87's 64-bit sum within 18.2u w|f| + 2.01u|t| of t,
-// under 0.29 of the bound the kernel uses; held here sample by sample.
+// The analysis puts the two integrands within 18.1u of ours (u = 2^-53), and
+// the x87's 64-bit sum within 18.2u w|f| + 1.01u|t| of t, under 0.29 of the
+// bound the kernel uses; both held here sample by sample.
 TEST(FastFieldKernels, TheBoundHoldsTheX87SumWithItsMargin) {
     Random r(2);
     const std::uint64_t count = SampleCount() / 2;
-    double largest = 0;
+    double largestShare = 0, largestIntegrandError = 0;
     for (std::uint64_t i = 0; i < count; ++i) {
         const FieldQuery q = RandomQuery(r);
         if (!DoubleKernel::Accepts(q))
@@ -227,13 +228,25 @@ TEST(FastFieldKernels, TheBoundHoldsTheX87SumWithItsMargin) {
         int w = 4;
         const float s = RandomSample(r, q, wire, w);
         const DoubleKernel kernel(q);
-        const DoubleKernel::Estimate term = kernel.At(s, w, Sums{0, 0});
-        const Sums sums{RandomSum(r, term.tx), RandomSum(r, term.ty)};
+        const DoubleKernel::Estimate alone = kernel.At(s, 1, Sums{0, 0});  // t = f
+        const Sums sums{RandomSum(r, w * alone.tx), RandomSum(r, w * alone.ty)};
         const DoubleKernel::Estimate e = kernel.At(s, w, sums);
         const ExtendedKernel::Integrands f = ExtendedKernel(q).At(s);
+        const Extended integrands[] = {f.x, f.y};
         const Extended x87[] = {f.x * w + sums.x, f.y * w + sums.y};
-        const double t[] = {e.tx, e.ty}, bound[] = {e.ex, e.ey};
+        const double ours[] = {alone.tx, alone.ty}, t[] = {e.tx, e.ty}, bound[] = {e.ex, e.ey};
         for (int c = 0; c < 2; ++c) {
+            if (!integrands[c].IsFinite())
+                continue;  // a zero distance: left to the extended kernel
+            if (ours[c] == 0) {
+                ASSERT_TRUE(integrands[c].IsZero()) << Describe(q, s, w, sums);
+            } else {
+                const double error =
+                    __builtin_fabs((integrands[c] - Extended(ours[c])).ToDouble() / ours[c]) * 0x1p53;
+                ASSERT_LT(error, 18.1) << Describe(q, s, w, sums) << " component " << c;
+                if (error > largestIntegrandError)
+                    largestIntegrandError = error;
+            }
             if (!x87[c].IsFinite())
                 continue;  // left to the extended kernel
             ASSERT_TRUE(__builtin_isfinite(t[c])) << Describe(q, s, w, sums);
@@ -245,11 +258,12 @@ TEST(FastFieldKernels, TheBoundHoldsTheX87SumWithItsMargin) {
             }
             const double share = __builtin_fabs((x87[c] - Extended(t[c])).ToDouble()) / bound[c];
             ASSERT_LT(share, 0.29) << Describe(q, s, w, sums) << " component " << c;
-            if (share > largest)
-                largest = share;
+            if (share > largestShare)
+                largestShare = share;
         }
     }
-    RecordProperty("largest_share_of_bound", std::to_string(largest));
+    RecordProperty("largest_share_of_bound", std::to_string(largestShare));
+    RecordProperty("largest_integrand_error_in_units_of_2^-53", std::to_string(largestIntegrandError));
 }
 
 // Sample positions in doubles are the extended ones for every sample of
