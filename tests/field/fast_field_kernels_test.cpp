@@ -20,6 +20,7 @@
 #include "field/fast_field_kernels.h"
 #include "platform/extended.h"
 #include "support/fast_field_check.h"
+#include "support/splitmix.h"
 
 namespace {
 
@@ -31,28 +32,12 @@ using field::fast_field_kernels::Sums;
 using field::fast_field_kernels::Wire;
 using platform::Extended;
 
-std::uint64_t SampleCount() {
-    const char* text = std::getenv("QUELVANE_KERNEL_SAMPLES");
-    return text != nullptr ? std::strtoull(text, nullptr, 10) : 2'000'000;
-}
+std::uint64_t SampleCount() { return quelvane_test::CountFromEnvironment("QUELVANE_KERNEL_SAMPLES", 2'000'000); }
 
-// splitmix64, the same sequence everywhere.
-class Random {
+// The shared generator, with the float shapes this test draws.
+class Random : public quelvane_test::SplitMix64 {
 public:
-    explicit Random(std::uint64_t salt) {
-        const char* seed = std::getenv("QUELVANE_KERNEL_SEED");
-        state_ = (seed != nullptr ? std::strtoull(seed, nullptr, 10) : 0x5EED) * 0x9E3779B97F4A7C15u + salt;
-    }
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        return z ^ (z >> 31);
-    }
-    std::uint64_t Below(std::uint64_t n) { return Next() % n; }
-    bool Coin() { return (Next() & 1u) != 0; }
-    template <class T, std::size_t N>
-    T Pick(const T (&table)[N]) { return table[Below(N)]; }
+    explicit Random(std::uint64_t salt) : SplitMix64("QUELVANE_KERNEL_SEED", salt) {}
     // A finite float of any size.
     float AnyFloat() {
         for (;;) {
@@ -66,9 +51,6 @@ public:
         const double unit = static_cast<double>(Next() >> 11) * 0x1p-53;
         return static_cast<float>((2 * unit - 1) * limit);
     }
-
-private:
-    std::uint64_t state_;
 };
 
 bool SameFloat(float a, float b) {

@@ -19,6 +19,7 @@
 
 #include "platform/hardware_extended.h"
 #include "platform/soft_extended.h"
+#include "support/splitmix.h"
 
 #if defined(QUELVANE_HAVE_X87_EXTENDED)
 
@@ -61,28 +62,12 @@ bool SameFloat(float a, float b) {
 }
 
 std::uint64_t OperandCount() {
-    const char* text = std::getenv("QUELVANE_DIFFERENTIAL_OPERANDS");
-    return text != nullptr ? std::strtoull(text, nullptr, 10) : 3'000'000;
+    return quelvane_test::CountFromEnvironment("QUELVANE_DIFFERENTIAL_OPERANDS", 3'000'000);
 }
 
-// splitmix64: small, fast, and the same sequence everywhere.
-class Random {
+class Random : public quelvane_test::SplitMix64 {
 public:
-    explicit Random(std::uint64_t salt) {
-        const char* seed = std::getenv("QUELVANE_DIFFERENTIAL_SEED");
-        state_ = (seed != nullptr ? std::strtoull(seed, nullptr, 10) : 0x5EED) * 0x9E3779B97F4A7C15u + salt;
-    }
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        return z ^ (z >> 31);
-    }
-    std::uint64_t Below(std::uint64_t n) { return Next() % n; }
-    bool Coin() { return (Next() & 1u) != 0; }
-
-private:
-    std::uint64_t state_;
+    explicit Random(std::uint64_t salt) : SplitMix64("QUELVANE_DIFFERENTIAL_SEED", salt) {}
 };
 
 // A significand with the integer bit set, drawn from the shapes that stress
