@@ -93,10 +93,10 @@ export async function startSession() {
 // A fresh page in a context of its own (its language from `locale`), once
 // the start-up Plot has finished. Errors the page throws fail the test.
 // `query` is added to the page's address; `url` replaces it.
-async function openPage(session, { locale = 'en-US', query = '', url = null, permissions = [] } = {}) {
+async function openPage(session, { locale = 'en-US', query = '', url = null, permissions = [], viewport = { width: 1280, height: 800 } } = {}) {
   const context = await session.browser.newContext({
     locale,
-    viewport: { width: 1280, height: 800 },
+    viewport,
     deviceScaleFactor: 1,
   });
   const page = await context.newPage();
