@@ -79,6 +79,7 @@ start();
     `<script>globalThis.QUELVANE_DEFER_START = true;</script>\n<script type="module">\n${scriptText(page)}\n</script>`,
   );
   html = html.replaceAll('src="stop.svg"', `src="${stopIcon}"`);
+  html = html.replace('href="icon.svg"', `href="data:image/svg+xml;base64,${base64('icon.svg')}"`);
   writeFileSync(join(site, 'quelvane.html'), html);
 }
 
