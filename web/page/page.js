@@ -23,8 +23,19 @@ export function setWorkerFactory(factory, binary) {
 
 // ---- state: "starting", "busy", "idle", "ended" ----
 
+// A command that has run this long shows the busy pointer; quicker ones
+// would only make it flicker.
+const SLOW_COMMAND_MS = 100;
+let slowTimer = 0;
+
 function setState(state) {
   document.body.dataset.state = state;
+  clearTimeout(slowTimer);
+  if (state === 'busy' || state === 'starting') {
+    slowTimer = setTimeout(() => (document.body.dataset.slow = ''), SLOW_COMMAND_MS);
+  } else {
+    delete document.body.dataset.slow;
+  }
 }
 const isIdle = () => document.body.dataset.state === 'idle';
 
@@ -389,6 +400,7 @@ function presetFromAddress() {
 }
 
 export function start() {
+  setState('starting');
   presetFromAddress();
   fitToViewport();
   context.fillStyle = '#efefef';
