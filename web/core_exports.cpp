@@ -141,9 +141,7 @@ EMSCRIPTEN_KEEPALIVE int qv_draw_arrived() { return Report(program->DrawArrivedA
 
 EMSCRIPTEN_KEEPALIVE int qv_plot_running() { return program->PlotRunning() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE int qv_arrows_drawn() { return static_cast<int>(program->ArrowsDrawn()); }
-EMSCRIPTEN_KEEPALIVE float qv_wire_length() { return program->Field().WireLength; }
 EMSCRIPTEN_KEEPALIVE int qv_samples_per_point() { return field::IntervalsFor(program->Field().WireLength) + 1; }
-EMSCRIPTEN_KEEPALIVE int qv_probe_takes_a_while() { return program->ProbeTakesAWhile() ? 1 : 0; }
 
 // A press at (X, Y) in Shape1: -1 when the readouts are ready (qv_readout),
 // else the error text's length.

@@ -113,14 +113,6 @@ class Core {
     return this.m._qv_arrows_drawn();
   }
 
-  wireLength() {
-    return this.m._qv_wire_length();
-  }
-
-  probeTakesAWhile() {
-    return this.m._qv_probe_takes_a_while() !== 0;
-  }
-
   // { readouts, notes, error }: the five readout texts and the notes beside
   // the field readouts, or the error text.
   probe(X, Y) {

@@ -28,7 +28,7 @@ function postPicture() {
 function finishPlot(error) {
   running = null;
   postPicture();
-  postMessage({ kind: Message.PLOTTED, error, arrows: core.arrowsDrawn(), wireLength: core.wireLength() });
+  postMessage({ kind: Message.PLOTTED, error, arrows: core.arrowsDrawn() });
   runQueued();
 }
 
@@ -101,7 +101,6 @@ function plotCommand({ length, density }) {
 }
 
 function probeCommand({ X, Y }) {
-  if (core.probeTakesAWhile()) postMessage({ kind: Message.PROBE_SLOW });
   postMessage({ kind: Message.PROBED, ...core.probe(X, Y) });
 }
 
@@ -139,7 +138,6 @@ async function start({ separator, fieldPorts: ports, wasmBinary }) {
       if (data.kind === Message.SHAPED) arrowsShaped(port, data);
     };
   }
-  postMessage({ kind: Message.READY });
   runQueued();
 }
 

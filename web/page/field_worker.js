@@ -18,7 +18,6 @@ async function start({ port, wasmBinary }) {
     }
     port.postMessage({ kind: Message.SHAPED, plot: data.plot, first: data.first, arrows });
   };
-  port.postMessage({ kind: Message.FIELD_READY });
 }
 
 onmessage = ({ data }) => {

@@ -110,9 +110,12 @@ function answer(data) {
 
 function describePicture({ error, arrows }) {
   const wire = `a ${plotted.length.trim()} m wire with ${plotted.density.trim()} x 1e-10 C/m`;
-  const label = error === null
-    ? `Electric field of ${wire}: axes, the wire as a blue bar, and ${arrows} field arrows.`
-    : `The plot of ${wire} stopped with an error after ${arrows} field arrows.`;
+  let label = `Electric field of ${wire}: axes, the wire as a blue bar, and ${arrows} field arrows.`;
+  if (error !== null) {
+    label = arrows > 0
+      ? `The plot of ${wire} stopped with an error after ${arrows} field arrows.`
+      : `The drawing area is blank: the Plot stopped with an error.`;
+  }
   canvas.setAttribute('aria-label', label);
 }
 

@@ -3,23 +3,23 @@
 // worker hands grid points to the field workers over ports the page sets up.
 export const Message = Object.freeze({
   // page -> core worker
-  START: 'start',                 // { separator, fieldPorts: MessagePort[] }
+  START: 'start',                 // core: { separator, fieldPorts: MessagePort[], wasmBinary };
+                                  // field worker: { port, wasmBinary } (wasmBinary: null, or the
+                                  // module's bytes when the page carries them itself)
   SET_SEPARATOR: 'set-separator', // { separator }
   PLOT: 'plot',                   // { length, density }: the two input texts
   PROBE: 'probe',                 // { X, Y }: pixels from Shape1's top-left corner
 
   // core worker -> page
-  READY: 'ready',                 // {}
   PICTURE: 'picture',             // { pixels: ArrayBuffer }: the client area, RGBA
-  PLOTTED: 'plotted',             // { error: string|null, arrows, wireLength }
-  PROBE_SLOW: 'probe-slow',       // {}: this probe takes a while
-  PROBED: 'probed',               // { readouts: {x, y, ex, ey, e}|null, notes, error: string|null }
+  PLOTTED: 'plotted',             // { error: string|null, arrows }: arrows drawn (visible)
+  PROBED: 'probed',               // { readouts: {x, y, ex, ey, e}|null, notes: {ex, ey, e}|null,
+                                  //   reading: {distance, exactE, length, density}, error: string|null }
   BROKEN: 'broken',               // { reason }: the core could not start
 
   // field worker <-> core worker
   SHAPE: 'shape',                 // { plot, first, queries: number[] } (4 numbers a point)
   SHAPED: 'shaped',               // { plot, first, arrows: (number[]|null)[] }
-  FIELD_READY: 'field-ready',     // {}
 });
 
 // The client area, in CSS pixels.
