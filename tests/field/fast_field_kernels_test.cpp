@@ -174,16 +174,30 @@ template <int kBoundBits>
     return ::testing::AssertionSuccess();
 }
 
+// A random query the double kernel takes, one of its samples and that
+// sample's weight.
+struct KernelSample {
+    FieldQuery q;
+    float s;
+    int w;
+};
+
+KernelSample RandomKernelSample(Random& r) {
+    for (;;) {
+        const FieldQuery q = RandomQuery(r);
+        if (!DoubleKernel::Accepts(q))
+            continue;
+        int w = 4;
+        const float s = RandomSample(r, q, Wire(q.wireLength), w);
+        return {q, s, w};
+    }
+}
+
 TEST(FastFieldKernels, DoubleSamplesAreTheExtendedOnes) {
     Random r(1);
     const std::uint64_t count = SampleCount();
     for (std::uint64_t i = 0; i < count; ++i) {
-        const FieldQuery q = RandomQuery(r);
-        if (!DoubleKernel::Accepts(q))
-            continue;
-        const Wire wire(q.wireLength);
-        int w = 4;
-        const float s = RandomSample(r, q, wire, w);
+        const auto [q, s, w] = RandomKernelSample(r);
         const DoubleKernel::Estimate term = DoubleKernel(q).At(s, w, Sums{0, 0});
         const Sums sums{RandomSum(r, term.tx), RandomSum(r, term.ty)};
         ASSERT_TRUE(SampleAgrees<46>(q, s, w, sums));
@@ -203,12 +217,7 @@ TEST(FastFieldKernels, TheBoundHoldsTheX87SumWithItsMargin) {
     const std::uint64_t count = SampleCount() / 2;
     double largestShare = 0, largestIntegrandError = 0;
     for (std::uint64_t i = 0; i < count; ++i) {
-        const FieldQuery q = RandomQuery(r);
-        if (!DoubleKernel::Accepts(q))
-            continue;
-        const Wire wire(q.wireLength);
-        int w = 4;
-        const float s = RandomSample(r, q, wire, w);
+        const auto [q, s, w] = RandomKernelSample(r);
         const DoubleKernel kernel(q);
         const DoubleKernel::Estimate alone = kernel.At(s, 1, Sums{0, 0});  // t = f
         const Sums sums{RandomSum(r, w * alone.tx), RandomSum(r, w * alone.ty)};
