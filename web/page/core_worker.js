@@ -25,10 +25,11 @@ function postPicture() {
   postMessage({ kind: Message.PICTURE, pixels }, [pixels]);
 }
 
-function finishPlot(error) {
+// `drawn`: whether the axes and the wire were drawn before any error.
+function finishPlot(error, drawn = true) {
   running = null;
   postPicture();
-  postMessage({ kind: Message.PLOTTED, error, arrows: core.arrowsDrawn() });
+  postMessage({ kind: Message.PLOTTED, error, drawn, arrows: core.arrowsDrawn() });
   runQueued();
 }
 
@@ -90,7 +91,7 @@ function arrowsShaped(port, { plot: number, first, arrows }) {
 function plotCommand({ length, density }) {
   const error = core.beginPlot(length, density);
   if (error !== null) {
-    finishPlot(error);
+    finishPlot(error, false);
     return;
   }
   postPicture();

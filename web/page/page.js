@@ -108,13 +108,13 @@ function answer(data) {
   }
 }
 
-function describePicture({ error, arrows }) {
+function describePicture({ error, drawn, arrows }) {
   const wire = `a ${plotted.length.trim()} m wire with ${plotted.density.trim()} x 1e-10 C/m`;
   let label = `Electric field of ${wire}: axes, the wire as a blue bar, and ${arrows} field arrows.`;
   if (error !== null) {
-    label = arrows > 0
+    label = drawn
       ? `The plot of ${wire} stopped with an error after ${arrows} field arrows.`
-      : `The drawing area is blank: the Plot stopped with an error.`;
+      : 'The drawing area is blank: the Plot stopped with an error.';
   }
   canvas.setAttribute('aria-label', label);
 }

@@ -12,7 +12,7 @@ export const Message = Object.freeze({
 
   // core worker -> page
   PICTURE: 'picture',             // { pixels: ArrayBuffer }: the client area, RGBA
-  PLOTTED: 'plotted',             // { error: string|null, arrows }: arrows drawn (visible)
+  PLOTTED: 'plotted',             // { error: string|null, drawn: axes and wire drawn, arrows: visible ones }
   PROBED: 'probed',               // { readouts: {x, y, ex, ey, e}|null, notes: {ex, ey, e}|null,
                                   //   reading: {distance, exactE, length, density}, error: string|null }
   BROKEN: 'broken',               // { reason }: the core could not start

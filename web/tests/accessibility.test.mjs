@@ -27,6 +27,13 @@ test('controls by role and name, the picture\'s description, the readouts in a p
     assert.equal(await page.locator('#Form1').getAttribute('aria-label'),
       'The drawing area is blank: the Plot stopped with an error.');
 
+    // A fault half-way through the grid: what was drawn until then.
+    await plot(page, '4', '1e36');
+    await page.locator('#ErrorBoxOK').click();
+    const stopped = /^The plot of a 4 m wire with 1e36 x 1e-10 C\/m stopped with an error after (\d+) field arrows\.$/
+      .exec(await page.locator('#Form1').getAttribute('aria-label'));
+    assert.ok(stopped && Number(stopped[1]) > 0, 'the description of a Plot that stopped half-way');
+
     const live = await page.locator('#Label20').evaluate((e) => e.closest('[aria-live]')?.getAttribute('aria-live'));
     assert.equal(live, 'polite');
   }));
