@@ -29,10 +29,8 @@ PlotResult Program::Plot(std::string_view lengthText, std::string_view densityTe
     PlotResult result;
     result.changed = kShape1;
     result.error = BeginPlot(lengthText, densityText);
-    if (!result.error) {
-        plot::WorkOutArrows(*walk_);
-        result.error = DrawArrivedArrows();
-    }
+    if (!result.error)
+        result.error = FinishPlotHere();
     return result;
 }
 
@@ -41,14 +39,17 @@ std::optional<ErrorReport> Program::BeginPlot(std::string_view lengthText, std::
     arrowsDrawn_ = 0;
     BlankShape1();
     return Guarded([&] {
-        plot::SetWireLength(fieldState_, platform::StrToFloat(lengthText, decimalSeparator_));
-        wireTexts_.length = lengthText;
-        plot::SetChargeDensity(fieldState_, platform::StrToFloat(densityText, decimalSeparator_));
-        wireTexts_.density = densityText;
+        ReadInputs(fieldState_, lengthText, densityText, decimalSeparator_, wireTexts_);
         plot::DrawAxes(picture_, kShape1);
         plot::DrawWire(picture_, fieldState_);
         walk_.emplace(fieldState_);
     });
+}
+
+std::optional<ErrorReport> Program::FinishPlotHere() {
+    if (walk_)
+        plot::WorkOutArrows(*walk_);
+    return DrawArrivedArrows();
 }
 
 const std::vector<field::FieldQuery>& Program::GridQueries() const {
@@ -71,10 +72,18 @@ std::optional<ErrorReport> Program::DrawArrivedArrows() {
     return error;
 }
 
+void ReadInputs(field::FieldState& state, std::string_view lengthText, std::string_view densityText,
+                std::string_view decimalSeparator, WireTexts& texts) {
+    plot::SetWireLength(state, platform::StrToFloat(lengthText, decimalSeparator));
+    texts.length = lengthText;
+    plot::SetChargeDensity(state, platform::StrToFloat(densityText, decimalSeparator));
+    texts.density = densityText;
+}
+
 void PlotField(platform::Canvas& canvas, field::FieldState& state, std::string_view lengthText,
                std::string_view densityText, std::string_view decimalSeparator) {
-    plot::SetWireLength(state, platform::StrToFloat(lengthText, decimalSeparator));
-    plot::SetChargeDensity(state, platform::StrToFloat(densityText, decimalSeparator));
+    WireTexts texts;
+    ReadInputs(state, lengthText, densityText, decimalSeparator, texts);
     plot::DrawPicture(canvas, Program::kShape1, state);
 }
 

@@ -38,10 +38,21 @@ struct ProbeResult {
     std::optional<ExactComparison> exact;  // with the readouts, never without
 };
 
-// The Plot command's steps after the area is blanked, on any canvas: each
-// input text read just before its value is stored (so a bad density text
-// leaves the new length in place), then the axes, wire and arrows drawn in
-// the drawing area Shape1. Errors propagate as platform errors.
+// The texts the record's wire length and density were read from: what a
+// probe uses, which a failed Plot may have changed only in part.
+struct WireTexts {
+    std::string length = "", density = "";
+};
+
+// The Plot's first step: each input text read just before its value is
+// stored (so a bad density text leaves the new length in place), `texts`
+// following what the record holds. Errors propagate as platform errors.
+void ReadInputs(field::FieldState& state, std::string_view lengthText, std::string_view densityText,
+                std::string_view decimalSeparator, WireTexts& texts);
+
+// The Plot command's steps after the area is blanked, on any canvas: the
+// inputs read, then the axes, wire and arrows drawn in the drawing area
+// Shape1. Errors propagate as platform errors.
 void PlotField(platform::Canvas& canvas, field::FieldState& state, std::string_view lengthText,
                std::string_view densityText, std::string_view decimalSeparator);
 
@@ -70,7 +81,10 @@ public:
     // wire; then the arrows of GridQueries() arrive in any order, each from
     // plot::ShapeGridArrow, and DrawArrivedArrows draws those whose turn has
     // come. An error ends the Plot: no later arrow is drawn.
+    // FinishPlotHere works out every remaining arrow here, on every core,
+    // and draws them: BeginPlot and FinishPlotHere make the whole Plot.
     std::optional<ErrorReport> BeginPlot(std::string_view lengthText, std::string_view densityText);
+    std::optional<ErrorReport> FinishPlotHere();
     const std::vector<field::FieldQuery>& GridQueries() const;
     void ArriveArrow(std::size_t index, const std::optional<plot::GridArrow>& arrow);
     std::optional<ErrorReport> DrawArrivedArrows();
@@ -88,11 +102,6 @@ public:
 
     void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
 
-    // The texts the record's wire length and density were read from: what
-    // a probe uses, which a failed Plot may have changed only in part.
-    struct WireTexts {
-        std::string length = "", density = "";
-    };
     const WireTexts& Wire() const { return wireTexts_; }
 
     const platform::RasterCanvas& Picture() const { return picture_; }

@@ -56,14 +56,15 @@ void GridBaseline(benchmark::State& state) {
     quelvane_test::NullCanvas canvas;
     for (auto _ : state) {
         field::FieldState record = Wire(static_cast<float>(state.range(0)));
-        plot::GridFields fields;
-        for (const field::FieldQuery& q : plot::GridQueries(record)) {
+        plot::ArrowWalk walk(record);
+        for (std::size_t i = 0; i < walk.Queries().size(); ++i) {
+            const field::FieldQuery& q = walk.Queries()[i];
             record.PointX = q.x;
             record.PointY = q.y;
             field::checked::ComputeField<PowlThreeHalves>(record);
-            fields.push_back(field::FieldValue{record.FieldX, record.FieldY, record.FieldMagnitude});
+            walk.Arrive(i, plot::ShapeGridArrow(q, field::FieldValue{record.FieldX, record.FieldY, record.FieldMagnitude}));
         }
-        plot::DrawGridArrows(canvas, record, fields);
+        walk.DrawArrived(canvas, record);
     }
 }
 

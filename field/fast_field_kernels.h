@@ -43,6 +43,7 @@
 
 #include <cfloat>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "field/fast_field.h"
@@ -141,6 +142,11 @@ inline std::optional<FieldValue> FieldInExtended(const FieldQuery& q) {
 
 // Double arithmetic here must be exactly IEEE double, without wider
 // intermediates: FieldInDouble is only used where FLT_EVAL_METHOD is 0.
+// Both formats are IEEE, so a double beyond the single range narrows to an
+// infinity (and the sample goes to the extended steps) rather than to
+// anything undefined; no range test is spent on it in the inner loop.
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
+
 class DoubleKernel {
 public:
     // Finite inputs. Then every double value below is normal or zero: |x - s|

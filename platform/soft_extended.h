@@ -487,7 +487,6 @@ constexpr SoftExtended SoftExtended::SubtractMagnitudes(bool negative, Unpacked 
     return RoundPack(negative, exp, high, low);
 }
 
-
 constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
     using Soft = SoftExtended;
     const bool negative = a.SignBit() != b.SignBit();

@@ -218,19 +218,9 @@ void ArrowWalk::DrawArrived(platform::Canvas& canvas, field::FieldState& state) 
     if (to == drawn_ && to != queries_.size())
         return;
     WalkGrid(canvas, state, drawn_, to, visible_, [&](std::size_t i, float, float) -> std::optional<GridArrow> {
-        drawn_ = i;
         return i < firstFault_ ? arrows_[i] : std::nullopt;
     });
     drawn_ = to;
-}
-
-void DrawGridArrows(platform::Canvas& canvas, field::FieldState& state, const GridFields& fields) {
-    std::size_t visible = 0;
-    WalkGrid(canvas, state, 0, kWholeGrid, visible, [&](std::size_t i, float x, float y) -> std::optional<GridArrow> {
-        if (i >= fields.size() || !fields[i])
-            return std::nullopt;
-        return ArrowAtGridPoint(x, y, state.WireLength, *fields[i]);
-    });
 }
 
 void WorkOutArrows(ArrowWalk& walk) {
@@ -254,7 +244,8 @@ void DrawFieldArrows(platform::Canvas& canvas, field::FieldState& state) {
 }
 
 void DrawFieldArrowsSequential(platform::Canvas& canvas, field::FieldState& state) {
-    DrawGridArrows(canvas, state, {});
+    std::size_t visible = 0;
+    WalkGrid(canvas, state, 0, kWholeGrid, visible, [](std::size_t, float, float) { return std::optional<GridArrow>(); });
 }
 
 } // namespace plot

@@ -95,12 +95,6 @@ private:
 // needs: all up to the first point that faults, that one included.
 void WorkOutArrows(ArrowWalk& walk);
 
-// The walk drawing the field given for each point of GridQueries(); a missing
-// entry (past the end, or nullopt) is integrated there with the checked
-// integration, which raises whatever fault that point meets.
-using GridFields = std::vector<std::optional<field::FieldValue>>;
-void DrawGridArrows(platform::Canvas& canvas, field::FieldState& state, const GridFields& fields);
-
 // The same walk integrating each point in turn with the checked integration:
 // the plain form DrawFieldArrows is tested and timed against.
 void DrawFieldArrowsSequential(platform::Canvas& canvas, field::FieldState& state);

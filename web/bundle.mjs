@@ -117,31 +117,25 @@ function zipFolder(folder, zipName, rootName) {
     const data = readFileSync(path);
     const packed = deflateRawSync(data, { level: 9 });
     const nameBytes = Buffer.from(name, 'utf8');
-    const crc = crc32(data);
+    // The fields a local header and its central directory entry share, in
+    // the same order: from "version needed" to the extra field's length (0).
+    const shared = Buffer.alloc(26);
+    shared.writeUInt16LE(20, 0);      // version needed
+    shared.writeUInt16LE(0x0800, 2);  // UTF-8 names
+    shared.writeUInt16LE(8, 4);       // deflated
+    shared.writeUInt16LE(dosTime, 6);
+    shared.writeUInt16LE(dosDate, 8);
+    shared.writeUInt32LE(crc32(data), 10);
+    shared.writeUInt32LE(packed.length, 14);
+    shared.writeUInt32LE(data.length, 18);
+    shared.writeUInt16LE(nameBytes.length, 22);
     const local = Buffer.alloc(30);
     local.writeUInt32LE(0x04034b50, 0);
-    local.writeUInt16LE(20, 4);      // version needed
-    local.writeUInt16LE(0x0800, 6);  // UTF-8 names
-    local.writeUInt16LE(8, 8);       // deflated
-    local.writeUInt16LE(dosTime, 10);
-    local.writeUInt16LE(dosDate, 12);
-    local.writeUInt32LE(crc, 14);
-    local.writeUInt32LE(packed.length, 18);
-    local.writeUInt32LE(data.length, 22);
-    local.writeUInt16LE(nameBytes.length, 26);
-    local.writeUInt16LE(0, 28);
+    shared.copy(local, 4);
     const central = Buffer.alloc(46);
     central.writeUInt32LE(0x02014b50, 0);
-    central.writeUInt16LE(20, 4);    // made by
-    central.writeUInt16LE(20, 6);
-    central.writeUInt16LE(0x0800, 8);
-    central.writeUInt16LE(8, 10);
-    central.writeUInt16LE(dosTime, 12);
-    central.writeUInt16LE(dosDate, 14);
-    central.writeUInt32LE(crc, 16);
-    central.writeUInt32LE(packed.length, 20);
-    central.writeUInt32LE(data.length, 24);
-    central.writeUInt16LE(nameBytes.length, 28);
+    central.writeUInt16LE(20, 4);     // made by
+    shared.copy(central, 6);
     central.writeUInt32LE(offset, 42);
     locals.push(local, nameBytes, packed);
     centrals.push(central, nameBytes);

@@ -101,6 +101,10 @@ EMSCRIPTEN_KEEPALIVE int qv_begin_plot(const char* length, int lengthBytes, cons
     return Report(program->BeginPlot(View(length, lengthBytes), View(density, densityBytes)));
 }
 
+// The rest of a Plot here, every arrow worked out in this module: -1, or
+// the error text's length.
+EMSCRIPTEN_KEEPALIVE int qv_finish_plot_here() { return Report(program->FinishPlotHere()); }
+
 EMSCRIPTEN_KEEPALIVE int qv_grid_size() { return static_cast<int>(program->GridQueries().size()); }
 
 // Grid point i of the Plot under way into the query record: length,

@@ -42,14 +42,17 @@ struct Case {
 // The start-up picture, wires whose arrows take other paths through the
 // drawing (a fractional length; one so long that the arrows are all the same
 // size), a wire without charge, a density so large that the field overflows
-// single precision next to the wire after the rows below it are drawn, and a
-// text that is not a number (the area left blank).
+// single precision next to the wire after the rows below it are drawn (on a
+// short wire, whose arrows the page works out in one place, and on a longer
+// one, whose arrows it hands out to several workers), and a text that is not
+// a number (the area left blank).
 constexpr Case kCases[] = {
     {"default", "4", "2"},
     {"wire_100_5", "100.5", "2"},
     {"wire_1500", "1500", "2"},
     {"zero_density", "4", "0"},
     {"fault_half_way", "4", "1e36"},
+    {"fault_half_way_120", "120", "3e36"},
     {"bad_text", "abc", "2"},
 };
 

@@ -65,6 +65,10 @@ class Core {
     return this.errorOf(this.withTexts([length, density], (a, na, b, nb) => this.m._qv_begin_plot(a, na, b, nb)));
   }
 
+  finishPlotHere() {
+    return this.errorOf(this.m._qv_finish_plot_here());
+  }
+
   gridSize() {
     return this.m._qv_grid_size();
   }

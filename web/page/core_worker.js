@@ -10,8 +10,9 @@ import { Message, CLIENT_WIDTH, CLIENT_HEIGHT } from './protocol.js';
 // Integrand samples worth one message to a field worker: a few
 // milliseconds of work, so that messages cost little beside it.
 const SAMPLES_PER_BATCH = 60000;
-// Grids with fewer samples than this are worked out here at once.
-const SAMPLES_WORTH_SHARING = 40000;
+// Grids with fewer samples than this (every wire up to 100 m) are worked
+// out here at once: a few milliseconds, less than handing them out costs.
+const SAMPLES_WORTH_SHARING = 1000000;
 // How often a Plot under way shows its progress.
 const PICTURE_INTERVAL_MS = 100;
 
@@ -31,16 +32,6 @@ function finishPlot(error, drawn = true) {
   postPicture();
   postMessage({ kind: Message.PLOTTED, error, drawn, arrows: core.arrowsDrawn() });
   runQueued();
-}
-
-// Every arrow here, in walk order, stopping at the first that faults.
-function plotHere(count) {
-  for (let i = 0; i < count; ++i) {
-    const arrow = core.shapeArrow(core.gridQuery(i));
-    core.arriveArrow(i, arrow);
-    if (!arrow) break;
-  }
-  finishPlot(core.drawArrived());
 }
 
 let plotNumber = 0;
@@ -97,7 +88,7 @@ function plotCommand({ length, density }) {
   postPicture();
   const count = core.gridSize();
   const samplesPerPoint = core.samplesPerPoint();
-  if (fieldPorts.length === 0 || count * samplesPerPoint < SAMPLES_WORTH_SHARING) plotHere(count);
+  if (fieldPorts.length === 0 || count * samplesPerPoint < SAMPLES_WORTH_SHARING) finishPlot(core.finishPlotHere());
   else plotShared(count, samplesPerPoint);
 }
 

@@ -187,6 +187,11 @@ function commandEnded(error) {
 function plotCommand() {
   if (!isIdle()) return;
   commandStarted();
+  sendPlot();
+}
+
+// A Plot of the two boxes' texts as they are now.
+function sendPlot() {
   plotted.length = $('Edit1').value;
   plotted.density = $('Edit2').value;
   send({ kind: Message.PLOT, length: plotted.length, density: plotted.density });
@@ -410,9 +415,7 @@ export function start() {
   context.fillRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT);
   $('Edit1').focus();
   startWorkers();
-  plotted.length = $('Edit1').value;
-  plotted.density = $('Edit2').value;
-  send({ kind: Message.PLOT, length: plotted.length, density: plotted.density });
+  sendPlot();
 }
 
 if (!globalThis.QUELVANE_DEFER_START) start();
