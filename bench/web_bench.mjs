@@ -6,24 +6,14 @@
 // Usage: node bench/web_bench.mjs <site folder> [desktop quelvane_bench]
 // (scripts/bench.sh --web builds both and runs this.)
 
-import { execFileSync, spawn } from 'node:child_process';
-import { createRequire } from 'node:module';
-import { dirname, join, resolve } from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { resolve } from 'node:path';
 import process from 'node:process';
-import { createInterface } from 'node:readline';
-import { fileURLToPath } from 'node:url';
 
-const root = join(dirname(fileURLToPath(import.meta.url)), '..');
-const { chromium } = createRequire(join(root, 'web', 'tests', 'package.json'))('playwright-core');
+import { startSession } from '../web/tests/support.mjs';
 
 const site = resolve(process.argv[2] ?? 'build-web/site');
 const desktopBench = process.argv[3];
-
-function serve() {
-  const child = spawn(process.execPath, [join(root, 'web', 'serve.mjs'), site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-  return new Promise((done) =>
-    createInterface({ input: child.stdout }).once('line', (line) => done({ url: line.replace(/^Quelvane: /, ''), child })));
-}
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -92,11 +82,7 @@ function desktopTimes() {
   return times;
 }
 
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  args: process.getuid?.() === 0 ? ['--no-sandbox'] : [],
-});
-const { url, child } = await serve();
+const { url, browser, close } = await startSession(site);
 const rows = [];
 try {
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
@@ -108,8 +94,7 @@ try {
   rows.push({ ...(await measure(page, 'Plot, 6000 m', plotOf('6000'), 1)), desktop: 'ProgramPlot/6000', goal: 10000 });
   rows.push({ ...(await measure(page, 'probe, 6000 m', probeAt(200, 180), 3)), desktop: 'ProgramProbe/6000', goal: null });
 } finally {
-  await browser.close();
-  child.kill();
+  await close();
 }
 
 const desktop = desktopTimes();

@@ -4,46 +4,25 @@
 // Usage: node web/screenshot.mjs <site folder> [output folder]
 // (scripts/web_screenshot.sh builds the site and the test modules first.)
 
-import { spawn } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
 import process from 'node:process';
-import { createInterface } from 'node:readline';
 import { pathToFileURL } from 'node:url';
 
-const require = createRequire(join(import.meta.dirname ?? new URL('.', import.meta.url).pathname, 'tests', 'package.json'));
-const { chromium } = require('playwright-core');
+import { probe, startSession } from './tests/support.mjs';
 
 const site = resolve(process.argv[2] ?? 'build-web/site');
 const out = resolve(process.argv[3] ?? 'docs');
 mkdirSync(out, { recursive: true });
 
-function serve() {
-  const child = spawn(process.execPath, [new URL('serve.mjs', import.meta.url).pathname, site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-  return new Promise((done) => {
-    createInterface({ input: child.stdout }).once('line', (line) => done({ url: line.replace(/^Quelvane: /, ''), child }));
-  });
-}
-
 const idle = (page) => page.waitForFunction(() => document.body.dataset.state === 'idle', null, { timeout: 120000 });
 
-async function press(page, X, Y) {
-  const box = await page.locator('#Shape1').boundingBox();
-  await page.mouse.click(Math.ceil(box.x + X), Math.ceil(box.y + Y));
-  await idle(page);
-}
-
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  args: process.getuid?.() === 0 ? ['--no-sandbox'] : [],
-});
-const { url, child } = await serve();
+const { url, browser, close } = await startSession(site);
 try {
   const page = await browser.newPage({ viewport: { width: 1000, height: 470 } });
   await page.goto(`${url}?length=100.5&density=2`);
   await idle(page);
-  await press(page, 200, 199);
+  await probe(page, 200, 199);
   // The note of Ey, drawn as the browser's tooltip would show it.
   await page.evaluate(() => {
     const label = document.getElementById('Label6');
@@ -60,9 +39,8 @@ try {
   const offline = await browser.newPage({ viewport: { width: 1300, height: 480 } });
   await offline.goto(pathToFileURL(join(site, 'quelvane.html')).href);
   await idle(offline);
-  for (const [X, Y] of [[240, 180], [300, 100], [200, 120], [200, 40]]) await press(offline, X, Y);
+  for (const [X, Y] of [[240, 180], [300, 100], [200, 120], [200, 40]]) await probe(offline, X, Y);
   await offline.screenshot({ path: join(out, 'page-offline.png') });
 } finally {
-  await browser.close();
-  child.kill();
+  await close();
 }

@@ -70,9 +70,11 @@ async function launchBrowser() {
   return chromium.launch({ executablePath, headless: true, args });
 }
 
-// The server and a browser for one test file, stopped after it.
-export async function startSession() {
-  const server = await startServer();
+// The server and a browser for one test file (or for the scripts that take
+// the page's pictures and times), stopped after it. The site is QUELVANE_SITE's
+// unless `folder` names one.
+export async function startSession(folder = siteFolder()) {
+  const server = await startServer(folder);
   let browser;
   try {
     browser = await launchBrowser();
