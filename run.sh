@@ -12,9 +12,8 @@ cd "$(dirname "$0")"
 . scripts/setup.sh
 
 if [ "${1:-}" = "--web" ]; then
-  # emscripten's compiler, Node to run its optimizer and the server, the fonts the page carries.
-  quelvane_apt_install cmake make emscripten node-acorn nodejs fonts-liberation
-  quelvane_build_wasm build-web -DBUILD_TESTING=OFF -DQUELVANE_BUILD_UI=OFF -DQUELVANE_BUILD_BENCH=OFF
+  quelvane_apt_install "${quelvane_web_packages[@]}"
+  quelvane_build_site
   echo "The page is in build-web/site: plain static files that any web server can host."
   exec node web/serve.mjs build-web/site "${2:-8080}"
 fi

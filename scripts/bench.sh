@@ -35,7 +35,7 @@ fi
 
 if [ "${1:-}" = "--web" ]; then
   quelvane_install_web_test_modules
-  quelvane_build_wasm build-web -DBUILD_TESTING=OFF -DQUELVANE_BUILD_UI=OFF -DQUELVANE_BUILD_BENCH=OFF
+  quelvane_build_site
   node bench/web_bench.mjs build-web/site build-release/bench/quelvane_bench
   exit 0
 fi

@@ -19,6 +19,9 @@ quelvane_test_packages=(
 # npm installs the browser tests' driver. Some builds of Node bring their own
 # npm, which Debian's package would clash with: that only where there is none.
 command -v npm >/dev/null 2>&1 || quelvane_test_packages+=(npm)
+# Only for the browser page alone (./run.sh --web): emscripten, Node for its
+# optimizer, the bundler and the server, the fonts the page carries.
+quelvane_web_packages=(cmake make emscripten node-acorn nodejs fonts-liberation)
 # Only for scripts/screenshot.sh: a virtual X server and the picture tools.
 quelvane_screenshot_packages=(xvfb xauth x11-apps imagemagick)
 # Only for scripts/package.sh: cpack's Debian generator runs dpkg-shlibdeps.
@@ -104,6 +107,12 @@ quelvane_build_wasm() {
   NODE_PATH=$modules emcmake cmake -S . -B "$dir" "$@" 2>&1 >/dev/null |
     { grep -v "^configure: " >&2 || true; }
   NODE_PATH=$modules cmake --build "$dir" -j "$(nproc)" | { grep -vE "^\[ *[0-9]+%\]" || true; }
+}
+
+# quelvane_build_site: the browser page alone, into build-web/site (./run.sh
+# --web and the page's picture and timing scripts).
+quelvane_build_site() {
+  quelvane_build_wasm build-web -DBUILD_TESTING=OFF -DQUELVANE_BUILD_UI=OFF -DQUELVANE_BUILD_BENCH=OFF
 }
 
 # quelvane_ctest DIR: every test of a build through ctest, on all cores; only

@@ -6,9 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/setup.sh
-quelvane_apt_install cmake make emscripten node-acorn nodejs fonts-liberation chromium
+quelvane_apt_install "${quelvane_web_packages[@]}" chromium
 command -v npm >/dev/null 2>&1 || quelvane_apt_install npm
 quelvane_install_web_test_modules
-quelvane_build_wasm build-web -DBUILD_TESTING=OFF -DQUELVANE_BUILD_UI=OFF -DQUELVANE_BUILD_BENCH=OFF
+quelvane_build_site
 node web/screenshot.mjs build-web/site "${1:-docs}"
 echo "Saved ${1:-docs}/page.png and ${1:-docs}/page-offline.png"
