@@ -31,7 +31,7 @@ constexpr platform::Color kWindowColour = 0xEFEFEF;
 std::unique_ptr<app::Program> program;
 std::string text;                      // the last text handed out
 std::vector<std::uint8_t> rgba;        // the picture as the canvas takes it
-std::optional<app::ProbeResult> probe; // the last probe's answer
+std::vector<std::string> probeTexts;   // the last good probe's, qv_probe_text
 
 // One grid arrow as the workers pass it: the stored field, then the glyph.
 struct ArrowRecord {
@@ -147,49 +147,30 @@ EMSCRIPTEN_KEEPALIVE int qv_plot_running() { return program->PlotRunning() ? 1 :
 EMSCRIPTEN_KEEPALIVE int qv_arrows_drawn() { return static_cast<int>(program->ArrowsDrawn()); }
 EMSCRIPTEN_KEEPALIVE int qv_samples_per_point() { return field::IntervalsFor(program->Field().WireLength) + 1; }
 
-// A press at (X, Y) in Shape1: -1 when the readouts are ready (qv_readout),
-// else the error text's length.
+// A press at (X, Y) in Shape1: -1 when it succeeded (its texts through
+// qv_probe_text), else the error text's length.
 EMSCRIPTEN_KEEPALIVE int qv_probe(int X, int Y) {
-    probe = program->Probe(X, Y);
-    return Report(probe->error);
-}
-
-// Readout k of the last probe into qv_text: x, y, Ex, Ey, E. Returns its length.
-EMSCRIPTEN_KEEPALIVE int qv_readout(int k) {
-    if (!probe || !probe->readouts)
-        return HandOut("");
-    const app::Readouts& r = *probe->readouts;
-    const std::string* const texts[] = {&r.x, &r.y, &r.ex, &r.ey, &r.e};
-    return HandOut(k >= 0 && k < 5 ? *texts[k] : std::string());
-}
-
-} // extern "C"
-
-extern "C" {
-
-// The note beside field readout k of the last probe (Ex, Ey, E) into qv_text:
-// how far the shown value lies from the exact field.
-EMSCRIPTEN_KEEPALIVE int qv_note(int k) {
-    if (!probe || !probe->exact)
-        return HandOut("");
-    const app::ExactComparison& c = *probe->exact;
-    const app::ExactReadout* const notes[] = {&c.ex, &c.ey, &c.e};
-    return HandOut(k >= 0 && k < 3 ? notes[k]->tooltip : std::string());
-}
-
-// The rest of the last probe's row in the readings table into qv_text: the
-// distance to the wire, the exact E (empty on the wire), and the texts of
-// the wire's length and density the probe used.
-EMSCRIPTEN_KEEPALIVE int qv_reading(int k) {
-    if (!probe || !probe->exact)
-        return HandOut("");
-    switch (k) {
-    case 0: return HandOut(probe->exact->distanceText);
-    case 1: return HandOut(probe->exact->e.text);
-    case 2: return HandOut(program->Wire().length);
-    case 3: return HandOut(program->Wire().density);
-    default: return HandOut("");
+    const app::ProbeResult result = program->Probe(X, Y);
+    probeTexts.clear();
+    if (result.readouts && result.exact) {
+        const app::Readouts& r = *result.readouts;
+        const app::ExactComparison& c = *result.exact;
+        const app::WireTexts& wire = program->Wire();
+        probeTexts = {r.x, r.y, r.ex, r.ey, r.e,
+                      c.ex.tooltip, c.ey.tooltip, c.e.tooltip,
+                      c.distanceText, c.e.text, wire.length, wire.density};
     }
+    return Report(result.error);
+}
+
+// Text k of the last good probe into qv_text; returns its length. In order:
+// the readouts x, y, Ex, Ey, E; the notes beside Ex, Ey, E (how far each lies
+// from the exact field); the rest of its row in the readings table: the
+// distance to the wire, the exact E (empty on the wire), the texts of the
+// wire's length and density it used.
+EMSCRIPTEN_KEEPALIVE int qv_probe_text(int k) {
+    return HandOut(k >= 0 && static_cast<std::size_t>(k) < probeTexts.size() ? probeTexts[static_cast<std::size_t>(k)]
+                                                                              : std::string());
 }
 
 } // extern "C"

@@ -122,13 +122,12 @@ class Core {
   probe(X, Y) {
     const error = this.errorOf(this.m._qv_probe(X, Y));
     if (error !== null) return { readouts: null, notes: null, error };
-    const readout = (k) => this.text(this.m._qv_readout(k));
-    const note = (k) => this.text(this.m._qv_note(k));
-    const reading = (k) => this.text(this.m._qv_reading(k));
+    const [x, y, ex, ey, e, noteEx, noteEy, noteE, distance, exactE, length, density] =
+      Array.from({ length: 12 }, (_, k) => this.text(this.m._qv_probe_text(k)));
     return {
-      readouts: { x: readout(0), y: readout(1), ex: readout(2), ey: readout(3), e: readout(4) },
-      notes: { ex: note(0), ey: note(1), e: note(2) },
-      reading: { distance: reading(0), exactE: reading(1), length: reading(2), density: reading(3) },
+      readouts: { x, y, ex, ey, e },
+      notes: { ex: noteEx, ey: noteEy, e: noteE },
+      reading: { distance, exactE, length, density },
       error: null,
     };
   }
