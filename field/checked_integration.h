@@ -33,11 +33,11 @@ float Simpson(const FieldState& state, float a, float b) {
     const float h = StoreSingle((Extended(b) - a) / n);
     const float fa = StoreSingle(Integrand(state, a));
     float sum = StoreSingle(Integrand(state, b) + fa);
-    for (int i = 1; i < n; ++i) {
+    WalkInteriorSamples(n, [&](int i, int weight) {
         const float s = StoreSingle(Extended(i) * h + a);
-        const int weight = (i % 2 != 0) ? 4 : 2;
         sum = StoreSingle(Integrand(state, s) * weight + sum);
-    }
+        return true;
+    });
     return StoreSingle((Extended(sum) * h) * kThird);
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "field/field_math.h"
+
 namespace field {
 namespace {
-
-constexpr double kCoulombConstant = 9.0e9;
 
 // sqrt(u^2 + v^2) scaled by the larger magnitude, so that neither square
 // overflows nor underflows. Built from correctly rounded operations only

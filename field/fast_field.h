@@ -2,7 +2,9 @@
 // The field at one point in a single pass over the wire, without touching
 // a field record, so that many points can be computed at once on several threads.
 
+#include <cstddef>
 #include <optional>
+#include <span>
 
 #include "field/field_state.h"
 
@@ -28,5 +30,22 @@ FieldQuery QueryFrom(const FieldState& state);
 // samples; no fault is tested inside the loop, because every fault leaves a
 // NaN or an infinity in a running sum that no later term can remove.
 std::optional<FieldValue> FastField(const FieldQuery& query) noexcept;
+
+// FastField of every query into fields[i], several points side by side
+// where they share a wire.
+void FastFields(std::span<const FieldQuery> queries, std::span<std::optional<FieldValue>> fields) noexcept;
+
+// How many points FastFields works out side by side: batches of a multiple
+// of it leave no lane idle.
+std::size_t FastFieldLanes();
+
+// Integrand samples below which work is done on one thread: a Plot or a
+// probe with fewer samples in all finishes on the calling thread before a
+// team of threads would have started (measured with bench/, the crossing
+// point on a quiet machine), and a busy core cannot hold it up.
+inline constexpr std::size_t kSamplesWorthSharing = 1'000'000;
+
+// Whether the fields of these points are worth sharing among threads.
+bool WorthSharing(std::span<const FieldQuery> queries);
 
 } // namespace field

@@ -9,8 +9,9 @@ namespace field {
 
 using platform::Extended;
 
-// Coulomb's constant, exact in every format.
-inline constexpr Extended kCoulomb{9.0e9};
+// Coulomb's constant, 9e9: 25 significant bits, exact in every format.
+inline constexpr double kCoulombConstant = 9.0e9;
+inline constexpr Extended kCoulomb{kCoulombConstant};
 // The extended number nearest one third (significand 0xAAAAAAAAAAAAAAAB).
 inline constexpr Extended kThird = Extended(1) / Extended(3);
 
@@ -25,6 +26,24 @@ inline int IntervalsFor(float wireLength) {
     if (wireLength > 5000.0f)
         n = 500000;
     return n;
+}
+
+// The composite Simpson rule's weight of interior sample i: 4 where i is
+// odd, 2 where it is even.
+constexpr int SimpsonWeight(int i) { return i % 2 != 0 ? 4 : 2; }
+
+// The interior samples i = from .. n - 1 of the composite Simpson rule in
+// increasing order: `visit(i, SimpsonWeight(i))` for each, until one returns
+// false; returns whether all of them returned true. Every integration walks
+// its samples through here; the one over the end samples and the last
+// product are the caller's. (Forced inline: the vector kernels compile it
+// for their own instruction sets.)
+template <typename Visit>
+[[gnu::always_inline]] inline bool WalkInteriorSamples(int n, Visit&& visit, int from = 1) {
+    for (int i = from; i < n; ++i)
+        if (!visit(i, SimpsonWeight(i)))
+            return false;
+    return true;
 }
 
 // A power with exponent 1.5 of a double base, in extended precision.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -223,16 +224,36 @@ void ArrowWalk::DrawArrived(platform::Canvas& canvas, field::FieldState& state) 
     drawn_ = to;
 }
 
+std::size_t ShapeGridArrows(std::span<const field::FieldQuery> queries, std::span<std::optional<GridArrow>> arrows) {
+    std::vector<std::optional<field::FieldValue>> fields(queries.size());
+    field::FastFields(queries, fields);
+    for (std::size_t i = 0; i < queries.size(); ++i) {
+        arrows[i] = ShapeGridArrow(queries[i], fields[i]);
+        if (!arrows[i])
+            return i;
+    }
+    return queries.size();
+}
+
 void WorkOutArrows(ArrowWalk& walk) {
-    // Points after the first faulting one are not needed: the walk stops there.
+    // Points go out in batches as wide as the lanes that work their fields
+    // out side by side.
     const std::vector<field::FieldQuery>& queries = walk.Queries();
+    const std::size_t batch = field::FastFieldLanes();
     std::vector<std::optional<GridArrow>> arrows(queries.size());
-    const std::size_t firstFault = platform::ParallelInOrder(queries.size(), [&](std::size_t i) {
-        arrows[i] = ShapeGridArrow(queries[i], field::FastField(queries[i]));
-        return arrows[i].has_value();
-    });
-    for (std::size_t i = 0; i <= firstFault && i < queries.size(); ++i)
+    platform::ParallelInOrder(
+        (queries.size() + batch - 1) / batch,
+        [&](std::size_t b) {
+            const std::size_t from = b * batch, count = std::min(batch, queries.size() - from);
+            return ShapeGridArrows({queries.data() + from, count}, {arrows.data() + from, count}) == count;
+        },
+        field::WorthSharing(queries));
+    // Points after the first faulting one are not needed: the walk stops there.
+    for (std::size_t i = 0; i < queries.size(); ++i) {
         walk.Arrive(i, arrows[i]);
+        if (!arrows[i])
+            break;
+    }
 }
 
 void DrawFieldArrows(platform::Canvas& canvas, field::FieldState& state) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "field/fast_field.h"
@@ -65,6 +66,11 @@ struct GridArrow {
 // arrows out ahead of the walk.
 std::optional<GridArrow> ShapeGridArrow(const field::FieldQuery& query, const std::optional<field::FieldValue>& field);
 
+// The arrows of consecutive grid points, their fields worked out side by side
+// (field::FastFields): arrows[i] for each point up to the first where the
+// walk faults, which gets nullopt. Returns how many points have an arrow.
+std::size_t ShapeGridArrows(std::span<const field::FieldQuery> queries, std::span<std::optional<GridArrow>> arrows);
+
 // The walk in stages, for arrows worked out elsewhere and arriving in any
 // order: each DrawArrived() draws every arrow whose turn has come, strictly
 // in walk order, and stops at the first point whose arrow has not arrived.
@@ -91,8 +97,9 @@ private:
     std::size_t visible_ = 0;
 };
 
-// Works out every point's arrow on all cores and hands the walk those it
-// needs: all up to the first point that faults, that one included.
+// Works out every point's arrow, on all cores where the work is worth
+// sharing (field::WorthSharing), and hands the walk those it needs: all up to
+// the first point that faults, that one included.
 void WorkOutArrows(ArrowWalk& walk);
 
 // The same walk integrating each point in turn with the checked integration:

@@ -1,9 +1,12 @@
 // The double kernel against the extended one, which is the x87 unit in
 // native builds and the software type elsewhere: sample by sample over
-// millions of random samples (both sums to the bit, and where the sums stop
-// being finite), its error bound against the x87's own values, and whole
-// fields over every interval count, with its bound loosened too so that the
-// hand-over between the kernels runs thousands of times.
+// millions of random samples, one at a time and in every lane of the vector
+// forms (both sums to the bit, and where the sums stop being finite), step by
+// step along whole walks at points where a rounding boundary lies within the
+// x87's error, its error bound against the x87's own values, and whole
+// fields over every interval count in each vector kernel this processor runs,
+// with the bound loosened too so that the hand-over between the kernels runs
+// thousands of times.
 // QUELVANE_KERNEL_SAMPLES sets the random samples per test (default two
 // million); QUELVANE_KERNEL_SEED varies them.
 #include <gtest/gtest.h>
@@ -12,12 +15,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "field/fast_field.h"
 #include "field/fast_field_kernels.h"
+#include "field/lanes.h"
+#include "field/vector_kernels.h"
 #include "platform/extended.h"
 #include "support/fast_field_check.h"
 #include "support/splitmix.h"
@@ -27,6 +34,8 @@ namespace {
 using field::FieldQuery;
 using field::FieldValue;
 using field::fast_field_kernels::DoubleKernel;
+using field::fast_field_kernels::DoubleKernelAccepts;
+using field::fast_field_kernels::DoubleLanes;
 using field::fast_field_kernels::ExtendedKernel;
 using field::fast_field_kernels::Sums;
 using field::fast_field_kernels::Wire;
@@ -185,12 +194,20 @@ struct KernelSample {
 KernelSample RandomKernelSample(Random& r) {
     for (;;) {
         const FieldQuery q = RandomQuery(r);
-        if (!DoubleKernel::Accepts(q))
+        if (!DoubleKernelAccepts(q))
             continue;
         int w = 4;
         const float s = RandomSample(r, q, Wire(q.wireLength), w);
         return {q, s, w};
     }
+}
+
+// Sums to start a random sample's step from: around the size of its
+// weighted term (RandomSum), finite, as the lanes only ever take.
+Sums FiniteRandomSums(Random& r, const KernelSample& sample) {
+    const DoubleKernel::Estimate term = DoubleKernel(sample.q).At(sample.s, sample.w, Sums{0, 0});
+    const auto finite = [](float sum) { return __builtin_isfinite(sum) ? sum : 0.0f; };
+    return {finite(RandomSum(r, term.tx)), finite(RandomSum(r, term.ty))};
 }
 
 TEST(FastFieldKernels, DoubleSamplesAreTheExtendedOnes) {
@@ -209,9 +226,71 @@ TEST(FastFieldKernels, DoubleSamplesAreTheExtendedOnes) {
     }
 }
 
+// samples[0 .. N-1] side by side, each lane with its own query, sample and
+// sums, as DoubleLanes takes and settles a step: every lane's sums those of
+// the extended steps, and a lane ends exactly where they stop being finite.
+template <int N, int kBoundBits>
+::testing::AssertionResult LanesAgree(const KernelSample* samples, const Sums* start) {
+    using L = field::lanes::Lanes<N>;
+    using Lanes = DoubleLanes<L>;
+    FieldQuery queries[N];
+    typename L::Doubles s, w;
+    typename Lanes::LaneSums sums;
+    for (int k = 0; k < N; ++k) {
+        queries[k] = samples[k].q;
+        s[k] = samples[k].s;
+        w[k] = samples[k].w;
+        sums.x[k] = start[k].x;
+        sums.y[k] = start[k].y;
+    }
+    Lanes lanes(queries);
+    typename Lanes::Step step = lanes.template Take<kBoundBits>(s, w, sums);
+    bool ended[N] = {};
+    lanes.Settle(s, w, sums, step, ended);
+    for (int k = 0; k < N; ++k) {
+        Sums extended = start[k];
+        ExtendedKernel(queries[k]).Add(samples[k].s, samples[k].w, extended);
+        const bool finite = field::fast_field_kernels::AreFinite(extended);
+        if (ended[k] == finite)
+            return ::testing::AssertionFailure() << Describe(queries[k], samples[k].s, samples[k].w, start[k])
+                                                 << ": lane " << k << " of " << N << (ended[k] ? " ends" : " goes on");
+        if (finite && (!SameFloat(extended.x, static_cast<float>(step.next.x[k])) ||
+                       !SameFloat(extended.y, static_cast<float>(step.next.y[k]))))
+            return ::testing::AssertionFailure() << Describe(queries[k], samples[k].s, samples[k].w, start[k])
+                                                 << ": lane " << k << " of " << N << ", extended " << std::hexfloat
+                                                 << extended.x << "," << extended.y << ", lanes " << step.next.x[k]
+                                                 << "," << step.next.y[k];
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The lanes, two and four wide (every vector kernel's width), each lane with
+// a random sample of its own, so that every kind of sample comes in every
+// lane position; with the loosened bound too, so that lanes of one step both
+// take and hand over.
+TEST(FastFieldKernels, LaneSamplesAreTheExtendedOnes) {
+    Random r(4);
+    const std::uint64_t count = SampleCount() / 4;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        KernelSample samples[4];
+        Sums sums[4];
+        for (int k = 0; k < 4; ++k) {
+            samples[k] = RandomKernelSample(r);
+            sums[k] = FiniteRandomSums(r, samples[k]);
+        }
+        ASSERT_TRUE((LanesAgree<4, 46>(samples, sums)));
+        ASSERT_TRUE((LanesAgree<2, 46>(samples + 2 * (i % 2), sums + 2 * (i % 2))));
+        if (i % 4 == 0) {
+            ASSERT_TRUE((LanesAgree<4, 26>(samples, sums)));
+        }
+    }
+}
+
 // The analysis puts the two integrands within 18.1u of ours (u = 2^-53), and
-// the x87's 64-bit sum within 18.2u w|f| + 1.01u|t| of t, under 0.29 of the
-// bound the kernel uses; both held here sample by sample.
+// the x87's 64-bit sum within 18.2u w|f| + 1.01u|t| of t: under 18.2 / 128
+// (0.1422) of the bound 2^-46 w|f| + 2^-50 |t| (128u w|f| + 8u |t|) the
+// kernel uses. Both held here sample by sample, and the zero terms the kernel
+// takes without a bound: the x87's sum is then t itself.
 TEST(FastFieldKernels, TheBoundHoldsTheX87SumWithItsMargin) {
     Random r(2);
     const std::uint64_t count = SampleCount() / 2;
@@ -229,32 +308,85 @@ TEST(FastFieldKernels, TheBoundHoldsTheX87SumWithItsMargin) {
         for (int c = 0; c < 2; ++c) {
             if (!integrands[c].IsFinite())
                 continue;  // a zero distance: left to the extended kernel
-            if (ours[c] == 0) {
-                ASSERT_TRUE(integrands[c].IsZero()) << Describe(q, s, w, sums);
-            } else {
-                const double error =
-                    __builtin_fabs((integrands[c] - Extended(ours[c])).ToDouble() / ours[c]) * 0x1p53;
-                ASSERT_LT(error, 18.1) << Describe(q, s, w, sums) << " component " << c;
-                if (error > largestIntegrandError)
-                    largestIntegrandError = error;
-            }
             if (!x87[c].IsFinite())
                 continue;  // left to the extended kernel
             ASSERT_TRUE(__builtin_isfinite(t[c])) << Describe(q, s, w, sums);
-            if (bound[c] == 0) {
-                // Zero terms on a zero sum: t is the exact sum, signed alike.
-                ASSERT_TRUE(x87[c].IsZero() && t[c] == 0 && x87[c].SignBit() == __builtin_signbit(t[c]))
+            if (ours[c] == 0) {
+                ASSERT_TRUE(integrands[c].IsZero()) << Describe(q, s, w, sums);
+                ASSERT_TRUE(x87[c] == Extended(t[c]) && x87[c].SignBit() == __builtin_signbit(t[c]))
                     << Describe(q, s, w, sums);
                 continue;
             }
+            const double error = __builtin_fabs((integrands[c] - Extended(ours[c])).ToDouble() / ours[c]) * 0x1p53;
+            ASSERT_LT(error, 18.1) << Describe(q, s, w, sums) << " component " << c;
+            if (error > largestIntegrandError)
+                largestIntegrandError = error;
             const double share = __builtin_fabs((x87[c] - Extended(t[c])).ToDouble()) / bound[c];
-            ASSERT_LT(share, 0.29) << Describe(q, s, w, sums) << " component " << c;
+            ASSERT_LT(share, 0.1423) << Describe(q, s, w, sums) << " component " << c;
             if (share > largestShare)
                 largestShare = share;
         }
     }
     RecordProperty("largest_share_of_bound", std::to_string(largestShare));
     RecordProperty("largest_integrand_error_in_units_of_2^-53", std::to_string(largestIntegrandError));
+}
+
+// Points whose walks bring a step's sum to a rounding boundary of single
+// precision with the x87's sum on its other side. Along them each step is
+// held to the extended one, not only the field at the end: a kernel that
+// takes one such step wrongly may still end on the same field.
+//   1000.5 m, 3.7e-12 C/m at (-6.7, 1.25): at step 11305 the x-sum's t is
+//   0x1.196447p-7, half-way between the floats 0x1.196446p-7 and
+//   0x1.196448p-7, and the x87's sum lies 2^-63 below it: its float is the
+//   lower one, t's (ties to even) the upper. (A confirmation by rounding
+//   t -/+ bound to single, as the kernel once made, takes the upper one for
+//   any bound under half a unit of t: 2^-60 there.)
+const FieldQuery kStressedPoints[] = {
+    {0x1.f44p+9f, 0x1.0531fap-38f, -0x1.acccccp+2f, 0x1.4p+0f},
+};
+
+// Walks q step by step in the extended kernel; from the sums of each of its
+// steps the double kernel, one sample at a time and in each lane of four,
+// must take the same next sums.
+template <int kBoundBits>
+::testing::AssertionResult StepsAgree(const FieldQuery& q) {
+    using L = field::lanes::Lanes<4>;
+    using Lanes = DoubleLanes<L>;
+    const Wire wire(q.wireLength);
+    const ExtendedKernel extended(q);
+    const DoubleKernel one(q);
+    const FieldQuery same[4] = {q, q, q, q};
+    Lanes lanes(same);
+    Sums sums = extended.Start(wire.a, wire.b);
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
+    field::WalkInteriorSamples(wire.n, [&](int i, int w) {
+        const float s = field::fast_field_kernels::SampleInDouble(i, wire.h, wire.a);
+        Sums expected = sums, single = sums;
+        extended.Add(s, w, expected);
+        one.Add<kBoundBits>(s, w, single);
+        const typename Lanes::LaneSums start{L::Splat(sums.x), L::Splat(sums.y)};
+        typename Lanes::Step step = lanes.template Take<kBoundBits>(L::Splat(s), L::Splat(w), start);
+        bool ended[4] = {};
+        lanes.Settle(L::Splat(s), L::Splat(w), start, step, ended);
+        bool same = SameFloat(expected.x, single.x) && SameFloat(expected.y, single.y);
+        for (int k = 0; k < 4; ++k)
+            same = same && SameFloat(expected.x, static_cast<float>(step.next.x[k])) &&
+                   SameFloat(expected.y, static_cast<float>(step.next.y[k]));
+        if (!same) {
+            result = ::testing::AssertionFailure() << Describe(q, s, w, sums) << ": step " << i << ", extended "
+                                                   << std::hexfloat << expected.x << "," << expected.y
+                                                   << ", double " << single.x << "," << single.y;
+            return false;
+        }
+        sums = expected;
+        return field::fast_field_kernels::AreFinite(sums);
+    });
+    return result;
+}
+
+TEST(FastFieldKernels, StepsAtStressedPointsAreTheExtendedOnes) {
+    for (const FieldQuery& q : kStressedPoints)
+        EXPECT_TRUE(StepsAgree<46>(q));
 }
 
 // Sample positions in doubles are the extended ones for every sample of
@@ -289,10 +421,17 @@ TEST(FastFieldKernels, SamplesInDoubleAreTheExtendedSamples) {
 
 // Whole fields: the grid's whole metres and the probe's lattice, on the
 // wire's line and beside it, over every wire above with the densities in
-// turn. A long wire costs the extended kernel a fraction of a second in
-// WebAssembly, so the longer the wire the fewer its points; the loosened
-// bound runs on the short ones.
+// turn; one sample at a time, and in each vector kernel this processor runs
+// both one point's samples side by side and the wire's points side by side,
+// every point in every lane position. A long wire costs the extended kernel a
+// fraction of a second in WebAssembly, so the longer the wire the fewer its
+// points; the loosened bound runs on the short ones.
 TEST(FastFieldKernels, WholeFieldsAreTheExtendedOnes) {
+    using field::fast_field_kernels::FieldInDouble;
+    using field::fast_field_kernels::FieldInExtended;
+    using field::fast_field_kernels::LooseVectorKernels;
+    using field::fast_field_kernels::VectorKernel;
+    using field::fast_field_kernels::VectorKernels;
     Random r(3);
     const auto coordinate = [&r](bool lattice) {
         return lattice ? Lattice(static_cast<int>(r.Below(401)) - 200)
@@ -301,16 +440,44 @@ TEST(FastFieldKernels, WholeFieldsAreTheExtendedOnes) {
     int first = 0;
     for (float length : kLengths) {
         const int n = field::IntervalsFor(length);
-        const int queries = n <= 300 ? 96 : n <= 5000 ? 24 : n <= 50000 ? 4 : 1;
-        for (int k = 0; k < queries; ++k) {
+        const int count = n <= 300 ? 96 : n <= 5000 ? 24 : n <= 50000 ? 4 : 1;
+        std::vector<FieldQuery> queries;
+        std::vector<std::optional<FieldValue>> extended;
+        for (int k = 0; k < count; ++k) {
             const bool lattice = r.Coin();
             const float y = k % 4 == 0 ? (r.Coin() ? 0.0f : -0.0f) : coordinate(lattice);
-            const FieldQuery q{length, kDensities[(first + k) % std::size(kDensities)], coordinate(lattice), y};
-            const std::optional<FieldValue> extended = field::fast_field_kernels::FieldInExtended(q);
-            ASSERT_TRUE(SameField(q, field::fast_field_kernels::FieldInDouble(q), extended));
-            if (n <= 300) {
-                ASSERT_TRUE(SameField(q, field::fast_field_kernels::FieldInDouble<26>(q), extended));
-            }
+            queries.push_back({length, kDensities[(first + k) % std::size(kDensities)], coordinate(lattice), y});
+            extended.push_back(FieldInExtended(queries.back()));
+        }
+        // Each query alone, and in every lane position of runs of the
+        // wire's points, taken in turn from each lane's start.
+        const auto holdsEveryPoint = [&](const VectorKernel& kernel, const char* bound) {
+            for (std::size_t k = 0; k < queries.size(); ++k)
+                ASSERT_TRUE(SameField(queries[k], kernel.field(queries[k]), extended[k])) << kernel.name << bound;
+            const std::size_t lanes = static_cast<std::size_t>(kernel.lanes);
+            for (std::size_t shift = 0; shift < lanes; ++shift)
+                for (std::size_t from = shift; from < queries.size() + shift; from += lanes) {
+                    std::vector<FieldQuery> run;
+                    for (std::size_t k = 0; k < lanes; ++k)
+                        run.push_back(queries[(from + k) % queries.size()]);
+                    std::vector<std::optional<FieldValue>> fields(lanes);
+                    kernel.fields(run.data(), fields.data());
+                    for (std::size_t k = 0; k < lanes; ++k) {
+                        const std::size_t index = (from + k) % queries.size();
+                        ASSERT_TRUE(SameField(queries[index], fields[k], extended[index]))
+                            << kernel.name << bound << ", lane " << k;
+                    }
+                }
+        };
+        for (std::size_t k = 0; k < queries.size(); ++k)
+            ASSERT_TRUE(SameField(queries[k], FieldInDouble(queries[k]), extended[k]));
+        for (const VectorKernel& kernel : VectorKernels())
+            holdsEveryPoint(kernel, "");
+        if (n <= 300) {
+            for (std::size_t k = 0; k < queries.size(); ++k)
+                ASSERT_TRUE(SameField(queries[k], FieldInDouble<26>(queries[k]), extended[k]));
+            for (const VectorKernel& kernel : LooseVectorKernels())
+                holdsEveryPoint(kernel, ", loosened");
         }
         first += 5;
     }

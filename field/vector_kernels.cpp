@@ -1,0 +1,94 @@
+#include "field/vector_kernels.h"
+
+#include "field/fast_field_kernels.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace field::fast_field_kernels {
+namespace {
+
+// Each variant is flattened: the lanes' templates are inlined into it and
+// compiled for its instruction set, while the rare extended steps stay out
+// of line, compiled for the baseline.
+
+// Samples a block of the grid's lanes adds before its steps are confirmed.
+constexpr int kGridBlock = 8;
+// The bound of the tests' variants: about a quarter of the samples go to the
+// extended steps.
+constexpr int kLooseBoundBits = 26;
+
+#if defined(__x86_64__)
+#pragma GCC push_options
+#pragma GCC target("avx2")
+// Four lanes in AVX2's registers. GCC's own forms of these operations take
+// the lanes apart (in GCC 12); its intrinsics do not. Not forced inline: the
+// lanes' templates reach them only inside the AVX2 functions below.
+struct Avx2Lanes : lanes::Lanes<4> {
+    static Doubles RoundToSingle(Doubles v) { return _mm256_cvtps_pd(_mm256_cvtpd_ps(v)); }
+    static bool All(Wide mask) { return _mm256_movemask_pd(reinterpret_cast<__m256d>(mask)) == 0xF; }
+};
+
+template <int kBoundBits>
+[[gnu::flatten, gnu::target("avx2")]] std::optional<FieldValue> FieldAvx2(const FieldQuery& query) {
+    return FieldInBlocks<Avx2Lanes, kBoundBits>(query);
+}
+template <int kBoundBits>
+[[gnu::flatten, gnu::target("avx2")]] void FieldsAvx2(const FieldQuery* queries, std::optional<FieldValue>* values) {
+    FieldsInLanes<Avx2Lanes, kGridBlock, kBoundBits>(queries, values);
+}
+#pragma GCC pop_options
+#endif
+
+// What every processor of this build's kind runs: SSE2 on x86-64, SIMD128 in
+// a WebAssembly module built with it, the lanes one after another elsewhere.
+#if defined(__x86_64__)
+constexpr const char* kBaseline = "SSE2";
+#elif defined(__wasm_simd128__)
+constexpr const char* kBaseline = "SIMD128";
+#else
+constexpr const char* kBaseline = "scalar";
+#endif
+using BaselineLanes = lanes::Lanes<2>;
+
+template <int kBoundBits>
+[[gnu::flatten]] std::optional<FieldValue> FieldBaseline(const FieldQuery& query) {
+    return FieldInBlocks<BaselineLanes, kBoundBits>(query);
+}
+template <int kBoundBits>
+[[gnu::flatten]] void FieldsBaseline(const FieldQuery* queries, std::optional<FieldValue>* values) {
+    FieldsInLanes<BaselineLanes, kGridBlock, kBoundBits>(queries, values);
+}
+
+struct Variants {
+    VectorKernel kernels[2];
+    std::size_t count = 0;
+
+    void Add(const VectorKernel& kernel) { kernels[count++] = kernel; }
+};
+
+template <int kBoundBits>
+Variants RunnableVariants() {
+    Variants variants;
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("avx2"))
+        variants.Add({"AVX2", Avx2Lanes::kCount, FieldAvx2<kBoundBits>, FieldsAvx2<kBoundBits>});
+#endif
+    variants.Add({kBaseline, BaselineLanes::kCount, FieldBaseline<kBoundBits>, FieldsBaseline<kBoundBits>});
+    return variants;
+}
+
+} // namespace
+
+std::span<const VectorKernel> VectorKernels() {
+    static const Variants variants = RunnableVariants<kBoundExponent>();
+    return {variants.kernels, variants.count};
+}
+
+std::span<const VectorKernel> LooseVectorKernels() {
+    static const Variants variants = RunnableVariants<kLooseBoundBits>();
+    return {variants.kernels, variants.count};
+}
+
+} // namespace field::fast_field_kernels
