@@ -4,12 +4,16 @@
 // prints the ratios.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "field/checked_integration.h"
 #include "field/fast_field.h"
 #include "field/integration.h"
 #include "support/recording_canvas.h"
+#include "platform/parallel.h"
 #include "plot/plot.h"
 
 namespace {
@@ -77,8 +81,40 @@ void InnerLoop(benchmark::State& state) {
         static_cast<double>(state.iterations()) * 500001, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The work of a Plot's arrows below and above field::kSamplesWorthSharing:
+// the first `points` grid points of a wire, their fields in batches as wide
+// as the lanes, on the calling thread (0) or on every core (1). The crossing
+// point on a quiet machine is where the rule puts the threshold.
+void GridSharing(benchmark::State& state) {
+    const auto length = static_cast<float>(state.range(0));
+    const auto points = static_cast<std::size_t>(state.range(1));
+    const bool shared = state.range(2) != 0;
+    std::vector<field::FieldQuery> queries = plot::GridQueries(Wire(length));
+    queries.resize(std::min(points, queries.size()));
+    const std::size_t batch = field::FastFieldLanes();
+    std::vector<std::optional<field::FieldValue>> fields(queries.size());
+    for (auto _ : state) {
+        platform::ParallelInOrder(
+            (queries.size() + batch - 1) / batch,
+            [&](std::size_t b) {
+                const std::size_t from = b * batch, count = std::min(batch, queries.size() - from);
+                field::FastFields({queries.data() + from, count}, {fields.data() + from, count});
+                return true;
+            },
+            shared);
+        benchmark::DoNotOptimize(fields.data());
+    }
+    state.counters["samples"] = static_cast<double>(queries.size() * (field::IntervalsFor(length) + 1));
+}
+
 } // namespace
 
+BENCHMARK(GridSharing)
+    ->ArgsProduct({{4}, {32, 128, 436}, {0, 1}})
+    ->ArgsProduct({{120}, {8, 16, 32, 64, 128, 436}, {0, 1}})
+    ->ArgsProduct({{2000}, {4, 8, 16}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 BENCHMARK(InnerLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(ProbeFast)->Arg(4)->Arg(120)->Arg(2000)->Arg(6000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ProbeBaseline)->Arg(4)->Arg(120)->Arg(2000)->Arg(6000)->Unit(benchmark::kMicrosecond);

@@ -4,16 +4,18 @@
 // from answering while the longest Plot ran (it should stay near a frame).
 //
 // Usage: node bench/web_bench.mjs <site folder> [desktop quelvane_bench]
-// (scripts/bench.sh --web builds both and runs this.)
+// [what the machine is doing, for the heading] (scripts/bench.sh --web
+// builds both and runs this on a quiet machine and beside a busy core).
 
-import { execFileSync } from 'node:child_process';
 import { resolve } from 'node:path';
 import process from 'node:process';
 
 import { startSession } from '../web/tests/support.mjs';
+import { runBenchmarks } from './benchmark_json.mjs';
 
 const site = resolve(process.argv[2] ?? 'build-web/site');
 const desktopBench = process.argv[3];
+const condition = process.argv[4] ?? 'quiet';
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -64,22 +66,8 @@ async function measure(page, what, start, repeats) {
 }
 
 function desktopTimes() {
-  if (!desktopBench) return {};
-  const csv = execFileSync(desktopBench, ['--benchmark_filter=Program', '--benchmark_format=csv'], {
-    encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'],
-  });
-  const times = {};
-  for (const line of csv.split('\n')) {
-    const cells = line.split(',');
-    const name = cells[0]?.replaceAll('"', '');
-    if (!name?.startsWith('Program')) continue;
-    const [kind, arg] = name.split('/');
-    const realTime = Number(cells[2]);
-    const unit = cells[4];
-    const ms = unit === 'us' ? realTime / 1000 : unit === 'ns' ? realTime / 1e6 : realTime;
-    times[`${kind}/${arg}`] = ms;
-  }
-  return times;
+  if (!desktopBench) return new Map();
+  return runBenchmarks(desktopBench, ['--benchmark_filter=Program']);
 }
 
 const { url, browser, close } = await startSession(site);
@@ -91,18 +79,20 @@ try {
   rows.push({ ...(await measure(page, 'Plot, 4 m (the default)', plotOf('4'), 9)), desktop: 'ProgramPlot/4', goal: 20 });
   rows.push({ ...(await measure(page, 'probe, 4 m', probeAt(200, 180), 21)), desktop: 'ProgramProbe/4', goal: 2 });
   rows.push({ ...(await measure(page, 'Plot, 120 m', plotOf('120'), 5)), desktop: 'ProgramPlot/120', goal: 500 });
-  rows.push({ ...(await measure(page, 'Plot, 6000 m', plotOf('6000'), 1)), desktop: 'ProgramPlot/6000', goal: 10000 });
-  rows.push({ ...(await measure(page, 'probe, 6000 m', probeAt(200, 180), 3)), desktop: 'ProgramProbe/6000', goal: null });
+  rows.push({ ...(await measure(page, 'Plot, 6000 m', plotOf('6000'), 3)), desktop: 'ProgramPlot/6000', goal: 600 });
+  rows.push({ ...(await measure(page, 'probe, 6000 m', probeAt(200, 180), 5)), desktop: 'ProgramProbe/6000', goal: 5 });
 } finally {
   await close();
 }
 
 const desktop = desktopTimes();
 const cores = (await import('node:os')).availableParallelism?.() ?? '?';
-console.log(`Chromium headless, ${cores} cores; median of repeated runs (one run for the 6000 m Plot)`);
-console.log(`${'command'.padEnd(26)}${'page ms'.padStart(10)}${'goal ms'.padStart(10)}${'desktop ms'.padStart(12)}${'longest stall ms'.padStart(18)}`);
+console.log(`Chromium headless, ${cores} cores, ${condition}; median of repeated runs`);
+console.log(`${'command'.padEnd(26)}${'page ms'.padStart(10)}${'goal ms'.padStart(10)}${'desktop ms'.padStart(12)}` +
+  `${'page/desktop'.padStart(14)}${'longest stall ms'.padStart(18)}`);
 for (const r of rows) {
-  const d = desktop[r.desktop];
+  const d = desktop.get(r.desktop)?.ms;
   console.log(`${r.what.padEnd(26)}${r.ms.toFixed(1).padStart(10)}${(r.goal ?? '-').toString().padStart(10)}` +
-    `${(d === undefined ? '-' : d.toFixed(d < 1 ? 3 : 1)).padStart(12)}${r.gap.toFixed(0).padStart(18)}`);
+    `${(d === undefined ? '-' : d.toFixed(d < 1 ? 3 : 1)).padStart(12)}` +
+    `${(d === undefined ? '-' : `${(r.ms / d).toFixed(1)}x`).padStart(14)}${r.gap.toFixed(0).padStart(18)}`);
 }

@@ -25,8 +25,8 @@
 //
 // The bound. u = 2^-53 and U = 2^-64 are the relative errors of one rounding
 // to double and to 64 bits; for finite inputs every value involved is zero or
-// a normal number far inside the double range (DoubleKernel::Accepts), so
-// each rounding is within them. The exact integrand is F = C D / B^1.5 with
+// a normal number far inside the double range (DoubleKernelAccepts), so each
+// rounding is within them. The exact integrand is F = C D / B^1.5 with
 // D = x - s, B = y^2 + D^2 (Ey: C y for C D).
 //   x87: D to 64 bits (U), that to double (u), its square to 64 bits then
 //   double (u + U), the sum with y^2 (exact in both) to 64 bits then double
@@ -39,20 +39,26 @@
 //   So the two integrands lie within 18.1u |f| of each other. The weights 2
 //   and 4 are exact; adding the weighted term to the sum rounds t by u, and
 //   the x87 rounds its sum to 64 bits (U) before it rounds to single. The
-//   x87's 64-bit sum thus lies within 18.2u w|f| + 1.01u|t| of our t.
-//   The kernel uses 2^-46 w|f| + 2^-50 |t| (128u and 8u), about seven times
-//   both terms, which also covers rounding the bound itself and t -/+ bound.
+//   x87's 64-bit sum T thus lies within 18.2u w|f| + 1.01u|t| of our t.
+//   The kernel uses 2^-46 w|f| + 2^-50 |t| (128u and 8u): about seven times
+//   both terms, so the slight difference between our w f and the exact one
+//   the terms are taken of is covered too.
 // For Ey the numerator is rounded once in each (U, u) and D enters through B
 // alone: 17u between the two.
 //
-// The float taken. Where t - e and t + e (e the bound, both rounded) round to
-// one float F, t rounds to F too: t - e <= t <= t + e survive their
-// roundings (t is a double), and rounding to single is monotone. A zero F
-// keeps its sign as well: F = +0 from t - e needs t - e, and so t, to be +0
-// or positive (a -0 t gives -0 - e <= -0); F = -0 from t + e needs t to be -0
-// or negative alike. Where e = 0, t - 0 is t. So the sum goes on as t rounded
-// to single, computed without waiting for the bound, and the bound only
-// confirms it.
+// The float taken. The sum goes on as F, t rounded to single, computed
+// without waiting for the bound; the bound then confirms it where every value
+// within the bound of t, T among them, rounds to F too: where t lies closer
+// to F than the nearest rounding boundary, less the bound (DoubleLanes::
+// Confirmed, which says how). Only exact sides enter that comparison: F and
+// the boundary's distance are exact, |t - F| is (t and F lie within a factor
+// of two of each other), and so is 2^-46 w|f|, a power of two times w|f|; the
+// one rounding, of their sum, is monotone, so the rounded sum lies below the
+// distance only where the exact one does. A value exactly on a boundary (a
+// tie, which t itself may be) is never confirmed: which way the x87's value
+// rounds then depends on what the bound cannot see. Where w f is zero, so is
+// the x87's term (zero numerators in both), and t is the exact sum, signed as
+// the x87 signs it: it needs no bound.
 //
 // The lanes. Lane k of DoubleLanes forms, from its own operands, the same
 // IEEE operations in the same order as DoubleKernel does for one sample, each
@@ -60,11 +66,12 @@
 // the bit, and the bound holds lane by lane. FieldsInLanes gives each lane
 // one point of the grid, with that point's own running sums in sample order.
 // FieldInBlocks gives the lanes consecutive samples of one point: the lanes
-// work out the integrands and the terms' bounds, while the sums are still
-// formed one step after another, each step t rounded to single as above;
-// the N steps are then confirmed side by side, and a step counts only when
-// every step before it was confirmed. Neither re-associates any sum, so the
-// bound has nothing more to cover.
+// work out the integrands, while the sums are still formed one step after
+// another, each step t rounded to single as above; the N steps are then
+// confirmed side by side, and a step counts only when every step before it
+// was confirmed. Neither re-associates any sum, so the bound has nothing more
+// to cover. FieldsInLanes takes its steps in blocks alike: a block's sums step
+// by step for all lanes, then all its steps confirmed.
 
 #include <cfloat>
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Packs the built site for use without a web server:
 //   <site>/quelvane.html     one self-contained file: styles, fonts, the stop
-//                            icon, the WebAssembly and both workers inside it;
+//                            icon, both forms of the WebAssembly (with and
+//                            without SIMD128) and both workers inside it;
 //                            it works opened straight from a file (the workers
 //                            are made from Blobs, the WebAssembly handed to them)
 //   <site>/quelvane-web.zip  the static folder, for any web server
@@ -57,11 +58,11 @@ function singleFile() {
 // ---- this file's own start: workers from Blobs, the WebAssembly from the page ----
 const workerSources = ${JSON.stringify(workers).replaceAll('</', '<\\/')};
 const workerUrls = {};
-const wasmBytes = Uint8Array.from(atob('${base64('quelvane_core.wasm')}'), (c) => c.charCodeAt(0));
+const bytesOf = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
 setWorkerFactory((name) => {
   workerUrls[name] ??= URL.createObjectURL(new Blob([workerSources[name]], { type: 'text/javascript' }));
   return new Worker(workerUrls[name]);
-}, wasmBytes);
+}, { simd: bytesOf('${base64('quelvane_core.wasm')}'), scalar: bytesOf('${base64('quelvane_core_scalar.wasm')}') });
 start();
 `;
   const fonts = (css) =>

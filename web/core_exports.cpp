@@ -38,8 +38,14 @@ struct ArrowRecord {
     float fieldX, fieldY, magnitude;
     std::int32_t penWidth, drawn, x1, y1, x2, y2, head1X, head1Y, head2X, head2Y;
 };
+// The page reads a batch's records one after another (core.js).
+static_assert(sizeof(ArrowRecord) == (3 + 10) * 4, "three floats and ten integers");
 ArrowRecord arrowRecord;
 float queryRecord[4];
+// A field worker's batch: its queries in, their arrows out (qv_shape_arrows).
+std::vector<field::FieldQuery> queryBatch;
+std::vector<ArrowRecord> arrowBatch;
+static_assert(sizeof(field::FieldQuery) == 4 * sizeof(float), "a query is its four floats");
 
 std::string_view View(const char* bytes, int length) {
     return length > 0 ? std::string_view(bytes, static_cast<std::size_t>(length)) : std::string_view();
@@ -120,16 +126,35 @@ EMSCRIPTEN_KEEPALIVE void qv_grid_query(int i) {
     queryRecord[3] = q.y;
 }
 
-// A field worker's job: the arrow of the point in the query record into the
-// arrow record. Returns 0 where the walk would fault at that point.
-EMSCRIPTEN_KEEPALIVE int qv_shape_arrow() {
-    const field::FieldQuery query{queryRecord[0], queryRecord[1], queryRecord[2], queryRecord[3]};
-    const std::optional<plot::GridArrow> arrow = plot::ShapeGridArrow(query, field::FastField(query));
-    if (!arrow)
-        return 0;
-    arrowRecord = RecordOf(*arrow);
-    return 1;
+// Room for `count` queries (length, density, x, y each) of a field worker's
+// batch; returns their address.
+EMSCRIPTEN_KEEPALIVE float* qv_query_batch(int count) {
+    queryBatch.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+    return reinterpret_cast<float*>(queryBatch.data());
 }
+
+// A field worker's job: the arrows of the batch's points, their fields
+// worked out side by side, into the arrow batch (qv_arrow_batch). Returns how
+// many have an arrow: all, or those before the first point where the walk
+// faults.
+EMSCRIPTEN_KEEPALIVE int qv_shape_arrows() {
+    std::vector<std::optional<plot::GridArrow>> arrows(queryBatch.size());
+    const std::size_t shaped = plot::ShapeGridArrows(queryBatch, arrows);
+    arrowBatch.clear();
+    for (std::size_t i = 0; i < shaped; ++i)
+        arrowBatch.push_back(RecordOf(*arrows[i]));
+    return static_cast<int>(shaped);
+}
+
+EMSCRIPTEN_KEEPALIVE const ArrowRecord* qv_arrow_batch() { return arrowBatch.data(); }
+
+// Whether the Plot under way is worth handing out to the field workers: the
+// desktop's rule for sharing the arrows among cores (field::WorthSharing).
+EMSCRIPTEN_KEEPALIVE int qv_plot_worth_sharing() { return field::WorthSharing(program->GridQueries()) ? 1 : 0; }
+
+// How many points the field kernels work out side by side: a field
+// worker's batch of a multiple of it leaves no lane idle.
+EMSCRIPTEN_KEEPALIVE int qv_points_side_by_side() { return static_cast<int>(field::FastFieldLanes()); }
 
 // The arrow of grid point i has arrived: the arrow record's when `shaped`,
 // else the point faults.

@@ -2,6 +2,8 @@
 // bits where the checked form runs through, a refusal exactly where it
 // faults; and ComputeField, which takes the fast value or falls back.
 #include <cstring>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <typeinfo>
 
@@ -64,6 +66,32 @@ TEST_F(FieldTest, FastFieldOnLongWiresAndAtTheEdgeOfEachFault) {
     for (const field::FieldQuery& query : queries)
         ASSERT_TRUE(FastFieldMatchesChecked(query, faults));
     EXPECT_EQ(faults, 5);
+}
+
+bool SameFields(const std::optional<field::FieldValue>& a, const std::optional<field::FieldValue>& b) {
+    return a.has_value() == b.has_value() && (!a || std::memcmp(&*a, &*b, sizeof *a) == 0);
+}
+
+// FastFields over one batch that mixes wires (a change of wire between
+// lanes), points the double kernel does not take (infinities), points that
+// fault and a wire's last, lone point: each field as FastField gives it.
+TEST_F(FieldTest, FastFieldsGivesEveryPointItsFastField) {
+    const float inf = __builtin_inff();
+    const field::FieldQuery queries[] = {
+        {4, 2e-10f, 0, 1},    {4, 2e-10f, 1, 1},       {4, 2e-10f, -2, 0},   {4, 2e-10f, 5, 5},
+        {4, inf, 0, 1},       {4, 2e-10f, 3, -1},      {120, 2e-10f, 0, 1},  {120, 1e27f, 3, 0.05f},
+        {120, 2e-10f, 0, inf}, {120, 2e-10f, -7, 2},   {4, 2e-10f, 2, 0},    {4, 5e13f, 0, 0},
+        {4, 2e-10f, 0.05f, 0}, {4, 0, 10, 0},          {6000, 2e-10f, 0, 1}, {4, 2e-10f, 10, 10},
+        {4, 2e-10f, -10, -10}, {4, 2e-10f, 7, 0},      {4, 2e-10f, 0, -0.0f},
+    };
+    std::optional<field::FieldValue> fields[std::size(queries)];
+    field::FastFields(queries, fields);
+    int faults = 0;
+    for (std::size_t i = 0; i < std::size(queries); ++i) {
+        EXPECT_TRUE(SameFields(fields[i], field::FastField(queries[i]))) << "query " << i;
+        faults += !fields[i];
+    }
+    EXPECT_GT(faults, 3);
 }
 
 struct Outcome {

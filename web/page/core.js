@@ -3,17 +3,40 @@
 // typed into a box is kept), records are read from the module's memory.
 import createQuelvaneCore from './quelvane_core.js';
 
+// The module comes in two forms with one face: quelvane_core.wasm, whose
+// field kernels use WebAssembly's SIMD128 instructions, and
+// quelvane_core_scalar.wasm for browsers without them (a module with a
+// single such instruction does not load there).
+const SIMD_MODULE = 'quelvane_core.wasm';
+const SCALAR_MODULE = 'quelvane_core_scalar.wasm';
+// A module of one function with SIMD128 instructions of the final set:
+// () -> v128 returning i8x16.popcnt(i8x16.splat(0)).
+const SIMD_PROBE = new Uint8Array([
+  0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, 0x01, 0x05, 0x01, 0x60, 0x00, 0x01, 0x7b, 0x03,
+  0x02, 0x01, 0x00, 0x0a, 0x0a, 0x01, 0x08, 0x00, 0x41, 0x00, 0xfd, 0x0f, 0xfd, 0x62, 0x0b,
+]);
+
+export function browserRunsSimd() {
+  return WebAssembly.validate(SIMD_PROBE);
+}
+
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
 // Fields of one arrow record, in the module's order: three floats, then
-// eleven 32-bit integers.
+// ten 32-bit integers.
 const ARROW_FLOATS = 3;
-const ARROW_INTS = 11;
+const ARROW_INTS = 10;
 export const ARROW_LENGTH = ARROW_FLOATS + ARROW_INTS;
 
-export async function loadCore(moduleOptions = {}) {
-  const m = await createQuelvaneCore(moduleOptions);
+// The form of the module this browser runs, from the site's files or, in
+// the self-contained page, from `wasmBinaries` ({ simd, scalar }: bytes).
+export async function loadCore(wasmBinaries = null) {
+  const simd = browserRunsSimd();
+  const options = wasmBinaries
+    ? { wasmBinary: simd ? wasmBinaries.simd : wasmBinaries.scalar }
+    : { locateFile: (name, prefix) => prefix + (simd || name !== SIMD_MODULE ? name : SCALAR_MODULE) };
+  const m = await createQuelvaneCore(options);
   return new Core(m);
 }
 
@@ -84,16 +107,35 @@ class Core {
     return Array.from(this.m.HEAPF32.subarray(q, q + 4));
   }
 
-  // The arrow of a grid point as a plain array, or null where the walk faults there.
-  shapeArrow(query) {
-    const q = this.m._qv_query_record() >> 2;
-    this.m.HEAPF32.set(query, q);
-    if (!this.m._qv_shape_arrow()) return null;
-    const r = this.m._qv_arrow_record() >> 2;
-    return [
-      ...this.m.HEAPF32.subarray(r, r + ARROW_FLOATS),
-      ...this.m.HEAP32.subarray(r + ARROW_FLOATS, r + ARROW_LENGTH),
-    ];
+  // The arrows of grid points (four numbers each: length, density, x, y),
+  // as plain arrays, their fields worked out side by side: every point's up
+  // to the first where the walk faults, null for that one, nothing after it.
+  shapeArrows(queries) {
+    const count = queries.length / 4;
+    const room = this.m._qv_query_batch(count) >> 2; // first: the memory may grow, and its views with it
+    this.m.HEAPF32.set(queries, room);
+    const shaped = this.m._qv_shape_arrows();
+    const records = this.m._qv_arrow_batch() >> 2;
+    const arrows = [];
+    for (let k = 0; k < shaped; ++k) {
+      const r = records + k * ARROW_LENGTH;
+      arrows.push([
+        ...this.m.HEAPF32.subarray(r, r + ARROW_FLOATS),
+        ...this.m.HEAP32.subarray(r + ARROW_FLOATS, r + ARROW_LENGTH),
+      ]);
+    }
+    if (shaped < count) arrows.push(null);
+    return arrows;
+  }
+
+  // Whether the Plot under way is worth handing out to the field workers.
+  plotWorthSharing() {
+    return this.m._qv_plot_worth_sharing() !== 0;
+  }
+
+  // How many points the field kernels work out side by side.
+  pointsSideBySide() {
+    return this.m._qv_points_side_by_side();
   }
 
   arriveArrow(i, arrow) {

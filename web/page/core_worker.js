@@ -7,12 +7,9 @@
 import { loadCore } from './core.js';
 import { Message, CLIENT_WIDTH, CLIENT_HEIGHT } from './protocol.js';
 
-// Integrand samples worth one message to a field worker: a few
-// milliseconds of work, so that messages cost little beside it.
-const SAMPLES_PER_BATCH = 60000;
-// Grids with fewer samples than this (every wire up to 100 m) are worked
-// out here at once: a few milliseconds, less than handing them out costs.
-const SAMPLES_WORTH_SHARING = 1000000;
+// Integrand samples worth one message to a field worker: a millisecond or
+// so of work, so that messages cost little beside it.
+const SAMPLES_PER_BATCH = 300000;
 // How often a Plot under way shows its progress.
 const PICTURE_INTERVAL_MS = 100;
 
@@ -36,13 +33,19 @@ function finishPlot(error, drawn = true) {
 
 let plotNumber = 0;
 
+// Whole sets of the points the field kernels work out side by side.
+function pointsPerBatch(samplesPerPoint) {
+  const set = core.pointsSideBySide();
+  return set * Math.max(1, Math.round(SAMPLES_PER_BATCH / (samplesPerPoint * set)));
+}
+
 function plotShared(count, samplesPerPoint) {
   const plot = {
     number: ++plotNumber,
     count,
     next: 0,
     firstFault: count,
-    batch: Math.max(1, Math.floor(SAMPLES_PER_BATCH / samplesPerPoint)),
+    batch: pointsPerBatch(samplesPerPoint),
     pictureShown: performance.now(),
   };
   running = plot;
@@ -88,7 +91,9 @@ function plotCommand({ length, density }) {
   postPicture();
   const count = core.gridSize();
   const samplesPerPoint = core.samplesPerPoint();
-  if (fieldPorts.length === 0 || count * samplesPerPoint < SAMPLES_WORTH_SHARING) finishPlot(core.finishPlotHere());
+  // Small Plots are worked out here at once: less than handing them out
+  // costs (the desktop's rule for sharing work among its cores).
+  if (fieldPorts.length === 0 || !core.plotWorthSharing()) finishPlot(core.finishPlotHere());
   else plotShared(count, samplesPerPoint);
 }
 
@@ -116,9 +121,9 @@ function runQueued() {
   while (!running && queue.length > 0) run(queue.shift());
 }
 
-async function start({ separator, fieldPorts: ports, wasmBinary }) {
+async function start({ separator, fieldPorts: ports, wasmBinaries }) {
   try {
-    core = await loadCore(wasmBinary ? { wasmBinary } : {});
+    core = await loadCore(wasmBinaries);
     core.start(separator);
   } catch (e) {
     postMessage({ kind: Message.BROKEN, reason: String(e) });

@@ -1,21 +1,17 @@
 // A field worker: works out the arrows of the grid points the core worker
-// sends, each from its field in one pass over the wire, and sends them back.
-// It keeps no state between batches.
+// sends, their fields side by side in one pass over the wire, and sends them
+// back, up to the first point where the walk faults. It keeps no state
+// between batches.
 import { loadCore } from './core.js';
 import { Message } from './protocol.js';
 
 let core = null;
 
-async function start({ port, wasmBinary }) {
-  core = await loadCore(wasmBinary ? { wasmBinary } : {});
+async function start({ port, wasmBinaries }) {
+  core = await loadCore(wasmBinaries);
   port.onmessage = ({ data }) => {
     if (data.kind !== Message.SHAPE) return;
-    const arrows = [];
-    for (let k = 0; k < data.queries.length; k += 4) {
-      const arrow = core.shapeArrow(data.queries.slice(k, k + 4));
-      arrows.push(arrow);
-      if (!arrow) break; // the walk stops at this point; the rest are not needed
-    }
+    const arrows = core.shapeArrows(data.queries);
     port.postMessage({ kind: Message.SHAPED, plot: data.plot, first: data.first, arrows });
   };
 }

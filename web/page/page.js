@@ -13,12 +13,13 @@ const errorBox = $('ErrorBox');
 const context = canvas.getContext('2d', { alpha: false });
 
 // How the page makes its workers; a self-contained copy of the page swaps in
-// its own (setWorkerFactory) before start.
+// its own (setWorkerFactory) before start, with the two forms of the
+// WebAssembly module it carries ({ simd, scalar }).
 let makeWorker = (name) => new Worker(new URL(name, import.meta.url), { type: 'module' });
-let wasmBinary = null;
-export function setWorkerFactory(factory, binary) {
+let wasmBinaries = null;
+export function setWorkerFactory(factory, binaries) {
   makeWorker = factory;
-  wasmBinary = binary;
+  wasmBinaries = binaries;
 }
 
 // ---- state: "starting", "busy", "idle", "ended" ----
@@ -54,7 +55,7 @@ function startWorkers() {
   for (let i = 0; i < fieldWorkerCount(); ++i) {
     const worker = makeWorker('field_worker.js');
     const channel = new MessageChannel();
-    worker.postMessage({ kind: Message.START, port: channel.port2, wasmBinary }, [channel.port2]);
+    worker.postMessage({ kind: Message.START, port: channel.port2, wasmBinaries }, [channel.port2]);
     worker.onerror = brokenWorker;
     fieldWorkers.push(worker);
     ports.push(channel.port1);
@@ -62,7 +63,7 @@ function startWorkers() {
   coreWorker = makeWorker('core_worker.js');
   coreWorker.onmessage = ({ data }) => answer(data);
   coreWorker.onerror = brokenWorker;
-  coreWorker.postMessage({ kind: Message.START, separator: decimalSeparator(), fieldPorts: ports, wasmBinary }, ports);
+  coreWorker.postMessage({ kind: Message.START, separator: decimalSeparator(), fieldPorts: ports, wasmBinaries }, ports);
 }
 
 function stopWorkers() {

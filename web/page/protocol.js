@@ -3,9 +3,10 @@
 // worker hands grid points to the field workers over ports the page sets up.
 export const Message = Object.freeze({
   // page -> core worker
-  START: 'start',                 // core: { separator, fieldPorts: MessagePort[], wasmBinary };
-                                  // field worker: { port, wasmBinary } (wasmBinary: null, or the
-                                  // module's bytes when the page carries them itself)
+  START: 'start',                 // core: { separator, fieldPorts: MessagePort[], wasmBinaries };
+                                  // field worker: { port, wasmBinaries } (wasmBinaries: null, or
+                                  // { simd, scalar }, the module's two forms, when the page carries
+                                  // them itself)
   SET_SEPARATOR: 'set-separator', // { separator }
   PLOT: 'plot',                   // { length, density }: the two input texts
   PROBE: 'probe',                 // { X, Y }: pixels from Shape1's top-left corner

@@ -1,0 +1,41 @@
+// Prints the desktop's benchmarks (bench/quelvane_bench) as scripts/bench.sh
+// shows them: each fast path beside its straightforward baseline, with the
+// ratio; the Plot's arrows on one thread and on every core by the samples
+// they take; the inner loop per sample.
+// Usage: node bench/tabulate.mjs <quelvane_bench> [--quick] (--quick skips
+// the three-minute baseline of the 6000 m grid).
+
+import process from 'node:process';
+
+import { runBenchmarks } from './benchmark_json.mjs';
+
+const [program, option] = process.argv.slice(2);
+const filter = option === '--quick' ? '-GridBaseline/6000' : '.';
+const results = runBenchmarks(program, [`--benchmark_filter=${filter}`]);
+
+const column = (text, width) => String(text).padStart(width);
+console.log(`${'what'.padEnd(12)}${column('length', 8)}${column('fast (ms)', 14)}${column('baseline (ms)', 15)}${column('ratio', 10)}`);
+for (const [name, { ms }] of results) {
+  const [kind, length] = name.split('/');
+  if (!kind.endsWith('Fast')) continue;
+  const what = kind.slice(0, -'Fast'.length);
+  const baseline = results.get(`${what}Baseline/${length}`);
+  console.log(
+    `${what.padEnd(12)}${column(length, 8)}${column(ms.toFixed(4), 14)}` +
+      `${column(baseline ? baseline.ms.toFixed(4) : '-', 15)}${column(baseline ? `${(baseline.ms / ms).toFixed(0)}x` : '-', 10)}`,
+  );
+}
+
+console.log(`\n${'grid points'.padEnd(26)}${column('samples', 10)}${column('one thread (ms)', 17)}${column('shared (ms)', 13)}`);
+for (const [name, { ms, counters }] of results) {
+  const [kind, length, points, shared] = name.split('/');
+  if (kind !== 'GridSharing' || shared !== '0') continue;
+  const both = results.get(`${kind}/${length}/${points}/1`);
+  console.log(
+    `${`${points} of ${length} m`.padEnd(26)}${column(counters.samples, 10)}${column(ms.toFixed(3), 17)}` +
+      `${column(both ? both.ms.toFixed(3) : '-', 13)}`,
+  );
+}
+
+const inner = results.get('InnerLoop');
+if (inner) console.log(`\ninner loop, both components of one sample: ${((inner.ms * 1e6) / 500001).toFixed(2)} ns`);
