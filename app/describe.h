@@ -22,6 +22,11 @@ std::string DescribeReadouts(const Readouts& readouts);
 // where the field is strongest, or how the Plot ended early.
 std::string DescribePicture(const PlotSummary& plot, std::string_view decimalSeparator);
 
+// The caption of a figure of the drawing area: the wire of the last Plot
+// and the arrows' scale, "Wire 4 m, 2 x 10^-10 C/m. Arrows: 1 m per N/C,
+// shortened by 1/1.2 above 2 N/C.", and how a Plot that ended early ended.
+std::string FigureCaption(const PlotSummary& plot, std::string_view decimalSeparator);
+
 // A length or a density as the program read it: "4", "100.5", "1E36".
 std::string WireNumber(float value, std::string_view decimalSeparator);
 std::string WireNumber(double value, std::string_view decimalSeparator);

@@ -85,6 +85,15 @@ std::optional<ErrorReport> Program::DrawArrivedArrows() {
     return error;
 }
 
+void Program::StopPlot() {
+    if (!PlotRunning())
+        return;
+    walk_.reset();
+    lastPlot_.outcome = PlotSummary::Outcome::Stopped;
+}
+
+std::string Program::Caption() const { return FigureCaption(lastPlot_, decimalSeparator_); }
+
 std::string Program::PictureDescription() const { return DescribePicture(lastPlot_, decimalSeparator_); }
 
 std::string Program::PointDescription(int X, int Y) const { return DescribePoint(X, Y, decimalSeparator_); }

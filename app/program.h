@@ -125,11 +125,16 @@ public:
     void ArriveArrow(std::size_t index, const std::optional<plot::GridArrow>& arrow);
     std::optional<ErrorReport> DrawArrivedArrows();
     bool PlotRunning() const { return walk_.has_value() && !walk_->Finished(); }
+    // Ends the Plot under way where it stands: the arrows drawn so far stay,
+    // no later one is drawn. Nothing happens when no Plot runs.
+    void StopPlot();
     // Visible arrows of the last Plot, as far as it has drawn them.
     std::size_t ArrowsDrawn() const { return lastPlot_.arrows.visible; }
     const PlotSummary& LastPlot() const { return lastPlot_; }
     // What the drawing area shows, in sentences for a screen reader.
     std::string PictureDescription() const;
+    // The caption of a figure of the drawing area (FigureCaption).
+    std::string Caption() const;
     // The field point a press at (X, Y) of Shape1 would probe, as words.
     std::string PointDescription(int X, int Y) const;
 

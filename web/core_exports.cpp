@@ -206,6 +206,7 @@ EMSCRIPTEN_KEEPALIVE void qv_arrive_arrow(int i, int shaped) {
 EMSCRIPTEN_KEEPALIVE int qv_draw_arrived() { return Report(program->DrawArrivedArrows()); }
 
 EMSCRIPTEN_KEEPALIVE int qv_plot_running() { return program->PlotRunning() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void qv_stop_plot() { program->StopPlot(); }
 EMSCRIPTEN_KEEPALIVE int qv_arrows_drawn() { return static_cast<int>(program->ArrowsDrawn()); }
 EMSCRIPTEN_KEEPALIVE int qv_samples_per_point() { return field::IntervalsFor(program->Field().WireLength) + 1; }
 
@@ -228,6 +229,7 @@ EMSCRIPTEN_KEEPALIVE int qv_probe_typed(const char* x, int xBytes, const char* y
 // What the drawing area shows, and the point a press at (X, Y) probes, as
 // sentences in qv_text; each returns the length.
 EMSCRIPTEN_KEEPALIVE int qv_picture_description() { return HandOut(program->PictureDescription()); }
+EMSCRIPTEN_KEEPALIVE int qv_caption() { return HandOut(program->Caption()); }
 EMSCRIPTEN_KEEPALIVE int qv_point_description(int X, int Y) { return HandOut(program->PointDescription(X, Y)); }
 
 } // extern "C"

@@ -3,10 +3,13 @@
 #include "app/describe.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/program.h"
+#include "field/fast_field.h"
+#include "plot/plot.h"
 
 namespace {
 
@@ -92,6 +95,57 @@ TEST(PixelForTyped, LandsOnTheNearestPixelOfTheArea) {
     }
     EXPECT_EQ(program.PixelForTyped("2", "x").error, "'x' is not a valid floating point value.");
     EXPECT_EQ(program.PixelForTyped("2,5", "0").error, "'2,5' is not a valid floating point value.");
+}
+
+} // namespace
+
+namespace {
+
+// A Plot stopped part-way keeps what it drew, says so, and leaves nothing
+// behind for the next command: its pixels and readouts are an
+// uninterrupted session's.
+TEST(StopPlot, KeepsWhatWasDrawnAndLeavesTheNextCommandsAsTheyWouldBe) {
+    app::Program stopped(0xEFEFEF, "."), fresh(0xEFEFEF, ".");
+    ASSERT_FALSE(stopped.BeginPlot("6000", "2"));
+    const std::vector<field::FieldQuery>& queries = stopped.GridQueries();
+    for (std::size_t i = 0; i < 100; ++i)
+        stopped.ArriveArrow(i, plot::ShapeGridArrow(queries[i], field::FastField(queries[i])));
+    ASSERT_FALSE(stopped.DrawArrivedArrows());
+    stopped.StopPlot();
+    EXPECT_FALSE(stopped.PlotRunning());
+    EXPECT_EQ(stopped.LastPlot().outcome, app::PlotSummary::Outcome::Stopped);
+    EXPECT_EQ(stopped.PictureDescription(),
+              "The plot of a 6000 m wire with 2 x 10^-10 C/m was stopped after " +
+                  std::to_string(stopped.ArrowsDrawn()) + " field arrows.");
+    EXPECT_EQ(stopped.Caption(), "Wire 6000 m, 2 x 10^-10 C/m. Arrows: 1 m per N/C, shortened by 1/1.2 above 2 N/C. "
+                                 "The Plot was stopped after " + std::to_string(stopped.ArrowsDrawn()) +
+                                     " field arrows.");
+    EXPECT_FALSE(stopped.DrawArrivedArrows());  // nothing more is drawn
+
+    for (app::Program* program : {&stopped, &fresh})
+        ASSERT_FALSE(program->Plot("4", "2").error);
+    // The drawing area: outside it the window's panels hide whatever the
+    // long wire left in the retained picture.
+    const auto area = [](const app::Program& p) {
+        std::vector<platform::Color> pixels;
+        const plot::DrawingBounds& shape = app::Program::kShape1;
+        for (int y = shape.Top; y < shape.Top + shape.Height; ++y)
+            for (int x = shape.Left; x < shape.Left + shape.Width; ++x)
+                pixels.push_back(p.Picture().PixelAt(x, y));
+        return pixels;
+    };
+    EXPECT_EQ(area(stopped), area(fresh));
+    EXPECT_EQ(stopped.Probe(300, 100).spoken, fresh.Probe(300, 100).spoken);
+}
+
+TEST(FigureCaption, NamesTheWireAndTheArrowsScale) {
+    app::Program program(0xEFEFEF, ",");
+    EXPECT_EQ(program.Caption(), "No wire plotted.");
+    program.Plot("100,5", "2");
+    EXPECT_EQ(program.Caption(), "Wire 100,5 m, 2 x 10^-10 C/m. Arrows: 1 m per N/C, shortened by 1/1,2 above 2 N/C.");
+    program.Plot("4", "1e36");
+    EXPECT_EQ(program.Caption(), "Wire 4 m, 1E36 x 10^-10 C/m. Arrows: 1 m per N/C, shortened by 1/1,2 above 2 N/C. "
+                                 "The Plot stopped with an error after 199 field arrows.");
 }
 
 } // namespace

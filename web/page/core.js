@@ -113,6 +113,10 @@ class Core {
     return this.m._qv_plot_running() !== 0;
   }
 
+  stopPlot() {
+    this.m._qv_stop_plot();
+  }
+
   arrowsDrawn() {
     return this.m._qv_arrows_drawn();
   }
@@ -133,6 +137,11 @@ class Core {
   // What the drawing area shows, as sentences.
   pictureDescription() {
     return this.text(this.m._qv_picture_description());
+  }
+
+  // The caption of a figure of the drawing area: the wire and the arrows' scale.
+  caption() {
+    return this.text(this.m._qv_caption());
   }
 
   // The point a press at (X, Y) of Shape1 probes: "x 2.500 m, y -1.000 m".

@@ -29,7 +29,10 @@ function postPicture() {
 function finishPlot(error) {
   running = null;
   postPicture();
-  postMessage({ kind: Message.PLOTTED, error, arrows: core.arrowsDrawn(), description: core.pictureDescription() });
+  postMessage({
+    kind: Message.PLOTTED, error, arrows: core.arrowsDrawn(),
+    description: core.pictureDescription(), caption: core.caption(),
+  });
   runQueued();
 }
 
@@ -146,9 +149,22 @@ async function start({ separator, fieldPorts: ports, wasmBinary }) {
   runQueued();
 }
 
+// Stops the Plot under way: the field workers' batches still out are
+// dropped when they come back (their Plot has ended), and the arrows drawn
+// so far stay.
+function stopPlot() {
+  if (!running) return;
+  core.stopPlot();
+  finishPlot(null);
+}
+
 onmessage = ({ data }) => {
   if (data.kind === Message.START) {
     start(data);
+    return;
+  }
+  if (data.kind === Message.STOP_PLOT) {
+    if (core) stopPlot();
     return;
   }
   queue.push(data);
