@@ -20,16 +20,18 @@ void SetWireLength(field::FieldState& state, Extended length) {
     state.WireLength = platform::StoreSingle(platform::RoundDouble(Magnitude(length)));
 }
 
-void SetChargeDensity(field::FieldState& state, Extended densityInBoxUnits) {
+double SetChargeDensity(field::FieldState& state, Extended densityInBoxUnits) {
     const double magnitude = platform::RoundDouble(Magnitude(densityInBoxUnits));
     state.ChargeDensity = platform::StoreSingle(Extended(magnitude) * kDensityUnit);
+    return magnitude;
 }
 
 void ReadWire(field::FieldState& state, std::string_view lengthText, std::string_view densityText,
               std::string_view decimalSeparator, WireTexts& texts) {
     SetWireLength(state, platform::StrToFloat(lengthText, decimalSeparator));
     texts.length = lengthText;
-    SetChargeDensity(state, platform::StrToFloat(densityText, decimalSeparator));
+    texts.lengthValue = state.WireLength;
+    texts.densityValue = SetChargeDensity(state, platform::StrToFloat(densityText, decimalSeparator));
     texts.density = densityText;
 }
 

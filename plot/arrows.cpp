@@ -123,7 +123,7 @@ std::vector<field::FieldQuery> GridQueries(const field::FieldState& wire) {
     return queries;
 }
 
-ArrowGlyph ArrowAt(const field::FieldQuery& query, const field::FieldValue& value) {
+GridArrow ArrowAt(const field::FieldQuery& query, const field::FieldValue& value) {
     field::FieldValue field = value;
     if (Extended(field.magnitude) * 0.5 > 1)
         field.x = StoreSingle(field.x * kShortening);
@@ -144,11 +144,11 @@ ArrowGlyph ArrowAt(const field::FieldQuery& query, const field::FieldValue& valu
     const float tx = StoreSingle(Extended(sx) + field.x);
     const float ty = StoreSingle(Extended(sy) + field.y);
     const float w = StoreSingle(kHeadPerField * field.magnitude);
-    return ShapeArrow(ToPixelX(sx), ToPixelY(sy), ToPixelX(tx), ToPixelY(ty), w);
+    return {ShapeArrow(ToPixelX(sx), ToPixelY(sy), ToPixelX(tx), ToPixelY(ty), w), value.magnitude};
 }
 
-std::optional<ArrowGlyph> ShapeGridArrow(const field::FieldQuery& query,
-                                         const std::optional<field::FieldValue>& field) {
+std::optional<GridArrow> ShapeGridArrow(const field::FieldQuery& query,
+                                        const std::optional<field::FieldValue>& field) {
     if (!field)
         return std::nullopt;
     try {
@@ -162,7 +162,7 @@ ArrowWalk::ArrowWalk(const field::FieldState& wire)
     : queries_(GridQueries(wire)), arrows_(queries_.size()), arrived_(queries_.size(), 0),
       firstFault_(queries_.size()) {}
 
-void ArrowWalk::Arrive(std::size_t index, const std::optional<ArrowGlyph>& arrow) {
+void ArrowWalk::Arrive(std::size_t index, const std::optional<GridArrow>& arrow) {
     if (index >= queries_.size())
         return;
     arrows_[index] = arrow;
@@ -181,16 +181,20 @@ void ArrowWalk::DrawArrived(platform::Canvas& canvas) {
         to = queries_.size();
     for (; drawn_ < to; ++drawn_) {
         const field::FieldQuery& query = queries_[drawn_];
-        const ArrowGlyph arrow =
+        const GridArrow arrow =
             drawn_ < firstFault_ ? *arrows_[drawn_] : ArrowAt(query, field::FieldChecked(query));
-        EmitArrow(canvas, arrow);
-        visible_ += arrow.drawn;
+        EmitArrow(canvas, arrow.glyph);
+        if (arrow.glyph.drawn) {
+            ++tally_.visible;
+            if (!tally_.strongest || arrow.magnitude > tally_.strongest->magnitude)
+                tally_.strongest = StrongestArrow{query.x, query.y, arrow.magnitude};
+        }
     }
 }
 
 void WorkOutArrows(ArrowWalk& walk) {
     const std::vector<field::FieldQuery>& queries = walk.Queries();
-    std::vector<std::optional<ArrowGlyph>> arrows(queries.size());
+    std::vector<std::optional<GridArrow>> arrows(queries.size());
     platform::ParallelInOrder(queries.size(), [&](std::size_t i) {
         arrows[i] = ShapeGridArrow(queries[i], field::FastField(queries[i]));
         return arrows[i].has_value();

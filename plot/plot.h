@@ -51,17 +51,35 @@ void DrawFieldArrows(platform::Canvas& canvas, const field::FieldState& wire);
 // the walk and whoever works arrows out ahead go by.
 std::vector<field::FieldQuery> GridQueries(const field::FieldState& wire);
 
+// A grid point's arrow: its glyph, and the magnitude of the field there
+// (N/C, before the arrow is shortened), by which the strongest is known.
+struct GridArrow {
+    ArrowGlyph glyph;
+    float magnitude;
+};
+
 // The arrow of a grid point from the field there: the field shortened above
 // 2 N/C, the start moved toward the wire beside it, the glyph shaped. Raises
 // the platform error that shaping meets.
-ArrowGlyph ArrowAt(const field::FieldQuery& query, const field::FieldValue& field);
+GridArrow ArrowAt(const field::FieldQuery& query, const field::FieldValue& field);
 
 // The same from the field as FastField gives it, or nullopt where the walk
 // would fault there: FastField declined, or shaping the arrow faults. Reads
 // nothing but its arguments, so any thread or process can work arrows out
 // ahead of the walk.
-std::optional<ArrowGlyph> ShapeGridArrow(const field::FieldQuery& query,
-                                         const std::optional<field::FieldValue>& field);
+std::optional<GridArrow> ShapeGridArrow(const field::FieldQuery& query,
+                                        const std::optional<field::FieldValue>& field);
+
+// What the walk has drawn so far: how many arrows are visible (head above
+// the threshold), and the first of the strongest among them in walk order.
+struct StrongestArrow {
+    float x, y;       // the grid point, m
+    float magnitude;  // N/C, before shortening
+};
+struct WalkTally {
+    std::size_t visible = 0;
+    std::optional<StrongestArrow> strongest;
+};
 
 // The walk in stages, for arrows worked out elsewhere and arriving in any
 // order: each DrawArrived() draws every arrow whose turn has come, strictly
@@ -74,22 +92,21 @@ public:
     explicit ArrowWalk(const field::FieldState& wire);
 
     const std::vector<field::FieldQuery>& Queries() const { return queries_; }
-    void Arrive(std::size_t index, const std::optional<ArrowGlyph>& arrow);
+    void Arrive(std::size_t index, const std::optional<GridArrow>& arrow);
     void DrawArrived(platform::Canvas& canvas);
     bool Finished() const { return drawn_ == queries_.size(); }
     // How many of the points, from the first, the walk can still use: all
     // of them, or those up to the first known to fault, that one included.
     std::size_t PointsNeeded() const { return firstFault_ < queries_.size() ? firstFault_ + 1 : queries_.size(); }
-    // How many of the arrows drawn so far are visible (head above the threshold).
-    std::size_t VisibleArrows() const { return visible_; }
+    const WalkTally& Drawn() const { return tally_; }
 
 private:
     std::vector<field::FieldQuery> queries_;
-    std::vector<std::optional<ArrowGlyph>> arrows_;
+    std::vector<std::optional<GridArrow>> arrows_;
     std::vector<unsigned char> arrived_;
     std::size_t firstFault_;  // the first point that arrived as nullopt, or the count
     std::size_t drawn_ = 0;
-    std::size_t visible_ = 0;
+    WalkTally tally_;
 };
 
 // Works out every point's arrow on all cores and hands them to the walk.

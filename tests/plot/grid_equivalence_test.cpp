@@ -46,7 +46,7 @@ void SequentialWalk(platform::Canvas& canvas, const field::FieldState& wire) {
             if (y == 0 && Extended(wire.WireLength) * 0.5 >= wholeMetres)
                 continue;
             const field::FieldQuery query{wire.WireLength, wire.ChargeDensity, x, y};
-            plot::EmitArrow(canvas, plot::ArrowAt(query, field::FieldChecked(query)));
+            plot::EmitArrow(canvas, plot::ArrowAt(query, field::FieldChecked(query)).glyph);
         }
 }
 

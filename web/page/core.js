@@ -8,10 +8,14 @@ const decoder = new TextDecoder();
 
 // The records this face reads and writes in the module's memory, field by
 // field in the module's order, four bytes each: a grid point's query (32-bit
-// floats) and its arrow (32-bit integers). At start-up they are held against
-// the layouts the module reports, so that the two sides cannot drift apart.
+// floats) and its arrow (32-bit integers, then the field's magnitude as a
+// 32-bit float). An arrow travels between the workers as its record's 32-bit
+// words, copied out and back untouched. At start-up both layouts are held
+// against those the module reports, so that the two sides cannot drift apart.
 const QUERY_FIELDS = ['wireLength', 'chargeDensity', 'x', 'y'];
-const ARROW_FIELDS = ['penWidth', 'drawn', 'x1', 'y1', 'x2', 'y2', 'head1X', 'head1Y', 'head2X', 'head2Y'];
+const ARROW_FIELDS = [
+  'penWidth', 'drawn', 'x1', 'y1', 'x2', 'y2', 'head1X', 'head1Y', 'head2X', 'head2Y', 'magnitude',
+];
 // Numbers a query travels as between the workers.
 export const QUERY_LENGTH = QUERY_FIELDS.length;
 
@@ -103,8 +107,8 @@ class Core {
     return Array.from(this.m.HEAPF32.subarray(q, q + QUERY_FIELDS.length));
   }
 
-  // The arrow of a grid point, its record's fields in order, or null where
-  // the walk faults there.
+  // The arrow of a grid point as its record's words, or null where the walk
+  // faults there.
   shapeArrow(query) {
     this.m.HEAPF32.set(query, this.m._qv_query_record() >> 2);
     if (!this.m._qv_shape_arrow()) return null;
@@ -125,22 +129,39 @@ class Core {
     return this.m._qv_plot_running() !== 0;
   }
 
+  stopPlot() {
+    this.m._qv_stop_plot();
+  }
+
   arrowsDrawn() {
     return this.m._qv_arrows_drawn();
   }
 
-  // { readouts, notes, error }: the five readout texts and the notes beside
-  // the field readouts, or the error text.
+  // A probe's record: { error, readouts: {x, y, ex, ey, e}, notes: {ex, ey, e},
+  // reading: {distance, exactE, length, density}, spoken }, all texts the
+  // program made; without readouts (null) where it failed.
   probe(X, Y) {
-    const error = this.errorOf(this.m._qv_probe(X, Y));
-    if (error !== null) return { readouts: null, notes: null, error };
-    const [x, y, ex, ey, e, noteEx, noteEy, noteE, distance, exactE, length, density] =
-      Array.from({ length: 12 }, (_, k) => this.text(this.m._qv_probe_text(k)));
-    return {
-      readouts: { x, y, ex, ey, e },
-      notes: { ex: noteEx, ey: noteEy, e: noteE },
-      reading: { distance, exactE, length, density },
-      error: null,
-    };
+    return JSON.parse(this.text(this.m._qv_probe(X, Y)));
+  }
+
+  // The same at a point typed in metres, with typed: {X, Y, note}, the pixel it
+  // landed on; or only the error where a text is not a number.
+  probeTyped(x, y) {
+    return JSON.parse(this.text(this.withTexts([x, y], (a, na, b, nb) => this.m._qv_probe_typed(a, na, b, nb))));
+  }
+
+  // What the drawing area shows, as sentences.
+  pictureDescription() {
+    return this.text(this.m._qv_picture_description());
+  }
+
+  // The caption of a figure of the drawing area: the wire and the arrows' scale.
+  caption() {
+    return this.text(this.m._qv_caption());
+  }
+
+  // The point a press at (X, Y) of Shape1 probes: "x 2.500 m, y -1.000 m".
+  pointDescription(X, Y) {
+    return this.text(this.m._qv_point_description(X, Y));
   }
 }
