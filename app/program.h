@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "app/exact_comparison.h"
+#include "app/grid_arrows.h"
 #include "app/guard.h"
+#include "app/wire_input.h"
 #include "field/field_state.h"
 #include "platform/canvas.h"
 #include "platform/raster_canvas.h"
@@ -36,25 +38,39 @@ struct ProbeResult {
     std::optional<Readouts> readouts;  // absent when the probe faulted
     std::optional<ErrorReport> error;
     std::optional<ExactComparison> exact;  // with the readouts, never without
+    // With the readouts: them as one sentence with their units, and the
+    // wire they were computed for, as the program read it (m, 10^-10 C/m).
+    std::string spoken;
+    std::string length, density;
 };
 
-// The texts the record's wire length and density were read from: what a
-// probe uses, which a failed Plot may have changed only in part.
-struct WireTexts {
-    std::string length = "", density = "";
+// How the last Plot ended and what it drew: what a description of the
+// drawing area says.
+struct PlotSummary {
+    enum class Outcome {
+        None,      // no Plot yet
+        Blank,     // an error before anything was drawn
+        Complete,  // axes, wire and every arrow
+        Faulted,   // an error after the axes and the wire, with the arrows before it
+        Stopped,   // stopped by the user part-way
+    };
+    Outcome outcome = Outcome::None;
+    float length = 0;    // m, as read by this Plot
+    double density = 0;  // 10^-10 C/m, as read by this Plot
+    float chargeDensity = 0;  // C/m, as stored: zero where the wire has no field
+    plot::WalkTally arrows;
 };
 
-// The Plot's first step: each input text read just before its value is
-// stored (so a bad density text leaves the new length in place), `texts`
-// following what the record holds. Errors propagate as platform errors.
-void ReadInputs(field::FieldState& state, std::string_view lengthText, std::string_view densityText,
-                std::string_view decimalSeparator, WireTexts& texts);
-
-// The Plot command's steps after the area is blanked, on any canvas: the
-// inputs read, then the axes, wire and arrows drawn in the drawing area
-// Shape1. Errors propagate as platform errors.
-void PlotField(platform::Canvas& canvas, field::FieldState& state, std::string_view lengthText,
-               std::string_view densityText, std::string_view decimalSeparator);
+// A point typed in metres, as the pixel of Shape1 a press there would be:
+// X = 200 + x / 0.05 and Y = 200 - y / 0.05 to the nearest pixel, halves
+// away from zero, held to 0..399.
+struct TypedPoint {
+    int X = 0, Y = 0;
+    std::optional<ErrorReport> error;  // a text that is not a number
+    // Empty when the pixel's point reads as the typed one; else which point
+    // the probe uses.
+    std::string note;
+};
 
 class Program {
 public:
@@ -78,23 +94,47 @@ public:
     // The same Plot in stages, for a front end that has the arrows worked
     // out elsewhere (in other processes) and shows them as they come:
     // BeginPlot blanks Shape1, reads the texts and draws the axes and the
-    // wire; then the arrows of GridQueries() arrive in any order, each from
-    // plot::ShapeGridArrow, and DrawArrivedArrows draws those whose turn has
-    // come. An error ends the Plot: no later arrow is drawn.
+    // wire; then the arrows of the points of GridQueries() arrive in any
+    // order, each from ShapeArrowAt, and DrawArrivedArrows draws those whose
+    // turn has come. Only the first GridPointsNeeded() points are of use: an
+    // arrow that arrives empty ends the Plot there. An error ends the Plot:
+    // no later arrow is drawn.
     // FinishPlotHere works out every remaining arrow here, on every core,
     // and draws them: BeginPlot and FinishPlotHere make the whole Plot.
     std::optional<ErrorReport> BeginPlot(std::string_view lengthText, std::string_view densityText);
     std::optional<ErrorReport> FinishPlotHere();
-    const std::vector<field::FieldQuery>& GridQueries() const;
-    void ArriveArrow(std::size_t index, const std::optional<plot::GridArrow>& arrow);
+    const std::vector<GridQuery>& GridQueries() const;
+    std::size_t GridPointsNeeded() const;
+    void ArriveArrow(std::size_t index, const std::optional<ArrowRecord>& arrow);
     std::optional<ErrorReport> DrawArrivedArrows();
     bool PlotRunning() const { return walk_.has_value() && !walk_->Finished(); }
+    // Integrand samples per field evaluation on the record's wire: what one
+    // grid point or one probe costs.
+    int SamplesPerPoint() const;
+    // Whether the Plot's arrows are worth handing out to other threads or
+    // processes; below that FinishPlotHere works them out on one thread
+    // sooner (field::WorthSharing).
+    bool PlotWorthSharing() const;
+    // Ends the Plot under way where it stands: the arrows drawn so far stay,
+    // no later one is drawn. Nothing happens when no Plot runs.
+    void StopPlot();
     // Visible arrows of the last Plot, as far as it has drawn them.
-    std::size_t ArrowsDrawn() const { return arrowsDrawn_; }
+    std::size_t ArrowsDrawn() const { return lastPlot_.arrows.visible; }
+    const PlotSummary& LastPlot() const { return lastPlot_; }
+    // What the drawing area shows, in sentences for a screen reader.
+    std::string PictureDescription() const;
+    // The caption of a figure of the drawing area (FigureCaption).
+    std::string Caption() const;
+    // The field point a press at (X, Y) of Shape1 would probe, as words.
+    std::string PointDescription(int X, int Y) const;
 
     // A press at (X, Y) in Shape1, from its top-left corner: the field there
     // for the wire of the last Plot.
     ProbeResult Probe(int X, int Y);
+
+    // Where a probe at the point typed in metres lands; the texts are read
+    // as the input boxes' are.
+    TypedPoint PixelForTyped(std::string_view xText, std::string_view yText) const;
 
     // Whether a probe takes long enough to show the busy pointer: only on the
     // longest wires (half a million samples).
@@ -105,6 +145,8 @@ public:
     const WireTexts& Wire() const { return wireTexts_; }
 
     const platform::RasterCanvas& Picture() const { return picture_; }
+    // The record: the wire the last Plot read, and the point and field of
+    // the last probe; a Plot changes nothing else in it.
     const field::FieldState& Field() const { return fieldState_; }
 
 private:
@@ -114,7 +156,7 @@ private:
     platform::RasterCanvas picture_;
     WireTexts wireTexts_;
     std::optional<plot::ArrowWalk> walk_;  // of the Plot under way
-    std::size_t arrowsDrawn_ = 0;
+    PlotSummary lastPlot_;
     std::string decimalSeparator_;
 };
 

@@ -5,13 +5,14 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/errors.h"
 #include "platform/extended.h"
+#include "platform/soft_extended.h"
 
 namespace platform {
 namespace {
@@ -23,8 +24,7 @@ namespace {
 // Binary layout of the extended format: a 64-bit significand with an explicit
 // leading bit, normal values from 2^-16382, subnormals in steps of 2^-16445.
 constexpr int kSignificandBits = 64;
-constexpr std::int64_t kExponentBias = 16383;
-constexpr std::int64_t kMaxTopExponent = 16383;   // exponent of the leading bit of the largest finite value
+constexpr std::int64_t kExponentBias = SoftExtended::kBias;
 constexpr std::int64_t kSubnormalQuantumExp = -16445;
 
 // A non-negative integer of arbitrary size, 32-bit limbs, least significant
@@ -138,44 +138,19 @@ private:
 
 // The value (m + half*1/2 + sticky*tiny) * 2^e2, m with its top bit set,
 // rounded once to nearest even into the extended format, subnormals
-// included. Empty when the rounded value lies beyond the largest finite one.
+// included: the software type's own rounding, whose bits every Extended
+// shares. Empty when the rounded value lies beyond the largest finite one.
 std::optional<Extended> RoundToExtended(std::uint64_t m, bool half, bool sticky, std::int64_t e2) {
-    if (e2 < kSubnormalQuantumExp) {
-        // Below the normal range the significand keeps only the bits down to
-        // 2^-16445; the bits shifted out join the rounding decision.
-        const std::int64_t shift = kSubnormalQuantumExp - e2;
-        if (shift > kSignificandBits)
-            return Extended(0);  // below 2^-16446, half the smallest subnormal
-        sticky = sticky || half;
-        if (shift == kSignificandBits) {
-            half = true;  // the top bit of m
-            sticky = sticky || (m << 1) != 0;
-            m = 0;
-        } else {
-            const std::uint64_t lost = m & ((std::uint64_t{1} << shift) - 1);
-            half = ((lost >> (shift - 1)) & 1u) != 0;
-            sticky = sticky || (lost & ((std::uint64_t{1} << (shift - 1)) - 1)) != 0;
-            m >>= shift;
-        }
-        e2 = kSubnormalQuantumExp;
-    }
-    if (half && (sticky || (m & 1u) != 0)) {
-        if (m == std::numeric_limits<std::uint64_t>::max()) {
-            m = std::uint64_t{1} << 63;
-            ++e2;
-        } else {
-            ++m;
-        }
-    }
-    if (m == 0)
+    // Below 2^-16446 everything rounds to zero; keeping e2 there also keeps
+    // the biased exponent far inside its integer type.
+    if (e2 < kSubnormalQuantumExp - kSignificandBits)
         return Extended(0);
-    if (e2 + (kSignificandBits - 1) > kMaxTopExponent)
+    const std::uint64_t rest = (half ? std::uint64_t{1} << 63 : 0) | (sticky ? 1u : 0u);
+    const auto exponent = static_cast<std::int32_t>(e2 + (kSignificandBits - 1) + SoftExtended::kBias);
+    const SoftExtended r = SoftExtended::RoundPack(false, exponent, m, rest);
+    if (r.IsInf())
         return std::nullopt;
-    // m * 2^e2 is representable: its encoding, normal while the leading bit
-    // is there (a subnormal has e2 at the smallest quantum).
-    const bool normal = (m >> 63) != 0;
-    const auto exponentField = normal ? static_cast<std::uint16_t>(e2 + (kSignificandBits - 1) + kExponentBias) : 0;
-    return Extended::FromBits(static_cast<std::uint16_t>(exponentField), m);
+    return Extended::FromBits(r.SignExponentBits(), r.SignificandBits());
 }
 
 // Powers of ten up to 10^27 are exact in the extended format
@@ -280,19 +255,9 @@ struct ExactDecimal {
     int fracDigits = 0;
 };
 
-ExactDecimal ExpandExactly(float value) {
+// m * 2^e exactly.
+ExactDecimal ExpandExactly(std::uint64_t m, int e) {
     ExactDecimal out;
-    // value = m * 2^e, taken from the bits so that no float-to-integer
-    // conversion is involved.
-    const auto bits = __builtin_bit_cast(std::uint32_t, value);
-    const auto biased = static_cast<int>((bits >> 23) & 0xFFu);
-    std::uint32_t m = bits & 0x7FFFFFu;
-    int e = -149;  // subnormals
-    if (biased != 0) {
-        m |= 0x800000u;
-        e = biased - 150;
-    }
-
     // Decimal digits, least significant first, one per byte.
     std::vector<std::uint8_t> dec;
     for (; m != 0; m /= 10)
@@ -324,6 +289,23 @@ ExactDecimal ExpandExactly(float value) {
     return out;
 }
 
+// A float or a double as m * 2^e, taken from the bits so that no
+// float-to-integer conversion is involved.
+ExactDecimal ExpandExactly(float value) {
+    const auto bits = __builtin_bit_cast(std::uint32_t, value);
+    const auto biased = static_cast<int>((bits >> 23) & 0xFFu);
+    const std::uint32_t fraction = bits & 0x7FFFFFu;
+    return biased == 0 ? ExpandExactly(fraction, -149) : ExpandExactly(fraction | 0x800000u, biased - 150);
+}
+
+ExactDecimal ExpandExactly(double value) {
+    const auto bits = __builtin_bit_cast(std::uint64_t, value);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FFu);
+    const std::uint64_t fraction = bits & 0xFFFFFFFFFFFFFull;
+    return biased == 0 ? ExpandExactly(fraction, -1074)
+                       : ExpandExactly(fraction | (std::uint64_t{1} << 52), biased - 1075);
+}
+
 // Adds one unit in the last place of a decimal digit string; returns true when
 // the carry runs out of the front ("999" becomes "000").
 bool IncrementDigits(std::string& digits) {
@@ -335,6 +317,68 @@ bool IncrementDigits(std::string& digits) {
         *it = '0';
     }
     return true;
+}
+
+// The shortest of the decimal texts of `value` (at most maxDigits
+// significant digits, each correctly rounded from the exact value) that
+// `readsBack` accepts, as significant digits without trailing zeros and the
+// decimal exponent of the first one. `value` is finite and above zero.
+template <typename Float, typename ReadsBack>
+std::pair<std::string, int> ShortestDigits(Float value, int maxDigits, ReadsBack readsBack) {
+    const ExactDecimal exact = ExpandExactly(value);
+    const int firstExponent = static_cast<int>(exact.digits.size()) - exact.fracDigits - 1;
+    std::string digits;
+    int exponent = firstExponent;
+    for (int count = 1; count <= maxDigits; ++count) {
+        const auto kept = static_cast<std::size_t>(count);
+        digits = exact.digits.substr(0, kept);
+        if (digits.size() < kept)
+            digits.append(kept - digits.size(), '0');
+        exponent = firstExponent;
+        // Halves away from zero: the exact digits decide, so this is a correct rounding.
+        if (exact.digits.size() > kept && exact.digits[kept] >= '5' && IncrementDigits(digits)) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        }
+        const std::string scientific = digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(exponent);
+        if (readsBack(scientific))
+            break;
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    return {digits, exponent};
+}
+
+// Significant digits and the exponent of the first as a number text: plain
+// from 0.0001 up to below 10^10, else the readouts' exponent form ("1E36",
+// "2.5E-7").
+std::string LayOutDigits(const std::string& digits, int exponent, std::string_view decimalSeparator) {
+    if (exponent < -4 || exponent >= 10) {
+        std::string out = digits.substr(0, 1);
+        if (digits.size() > 1)
+            out.append(decimalSeparator).append(digits.substr(1));
+        return out + "E" + std::to_string(exponent);
+    }
+    if (exponent < 0)
+        return std::string("0").append(decimalSeparator).append(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole)
+        return digits + std::string(whole - digits.size(), '0');
+    return digits.substr(0, whole) + std::string(decimalSeparator) + digits.substr(whole);
+}
+
+template <typename Float, typename ReadsBack>
+std::string FormatShortestOf(Float value, int maxDigits, std::string_view decimalSeparator, ReadsBack readsBack) {
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return std::signbit(value) ? "-INF" : "INF";
+    if (value == 0)
+        return "0";
+    const auto [digits, exponent] = ShortestDigits(std::fabs(value), maxDigits, readsBack);
+    std::string text = std::signbit(value) ? "-" : "";
+    return text.append(LayOutDigits(digits, exponent, decimalSeparator));
 }
 
 } // namespace
@@ -461,6 +505,24 @@ std::string FormatReadout(float value, std::string_view decimalSeparator) {
     if (sig.size() > 1)
         out += std::string(decimalSeparator) + sig.substr(1);
     return out + "E" + std::to_string(exponent);
+}
+
+} // namespace platform
+
+namespace platform {
+
+std::string FormatShortest(float value, std::string_view decimalSeparator) {
+    const float magnitude = std::fabs(value);
+    return FormatShortestOf(value, 9, decimalSeparator, [magnitude](const std::string& text) {
+        // As an input box's text is read into a single: through double.
+        return Extended(StrToFloat(text, ".").ToDouble()).ToFloat() == magnitude;
+    });
+}
+
+std::string FormatShortest(double value, std::string_view decimalSeparator) {
+    const double magnitude = std::fabs(value);
+    return FormatShortestOf(value, 17, decimalSeparator,
+                            [magnitude](const std::string& text) { return StrToFloat(text, ".").ToDouble() == magnitude; });
 }
 
 } // namespace platform

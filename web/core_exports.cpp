@@ -6,22 +6,23 @@
 //
 // One module instance serves one worker: the page's core worker owns the
 // program (record, picture, separator); its field workers only work arrows
-// out with ShapeGridArrow.
+// out with app::ShapeArrowsAt.
 
 #include <emscripten/emscripten.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "app/describe.h"
+#include "app/grid_arrows.h"
 #include "app/program.h"
-#include "field/fast_field.h"
-#include "field/field_math.h"
-#include "plot/plot.h"
 
 namespace {
 
@@ -31,21 +32,34 @@ constexpr platform::Color kWindowColour = 0xEFEFEF;
 std::unique_ptr<app::Program> program;
 std::string text;                      // the last text handed out
 std::vector<std::uint8_t> rgba;        // the picture as the canvas takes it
-std::vector<std::string> probeTexts;   // the last good probe's, qv_probe_text
 
-// One grid arrow as the workers pass it: the stored field, then the glyph.
-struct ArrowRecord {
-    float fieldX, fieldY, magnitude;
-    std::int32_t penWidth, drawn, x1, y1, x2, y2, head1X, head1Y, head2X, head2Y;
-};
-// The page reads a batch's records one after another (core.js).
-static_assert(sizeof(ArrowRecord) == (3 + 10) * 4, "three floats and ten integers");
-ArrowRecord arrowRecord;
-float queryRecord[4];
+// The records the workers read and write in this module's memory. core.js
+// lays them out the same way and holds its layout against these numbers at
+// start-up (qv_arrow_layout, qv_query_layout).
+app::ArrowRecord arrowRecord;
+app::GridQuery queryRecord;
 // A field worker's batch: its queries in, their arrows out (qv_shape_arrows).
-std::vector<field::FieldQuery> queryBatch;
-std::vector<ArrowRecord> arrowBatch;
-static_assert(sizeof(field::FieldQuery) == 4 * sizeof(float), "a query is its four floats");
+std::vector<app::GridQuery> queryBatch;
+std::vector<app::ArrowRecord> arrowBatch;
+
+// Each record's size in bytes, then the byte offset of each field in order.
+constexpr std::array<std::int32_t, 12> kArrowLayout{
+    sizeof(app::ArrowRecord),
+    offsetof(app::ArrowRecord, penWidth), offsetof(app::ArrowRecord, drawn),
+    offsetof(app::ArrowRecord, x1),       offsetof(app::ArrowRecord, y1),
+    offsetof(app::ArrowRecord, x2),       offsetof(app::ArrowRecord, y2),
+    offsetof(app::ArrowRecord, head1X),   offsetof(app::ArrowRecord, head1Y),
+    offsetof(app::ArrowRecord, head2X),   offsetof(app::ArrowRecord, head2Y),
+    offsetof(app::ArrowRecord, magnitude),
+};
+static_assert(kArrowLayout == std::array<std::int32_t, 12>{44, 0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40});
+
+constexpr std::array<std::int32_t, 5> kQueryLayout{
+    sizeof(app::GridQuery),
+    offsetof(app::GridQuery, wireLength), offsetof(app::GridQuery, chargeDensity),
+    offsetof(app::GridQuery, x),          offsetof(app::GridQuery, y),
+};
+static_assert(kQueryLayout == std::array<std::int32_t, 5>{16, 0, 4, 8, 12});
 
 std::string_view View(const char* bytes, int length) {
     return length > 0 ? std::string_view(bytes, static_cast<std::size_t>(length)) : std::string_view();
@@ -58,15 +72,65 @@ int HandOut(std::string value) {
 
 int Report(const std::optional<app::ErrorReport>& error) { return error ? HandOut(*error) : -1; }
 
-ArrowRecord RecordOf(const plot::GridArrow& arrow) {
-    const plot::ArrowGlyph& g = arrow.glyph;
-    return {arrow.stored.x, arrow.stored.y, arrow.stored.magnitude, g.penWidth, g.drawn ? 1 : 0,
-            g.x1, g.y1, g.x2, g.y2, g.head1X, g.head1Y, g.head2X, g.head2Y};
+// A JSON string literal: the text's UTF-8 bytes as they are, quotes,
+// backslashes and control characters (a NUL typed into a box among them)
+// escaped.
+std::string JsonString(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
 }
 
-plot::GridArrow ArrowOf(const ArrowRecord& r) {
-    return {{r.fieldX, r.fieldY, r.magnitude},
-            {r.penWidth, r.drawn != 0, r.x1, r.y1, r.x2, r.y2, r.head1X, r.head1Y, r.head2X, r.head2Y}};
+// A JSON object's members in order: each name with its value as JSON.
+using JsonMembers = std::vector<std::pair<const char*, std::string>>;
+
+std::string JsonObject(const JsonMembers& members) {
+    std::string out = "{";
+    for (const auto& [name, json] : members) {
+        if (out.size() > 1)
+            out += ',';
+        out += JsonString(name) + ':' + json;
+    }
+    return out + '}';
+}
+
+// A probe that gave no readouts: only its error.
+JsonMembers FailedProbeMembers(const std::optional<std::string>& error) {
+    return {{"error", error ? JsonString(*error) : "null"}, {"readouts", "null"}, {"notes", "null"},
+            {"reading", "null"}, {"spoken", JsonString("")}};
+}
+
+// The probe's record as the page reads it: the five readouts, the notes
+// beside the field readouts, the rest of its row in the readings table, the
+// readouts as one sentence.
+JsonMembers ProbeMembers(const app::ProbeResult& result) {
+    if (!result.readouts || !result.exact)
+        return FailedProbeMembers(result.error);
+    const app::Readouts& r = *result.readouts;
+    const app::ExactComparison& c = *result.exact;
+    return {
+        {"error", "null"},
+        {"readouts", JsonObject({{"x", JsonString(r.x)}, {"y", JsonString(r.y)}, {"ex", JsonString(r.ex)},
+                                 {"ey", JsonString(r.ey)}, {"e", JsonString(r.e)}})},
+        {"notes", JsonObject({{"ex", JsonString(c.ex.tooltip)}, {"ey", JsonString(c.ey.tooltip)},
+                              {"e", JsonString(c.e.tooltip)}})},
+        {"reading", JsonObject({{"distance", JsonString(c.distanceText)}, {"exactE", JsonString(c.e.text)},
+                                {"length", JsonString(result.length)}, {"density", JsonString(result.density)}})},
+        {"spoken", JsonString(result.spoken)},
+    };
 }
 
 } // namespace
@@ -75,8 +139,14 @@ extern "C" {
 
 // Where the JavaScript side reads and writes texts, arrows and queries.
 EMSCRIPTEN_KEEPALIVE const char* qv_text() { return text.data(); }
-EMSCRIPTEN_KEEPALIVE ArrowRecord* qv_arrow_record() { return &arrowRecord; }
-EMSCRIPTEN_KEEPALIVE float* qv_query_record() { return queryRecord; }
+EMSCRIPTEN_KEEPALIVE app::ArrowRecord* qv_arrow_record() { return &arrowRecord; }
+EMSCRIPTEN_KEEPALIVE app::GridQuery* qv_query_record() { return &queryRecord; }
+
+// The two records' layouts, for core.js to hold its own against.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* qv_arrow_layout() { return kArrowLayout.data(); }
+EMSCRIPTEN_KEEPALIVE int qv_arrow_layout_length() { return static_cast<int>(kArrowLayout.size()); }
+EMSCRIPTEN_KEEPALIVE const std::int32_t* qv_query_layout() { return kQueryLayout.data(); }
+EMSCRIPTEN_KEEPALIVE int qv_query_layout_length() { return static_cast<int>(kQueryLayout.size()); }
 
 EMSCRIPTEN_KEEPALIVE void qv_start(const char* separator, int separatorLength) {
     program = std::make_unique<app::Program>(kWindowColour, std::string(View(separator, separatorLength)));
@@ -113,89 +183,78 @@ EMSCRIPTEN_KEEPALIVE int qv_finish_plot_here() { return Report(program->FinishPl
 
 EMSCRIPTEN_KEEPALIVE int qv_grid_size() { return static_cast<int>(program->GridQueries().size()); }
 
-// Grid point i of the Plot under way into the query record: length,
-// density, x, y.
+// How many of the grid's points, from the first, the Plot can still use.
+EMSCRIPTEN_KEEPALIVE int qv_grid_points_needed() { return static_cast<int>(program->GridPointsNeeded()); }
+
+// Grid point i of the Plot under way into the query record.
 EMSCRIPTEN_KEEPALIVE void qv_grid_query(int i) {
-    const std::vector<field::FieldQuery>& queries = program->GridQueries();
-    if (i < 0 || static_cast<std::size_t>(i) >= queries.size())
-        return;
-    const field::FieldQuery& q = queries[static_cast<std::size_t>(i)];
-    queryRecord[0] = q.wireLength;
-    queryRecord[1] = q.chargeDensity;
-    queryRecord[2] = q.x;
-    queryRecord[3] = q.y;
+    const std::vector<app::GridQuery>& queries = program->GridQueries();
+    if (i >= 0 && static_cast<std::size_t>(i) < queries.size())
+        queryRecord = queries[static_cast<std::size_t>(i)];
 }
 
-// Room for `count` queries (length, density, x, y each) of a field worker's
-// batch; returns their address.
-EMSCRIPTEN_KEEPALIVE float* qv_query_batch(int count) {
+// Room for `count` query records of a field worker's batch, one after
+// another; returns their address.
+EMSCRIPTEN_KEEPALIVE app::GridQuery* qv_query_batch(int count) {
     queryBatch.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
-    return reinterpret_cast<float*>(queryBatch.data());
+    return queryBatch.data();
 }
 
 // A field worker's job: the arrows of the batch's points, their fields
-// worked out side by side, into the arrow batch (qv_arrow_batch). Returns how
-// many have an arrow: all, or those before the first point where the walk
-// faults.
+// worked out side by side, into the arrow records of qv_arrow_batch. Returns
+// how many have an arrow: all, or those before the first point where the
+// walk faults.
 EMSCRIPTEN_KEEPALIVE int qv_shape_arrows() {
-    std::vector<std::optional<plot::GridArrow>> arrows(queryBatch.size());
-    const std::size_t shaped = plot::ShapeGridArrows(queryBatch, arrows);
-    arrowBatch.clear();
-    for (std::size_t i = 0; i < shaped; ++i)
-        arrowBatch.push_back(RecordOf(*arrows[i]));
-    return static_cast<int>(shaped);
+    arrowBatch.resize(queryBatch.size());
+    return static_cast<int>(app::ShapeArrowsAt(queryBatch, arrowBatch));
 }
 
-EMSCRIPTEN_KEEPALIVE const ArrowRecord* qv_arrow_batch() { return arrowBatch.data(); }
+EMSCRIPTEN_KEEPALIVE const app::ArrowRecord* qv_arrow_batch() { return arrowBatch.data(); }
 
 // Whether the Plot under way is worth handing out to the field workers: the
-// desktop's rule for sharing the arrows among cores (field::WorthSharing).
-EMSCRIPTEN_KEEPALIVE int qv_plot_worth_sharing() { return field::WorthSharing(program->GridQueries()) ? 1 : 0; }
+// desktop's rule for sharing its arrows among cores.
+EMSCRIPTEN_KEEPALIVE int qv_plot_worth_sharing() { return program->PlotWorthSharing() ? 1 : 0; }
 
-// How many points the field kernels work out side by side: a field
-// worker's batch of a multiple of it leaves no lane idle.
-EMSCRIPTEN_KEEPALIVE int qv_points_side_by_side() { return static_cast<int>(field::FastFieldLanes()); }
+// How many points a field worker works out side by side: a batch of a
+// multiple of it leaves no lane idle.
+EMSCRIPTEN_KEEPALIVE int qv_points_side_by_side() { return static_cast<int>(app::PointsSideBySide()); }
 
 // The arrow of grid point i has arrived: the arrow record's when `shaped`,
 // else the point faults.
 EMSCRIPTEN_KEEPALIVE void qv_arrive_arrow(int i, int shaped) {
     if (i < 0)
         return;
-    program->ArriveArrow(static_cast<std::size_t>(i),
-                         shaped ? std::optional<plot::GridArrow>(ArrowOf(arrowRecord)) : std::nullopt);
+    program->ArriveArrow(static_cast<std::size_t>(i), shaped ? std::optional(arrowRecord) : std::nullopt);
 }
 
 // Draws the arrows whose turn has come: -1, or the error text's length.
 EMSCRIPTEN_KEEPALIVE int qv_draw_arrived() { return Report(program->DrawArrivedArrows()); }
 
 EMSCRIPTEN_KEEPALIVE int qv_plot_running() { return program->PlotRunning() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void qv_stop_plot() { program->StopPlot(); }
 EMSCRIPTEN_KEEPALIVE int qv_arrows_drawn() { return static_cast<int>(program->ArrowsDrawn()); }
-EMSCRIPTEN_KEEPALIVE int qv_samples_per_point() { return field::IntervalsFor(program->Field().WireLength) + 1; }
+EMSCRIPTEN_KEEPALIVE int qv_samples_per_point() { return program->SamplesPerPoint(); }
 
-// A press at (X, Y) in Shape1: -1 when it succeeded (its texts through
-// qv_probe_text), else the error text's length.
-EMSCRIPTEN_KEEPALIVE int qv_probe(int X, int Y) {
-    const app::ProbeResult result = program->Probe(X, Y);
-    probeTexts.clear();
-    if (result.readouts && result.exact) {
-        const app::Readouts& r = *result.readouts;
-        const app::ExactComparison& c = *result.exact;
-        const app::WireTexts& wire = program->Wire();
-        probeTexts = {r.x, r.y, r.ex, r.ey, r.e,
-                      c.ex.tooltip, c.ey.tooltip, c.e.tooltip,
-                      c.distanceText, c.e.text, wire.length, wire.density};
-    }
-    return Report(result.error);
+// A press at (X, Y) in Shape1: the length of its record (JSON) in qv_text.
+EMSCRIPTEN_KEEPALIVE int qv_probe(int X, int Y) { return HandOut(JsonObject(ProbeMembers(program->Probe(X, Y)))); }
+
+// A probe at the point typed in metres: its record with where it landed
+// ("typed": {"X", "Y", "note"}), or only the error of a text that is not a
+// number.
+EMSCRIPTEN_KEEPALIVE int qv_probe_typed(const char* x, int xBytes, const char* y, int yBytes) {
+    const app::TypedPoint typed = program->PixelForTyped(View(x, xBytes), View(y, yBytes));
+    if (typed.error)
+        return HandOut(JsonObject(FailedProbeMembers(typed.error)));
+    JsonMembers record = ProbeMembers(program->Probe(typed.X, typed.Y));
+    record.emplace_back("typed", JsonObject({{"X", std::to_string(typed.X)}, {"Y", std::to_string(typed.Y)},
+                                             {"note", JsonString(typed.note)}}));
+    return HandOut(JsonObject(record));
 }
 
-// Text k of the last good probe into qv_text; returns its length. In order:
-// the readouts x, y, Ex, Ey, E; the notes beside Ex, Ey, E (how far each lies
-// from the exact field); the rest of its row in the readings table: the
-// distance to the wire, the exact E (empty on the wire), the texts of the
-// wire's length and density it used.
-EMSCRIPTEN_KEEPALIVE int qv_probe_text(int k) {
-    return HandOut(k >= 0 && static_cast<std::size_t>(k) < probeTexts.size() ? probeTexts[static_cast<std::size_t>(k)]
-                                                                              : std::string());
-}
+// What the drawing area shows, and the point a press at (X, Y) probes, as
+// sentences in qv_text; each returns the length.
+EMSCRIPTEN_KEEPALIVE int qv_picture_description() { return HandOut(program->PictureDescription()); }
+EMSCRIPTEN_KEEPALIVE int qv_caption() { return HandOut(program->Caption()); }
+EMSCRIPTEN_KEEPALIVE int qv_point_description(int X, int Y) { return HandOut(program->PointDescription(X, Y)); }
 
 } // extern "C"

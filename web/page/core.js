@@ -23,20 +23,37 @@ export function browserRunsSimd() {
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-// Fields of one arrow record, in the module's order: three floats, then
-// ten 32-bit integers.
-const ARROW_FLOATS = 3;
-const ARROW_INTS = 10;
-export const ARROW_LENGTH = ARROW_FLOATS + ARROW_INTS;
+// The records this face reads and writes in the module's memory, field by
+// field in the module's order, four bytes each: a grid point's query (32-bit
+// floats) and its arrow (32-bit integers, then the field's magnitude as a
+// 32-bit float). An arrow travels between the workers as its record's 32-bit
+// words, copied out and back untouched. At start-up both layouts are held
+// against those the module reports, so that the two sides cannot drift apart.
+const QUERY_FIELDS = ['wireLength', 'chargeDensity', 'x', 'y'];
+const ARROW_FIELDS = [
+  'penWidth', 'drawn', 'x1', 'y1', 'x2', 'y2', 'head1X', 'head1Y', 'head2X', 'head2Y', 'magnitude',
+];
+
+// Size in bytes, then each field's offset: as the module reports them.
+function expectLayout(m, name, fields, pointer, length) {
+  const reported = Array.from(m.HEAP32.subarray(pointer >> 2, (pointer >> 2) + length));
+  const expected = [4 * fields.length, ...fields.map((_, k) => 4 * k)];
+  if (reported.join() !== expected.join()) {
+    throw new Error(`The module lays out the ${name} record as [${reported}], this page as [${expected}]`);
+  }
+}
 
 // The form of the module this browser runs, from the site's files or, in
 // the self-contained page, from `wasmBinaries` ({ simd, scalar }: bytes).
 export async function loadCore(wasmBinaries = null) {
   const simd = browserRunsSimd();
-  const options = wasmBinaries
-    ? { wasmBinary: simd ? wasmBinaries.simd : wasmBinaries.scalar }
-    : { locateFile: (name, prefix) => prefix + (simd || name !== SIMD_MODULE ? name : SCALAR_MODULE) };
-  const m = await createQuelvaneCore(options);
+  const m = await createQuelvaneCore(
+    wasmBinaries
+      ? { wasmBinary: simd ? wasmBinaries.simd : wasmBinaries.scalar }
+      : { locateFile: (name, prefix) => prefix + (simd || name !== SIMD_MODULE ? name : SCALAR_MODULE) },
+  );
+  expectLayout(m, 'query', QUERY_FIELDS, m._qv_query_layout(), m._qv_query_layout_length());
+  expectLayout(m, 'arrow', ARROW_FIELDS, m._qv_arrow_layout(), m._qv_arrow_layout_length());
   return new Core(m);
 }
 
@@ -96,33 +113,35 @@ class Core {
     return this.m._qv_grid_size();
   }
 
+  // How many of the grid's points, from the first, the Plot can still use.
+  gridPointsNeeded() {
+    return this.m._qv_grid_points_needed();
+  }
+
   samplesPerPoint() {
     return this.m._qv_samples_per_point();
   }
 
-  // Grid point i of the Plot under way: length, density, x, y.
+  // Grid point i of the Plot under way: its query's fields in order.
   gridQuery(i) {
     this.m._qv_grid_query(i);
     const q = this.m._qv_query_record() >> 2;
-    return Array.from(this.m.HEAPF32.subarray(q, q + 4));
+    return Array.from(this.m.HEAPF32.subarray(q, q + QUERY_FIELDS.length));
   }
 
-  // The arrows of grid points (four numbers each: length, density, x, y),
-  // as plain arrays, their fields worked out side by side: every point's up
-  // to the first where the walk faults, null for that one, nothing after it.
+  // The arrows of grid points (their queries' fields one point after
+  // another), worked out side by side: each as its record's words, up to the
+  // first point where the walk faults, null for that one, nothing after it.
   shapeArrows(queries) {
-    const count = queries.length / 4;
+    const count = queries.length / QUERY_FIELDS.length;
     const room = this.m._qv_query_batch(count) >> 2; // first: the memory may grow, and its views with it
     this.m.HEAPF32.set(queries, room);
     const shaped = this.m._qv_shape_arrows();
     const records = this.m._qv_arrow_batch() >> 2;
     const arrows = [];
     for (let k = 0; k < shaped; ++k) {
-      const r = records + k * ARROW_LENGTH;
-      arrows.push([
-        ...this.m.HEAPF32.subarray(r, r + ARROW_FLOATS),
-        ...this.m.HEAP32.subarray(r + ARROW_FLOATS, r + ARROW_LENGTH),
-      ]);
+      const r = records + k * ARROW_FIELDS.length;
+      arrows.push(Array.from(this.m.HEAP32.subarray(r, r + ARROW_FIELDS.length)));
     }
     if (shaped < count) arrows.push(null);
     return arrows;
@@ -133,17 +152,13 @@ class Core {
     return this.m._qv_plot_worth_sharing() !== 0;
   }
 
-  // How many points the field kernels work out side by side.
+  // How many points a field worker works out side by side.
   pointsSideBySide() {
     return this.m._qv_points_side_by_side();
   }
 
   arriveArrow(i, arrow) {
-    if (arrow) {
-      const r = this.m._qv_arrow_record() >> 2;
-      this.m.HEAPF32.set(arrow.slice(0, ARROW_FLOATS), r);
-      this.m.HEAP32.set(arrow.slice(ARROW_FLOATS), r + ARROW_FLOATS);
-    }
+    if (arrow) this.m.HEAP32.set(arrow, this.m._qv_arrow_record() >> 2);
     this.m._qv_arrive_arrow(i, arrow ? 1 : 0);
   }
 
@@ -155,22 +170,39 @@ class Core {
     return this.m._qv_plot_running() !== 0;
   }
 
+  stopPlot() {
+    this.m._qv_stop_plot();
+  }
+
   arrowsDrawn() {
     return this.m._qv_arrows_drawn();
   }
 
-  // { readouts, notes, error }: the five readout texts and the notes beside
-  // the field readouts, or the error text.
+  // A probe's record: { error, readouts: {x, y, ex, ey, e}, notes: {ex, ey, e},
+  // reading: {distance, exactE, length, density}, spoken }, all texts the
+  // program made; without readouts (null) where it failed.
   probe(X, Y) {
-    const error = this.errorOf(this.m._qv_probe(X, Y));
-    if (error !== null) return { readouts: null, notes: null, error };
-    const [x, y, ex, ey, e, noteEx, noteEy, noteE, distance, exactE, length, density] =
-      Array.from({ length: 12 }, (_, k) => this.text(this.m._qv_probe_text(k)));
-    return {
-      readouts: { x, y, ex, ey, e },
-      notes: { ex: noteEx, ey: noteEy, e: noteE },
-      reading: { distance, exactE, length, density },
-      error: null,
-    };
+    return JSON.parse(this.text(this.m._qv_probe(X, Y)));
+  }
+
+  // The same at a point typed in metres, with typed: {X, Y, note}, the pixel it
+  // landed on; or only the error where a text is not a number.
+  probeTyped(x, y) {
+    return JSON.parse(this.text(this.withTexts([x, y], (a, na, b, nb) => this.m._qv_probe_typed(a, na, b, nb))));
+  }
+
+  // What the drawing area shows, as sentences.
+  pictureDescription() {
+    return this.text(this.m._qv_picture_description());
+  }
+
+  // The caption of a figure of the drawing area: the wire and the arrows' scale.
+  caption() {
+    return this.text(this.m._qv_caption());
+  }
+
+  // The point a press at (X, Y) of Shape1 probes: "x 2.500 m, y -1.000 m".
+  pointDescription(X, Y) {
+    return this.text(this.m._qv_point_description(X, Y));
   }
 }

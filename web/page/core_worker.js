@@ -23,28 +23,28 @@ function postPicture() {
   postMessage({ kind: Message.PICTURE, pixels }, [pixels]);
 }
 
-// `drawn`: whether the axes and the wire were drawn before any error.
-function finishPlot(error, drawn = true) {
+function finishPlot(error) {
   running = null;
   postPicture();
-  postMessage({ kind: Message.PLOTTED, error, drawn, arrows: core.arrowsDrawn() });
+  postMessage({
+    kind: Message.PLOTTED, error, arrows: core.arrowsDrawn(),
+    description: core.pictureDescription(), caption: core.caption(),
+  });
   runQueued();
 }
 
 let plotNumber = 0;
 
-// Whole sets of the points the field kernels work out side by side.
+// Whole sets of the points a field worker works out side by side.
 function pointsPerBatch(samplesPerPoint) {
   const set = core.pointsSideBySide();
   return set * Math.max(1, Math.round(SAMPLES_PER_BATCH / (samplesPerPoint * set)));
 }
 
-function plotShared(count, samplesPerPoint) {
+function plotShared(samplesPerPoint) {
   const plot = {
     number: ++plotNumber,
-    count,
     next: 0,
-    firstFault: count,
     batch: pointsPerBatch(samplesPerPoint),
     pictureShown: performance.now(),
   };
@@ -53,7 +53,7 @@ function plotShared(count, samplesPerPoint) {
 }
 
 function handOut(plot, port) {
-  const last = Math.min(plot.count, plot.firstFault + 1, plot.next + plot.batch);
+  const last = Math.min(core.gridPointsNeeded(), plot.next + plot.batch);
   if (plot.next >= last) return;
   const first = plot.next;
   const queries = [];
@@ -65,10 +65,7 @@ function handOut(plot, port) {
 function arrowsShaped(port, { plot: number, first, arrows }) {
   const plot = running;
   if (!plot || plot.number !== number) return; // a Plot that has ended
-  arrows.forEach((arrow, k) => {
-    core.arriveArrow(first + k, arrow);
-    if (!arrow) plot.firstFault = Math.min(plot.firstFault, first + k);
-  });
+  arrows.forEach((arrow, k) => core.arriveArrow(first + k, arrow));
   const error = core.drawArrived();
   if (error !== null || !core.plotRunning()) {
     finishPlot(error);
@@ -85,20 +82,26 @@ function arrowsShaped(port, { plot: number, first, arrows }) {
 function plotCommand({ length, density }) {
   const error = core.beginPlot(length, density);
   if (error !== null) {
-    finishPlot(error, false);
+    finishPlot(error);
     return;
   }
   postPicture();
-  const count = core.gridSize();
-  const samplesPerPoint = core.samplesPerPoint();
   // Small Plots are worked out here at once: less than handing them out
   // costs (the desktop's rule for sharing work among its cores).
   if (fieldPorts.length === 0 || !core.plotWorthSharing()) finishPlot(core.finishPlotHere());
-  else plotShared(count, samplesPerPoint);
+  else plotShared(core.samplesPerPoint());
 }
 
 function probeCommand({ X, Y }) {
   postMessage({ kind: Message.PROBED, ...core.probe(X, Y) });
+}
+
+function probeTypedCommand({ x, y }) {
+  postMessage({ kind: Message.PROBED, ...core.probeTyped(x, y) });
+}
+
+function describePoint({ X, Y }) {
+  postMessage({ kind: Message.POINT_DESCRIBED, X, Y, text: core.pointDescription(X, Y) });
 }
 
 function run(message) {
@@ -111,6 +114,12 @@ function run(message) {
       break;
     case Message.PROBE:
       probeCommand(message);
+      break;
+    case Message.PROBE_TYPED:
+      probeTypedCommand(message);
+      break;
+    case Message.DESCRIBE_POINT:
+      describePoint(message);
       break;
   }
 }
@@ -138,9 +147,22 @@ async function start({ separator, fieldPorts: ports, wasmBinaries }) {
   runQueued();
 }
 
+// Stops the Plot under way: the field workers' batches still out are
+// dropped when they come back (their Plot has ended), and the arrows drawn
+// so far stay.
+function stopPlot() {
+  if (!running) return;
+  core.stopPlot();
+  finishPlot(null);
+}
+
 onmessage = ({ data }) => {
   if (data.kind === Message.START) {
     start(data);
+    return;
+  }
+  if (data.kind === Message.STOP_PLOT) {
+    if (core) stopPlot();
     return;
   }
   queue.push(data);

@@ -1,7 +1,8 @@
 // A field worker: works out the arrows of the grid points the core worker
 // sends, their fields side by side in one pass over the wire, and sends them
-// back, up to the first point where the walk faults. It keeps no state
-// between batches.
+// back (up to the first point where the walk faults: no later one is of
+// use). It keeps no state between batches; which points are worth sending
+// is the core worker's to know.
 import { loadCore } from './core.js';
 import { Message } from './protocol.js';
 
