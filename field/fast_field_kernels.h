@@ -123,9 +123,10 @@ public:
 
     // Adds the sample at s with weight w to both running sums.
     void Add(float s, int w, Sums& sums) const {
-        const Integrands f = At(s);
-        sums.x = (f.x * w + sums.x).ToFloat();
-        sums.y = (f.y * w + sums.y).ToFloat();
+        const Extended difference = x_ - s;
+        const Extended p = DistanceCubed(difference, ySquared_);
+        sums.x = ((chargeFactor_ * difference) / p * w + sums.x).ToFloat();
+        sums.y = (numeratorY_ / p * w + sums.y).ToFloat();
     }
     // The sums' first value: the end samples, a's term stored first.
     Sums Start(float a, float b) const {

@@ -95,12 +95,15 @@ export async function startSession(folder = siteFolder()) {
 // A fresh page in a context of its own (its language from `locale`), once
 // the start-up Plot has finished. Errors the page throws fail the test.
 // `query` is added to the page's address; `url` replaces it.
-async function openPage(session, { locale = 'en-US', query = '', url = null, permissions = [], viewport = { width: 1280, height: 800 } } = {}) {
+// `prepare(context)`, where given, runs before the page is opened (to route
+// the page's requests, say).
+async function openPage(session, { locale = 'en-US', query = '', url = null, permissions = [], viewport = { width: 1280, height: 800 }, prepare = null } = {}) {
   const context = await session.browser.newContext({
     locale,
     viewport,
     deviceScaleFactor: 1,
   });
+  if (prepare) await prepare(context);
   const page = await context.newPage();
   page.setDefaultTimeout(COMMAND_TIMEOUT);
   const pageErrors = [];
