@@ -387,7 +387,9 @@ std::optional<FieldValue> FieldInDouble(const FieldQuery& q) {
 // wait on one another, instead of filling its queues with work that waits.
 // The samples after the last whole block go one by one, `single(i, w)`. The
 // walk ends early where `add` or `single` returns false, and then returns
-// false.
+// false. (The kernels' lambdas are forced inline, as this walk is: GCC
+// compiles them for the vector kernel's instruction set only once they are
+// inlined into it.)
 template <int kBlock, typename Prepare, typename Add, typename Single>
 [[gnu::always_inline]] inline bool WalkInteriorSamplesInBlocks(int n, Prepare&& prepare, Add&& add,
                                                                Single&& single) {
@@ -462,12 +464,12 @@ template <typename L, int kBoundBits = kBoundExponent>
     struct Terms {
         Doubles s, x, y;  // the samples, their weighted integrands
     };
-    const auto prepare = [&](int first) {
+    const auto prepare = [&](int first) __attribute__((always_inline)) {
         const Doubles s = L::RoundToSingle((first + offset) * h + a);  // SampleInDouble, lane by lane
         const typename Lanes::Integrands f = lanes.At(s);
         return Terms{s, weight * f.x, weight * f.y};
     };
-    const auto add = [&](int, const Terms& terms) {
+    const auto add = [&](int, const Terms& terms) __attribute__((always_inline)) {
         // The sums step by step, each t rounded to single: the one part that
         // cannot run in lanes. before[k] is the sum that sample k adds to.
         typename Lanes::LaneSums before;
@@ -553,7 +555,7 @@ template <typename L, int kBlock, int kBoundBits = kBoundExponent>
     struct Terms {
         Doubles x[kBlock], y[kBlock];  // the weighted integrands of the block's samples
     };
-    const auto prepare = [&](int first) {
+    const auto prepare = [&](int first) __attribute__((always_inline)) {
         Terms terms;
         for (int b = 0; b < kBlock; ++b) {
             const typename Lanes::Integrands f = lanes.At(L::Splat(SampleInDouble(first + b, h, a)));
@@ -562,7 +564,7 @@ template <typename L, int kBlock, int kBoundBits = kBoundExponent>
         }
         return terms;
     };
-    const auto add = [&](int first, const Terms& terms) {
+    const auto add = [&](int first, const Terms& terms) __attribute__((always_inline)) {
         Doubles tx[kBlock], ty[kBlock], x[kBlock + 1], y[kBlock + 1];
         x[0] = sums.x;
         y[0] = sums.y;
@@ -594,7 +596,7 @@ template <typename L, int kBlock, int kBoundBits = kBoundExponent>
         sums = redone;
         return live > 0;
     };
-    const auto single = [&](int i, int w) {
+    const auto single = [&](int i, int w) __attribute__((always_inline)) {
         const typename Lanes::Step step = lanes.template Take<kBoundBits>(L::Splat(SampleInDouble(i, h, a)),
                                                                           L::Splat(w), sums);
         typename Lanes::Step settled = step;

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #if defined(__wasm_simd128__)
 #include <wasm_simd128.h>
@@ -78,9 +79,7 @@ struct Lanes {
     [[gnu::always_inline]] static Doubles RoundToSingle(Doubles v) {
 #if defined(__wasm_simd128__)
         if constexpr (N >= 2)
-            return EachPair(v, [](v128_t pair) {
-                return wasm_f64x2_promote_low_f32x4(wasm_f32x4_demote_f64x2_zero(pair));
-            });
+            return EachPair(v, RoundPairToSingle);
 #endif
         return __builtin_convertvector(__builtin_convertvector(v, Floats), Doubles);
     }
@@ -103,17 +102,41 @@ struct Lanes {
 
 private:
 #if defined(__wasm_simd128__)
+    [[gnu::always_inline]] static v128_t RoundPairToSingle(v128_t pair) {
+        v128_t narrowed = wasm_f32x4_demote_f64x2_zero(pair);
+        // Unseen by the optimiser, which would otherwise fold the two
+        // conversions into one of two lanes taken one at a time.
+        __asm__("" : "+r"(narrowed));
+        return wasm_f64x2_promote_low_f32x4(narrowed);
+    }
+
+    // f applied to each pair of lanes, as one SIMD128 register.
     template <typename F>
     [[gnu::always_inline]] static Doubles EachPair(Doubles v, F f) {
-        Doubles r;
-        for (int k = 0; k < N; k += 2) {
-            v128_t pair;
-            std::memcpy(&pair, reinterpret_cast<const char*>(&v) + 8 * k, 16);
-            const v128_t result = f(pair);
-            std::memcpy(reinterpret_cast<char*>(&r) + 8 * k, &result, 16);
+        if constexpr (N == 2) {
+            return __builtin_bit_cast(Doubles, f(__builtin_bit_cast(v128_t, v)));
+        } else {
+            using Half = Lanes<N / 2>;
+            const auto halves = Split(v, std::make_index_sequence<N / 2>{});
+            return Join(Half::EachPair(halves.first, f), Half::EachPair(halves.second, f),
+                        std::make_index_sequence<N>{});
         }
-        return r;
     }
+
+    template <std::size_t... I>
+    [[gnu::always_inline]] static auto Split(Doubles v, std::index_sequence<I...>) {
+        using Half = typename Lanes<N / 2>::Doubles;
+        return std::pair<Half, Half>{__builtin_shufflevector(v, v, I...),
+                                     __builtin_shufflevector(v, v, (I + N / 2)...)};
+    }
+
+    template <typename Half, std::size_t... I>
+    [[gnu::always_inline]] static Doubles Join(Half low, Half high, std::index_sequence<I...>) {
+        return __builtin_shufflevector(low, high, I...);
+    }
+
+    template <int>
+    friend struct Lanes;
 #endif
 };
 

@@ -50,6 +50,8 @@ constexpr const char* kBaseline = "SIMD128";
 #else
 constexpr const char* kBaseline = "scalar";
 #endif
+// Two lanes: one register of SSE2 or SIMD128. (Wider vectors come apart in
+// both compilers' hands into more work than they save.)
 using BaselineLanes = lanes::Lanes<2>;
 
 template <int kBoundBits>
