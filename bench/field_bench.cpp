@@ -5,8 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "field/checked_integration.h"
@@ -83,8 +85,10 @@ void InnerLoop(benchmark::State& state) {
 
 // The work of a Plot's arrows below and above field::kSamplesWorthSharing:
 // the first `points` grid points of a wire, their fields in batches as wide
-// as the lanes, on the calling thread (0) or on every core (1). The crossing
-// point on a quiet machine is where the rule puts the threshold.
+// as the lanes, on the calling thread (0) or on every core (1), each run
+// after a pause in which the other threads go to sleep, as a Plot after a
+// click finds them. The crossing point on a quiet machine is where the rule
+// puts the threshold.
 void GridSharing(benchmark::State& state) {
     const auto length = static_cast<float>(state.range(0));
     const auto points = static_cast<std::size_t>(state.range(1));
@@ -94,6 +98,9 @@ void GridSharing(benchmark::State& state) {
     const std::size_t batch = field::FastFieldLanes();
     std::vector<std::optional<field::FieldValue>> fields(queries.size());
     for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        state.ResumeTiming();
         platform::ParallelInOrder(
             (queries.size() + batch - 1) / batch,
             [&](std::size_t b) {
@@ -110,9 +117,8 @@ void GridSharing(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(GridSharing)
-    ->ArgsProduct({{4}, {32, 128, 436}, {0, 1}})
-    ->ArgsProduct({{120}, {8, 16, 32, 64, 128, 436}, {0, 1}})
-    ->ArgsProduct({{2000}, {4, 8, 16}, {0, 1}})
+    ->ArgsProduct({{4}, {64, 128, 256, 436}, {0, 1}})
+    ->ArgsProduct({{120}, {16, 32, 64, 128, 436}, {0, 1}})
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 BENCHMARK(InnerLoop)->Unit(benchmark::kMillisecond);
