@@ -21,6 +21,7 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include "ui/accessibility.h"
 #include "ui/decimal_separator.h"
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
@@ -38,6 +39,32 @@ platform::Color WindowColour() {
 void SetCaption(QLabel* label, const QString& text) {
     label->setText(text);
     label->resize(label->fontMetrics().horizontalAdvance(text), label->height());
+}
+
+// What each readout shows, for its accessible name.
+struct ReadoutMeaning {
+    const char* label;
+    const char* quantity;
+    const char* unit;
+};
+
+constexpr ReadoutMeaning kReadoutMeanings[] = {
+    {"Label9", "x", "m"}, {"Label10", "y", "m"}, {"Label5", "Ex", "N/C"}, {"Label6", "Ey", "N/C"}, {"Label20", "E", "N/C"},
+};
+
+// A screen reader meets a readout alone, without the "x =" before it and
+// the unit after it: its name says all three ("x, 5.000 m").
+void NameReadout(QLabel* label) {
+    for (const ReadoutMeaning& meaning : kReadoutMeanings)
+        if (label->objectName() == QLatin1String(meaning.label))
+            label->setAccessibleName(QStringLiteral("%1, %2 %3")
+                                         .arg(QLatin1String(meaning.quantity), label->text(),
+                                              QLatin1String(meaning.unit)));
+}
+
+void ShowReadout(QLabel* label, const std::string& text) {
+    SetCaption(label, QString::fromStdString(text));
+    NameReadout(label);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const char* text,
@@ -142,7 +169,9 @@ TForm1::FormReference::~FormReference() {
 
 TForm1::TForm1(ui::ErrorReporter report, QWidget* parent)
     : QWidget(parent), program_(WindowColour(), ui::SystemDecimalSeparator()), report_(std::move(report)) {
+    ui::InstallAccessibleRoles();
     BuildWindow();
+    NameForScreenReaders();
     BindEvents();
     FormCreate();
 }
@@ -213,6 +242,18 @@ void TForm1::BuildOutputs() {
     Label21 = MakeLabel(box, "Label21", {120, 170, 20, 13}, "N/C", LayoutFont::Window);
 }
 
+// Names where the caption beside a control does not say it all: both input
+// boxes would otherwise take the group box's title, and the density's scale
+// stands in a label of its own.
+void TForm1::NameForScreenReaders() {
+    Edit1->setAccessibleName(QStringLiteral("Length of wire, m"));
+    Edit2->setAccessibleName(QStringLiteral("Charge density, 10^-10 C/m"));
+    Label16->setAccessibleName(QStringLiteral("Electric field"));
+    Shape1->setAccessibleName(QStringLiteral("Field plot"));
+    for (QLabel* readout : {Label9, Label10, Label5, Label6, Label20})
+        NameReadout(readout);
+}
+
 void TForm1::BuildBottomStrip() {
     QWidget* strip = Panel1;
     Label22 = MakeLabel(strip, "Label22", {564, 3, 14, 14}, "10", LayoutFont::Tick);
@@ -252,11 +293,43 @@ void TForm1::BindEvents() {
     Shape1->SetMouseDownHandler([this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         Shape1MouseDown(button, shift, x, y);
     });
+    Shape1->SetLeaveHandler([this](ui::DrawingArea::Leave where) { LeaveShape1(where); });
+    auto* nextPane = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    nextPane->setContext(Qt::WindowShortcut);
+    connect(nextPane, &QShortcut::activated, this, &TForm1::SwitchKeyboardToShape1);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     copy->setContext(Qt::WindowShortcut);
     connect(copy, &QShortcut::activated, this, &TForm1::CopyReadoutsAndPicture);
     new CopyWithoutSelectionGoesToWindow(Edit1);
     new CopyWithoutSelectionGoesToWindow(Edit2);
+}
+
+std::array<QWidget*, 4> TForm1::TabCycle() const { return {Edit1, Button1, Edit2, Button2}; }
+
+void TForm1::SwitchKeyboardToShape1() {
+    if (Shape1->hasFocus()) {
+        LeaveShape1(ui::DrawingArea::Leave::Back);
+        return;
+    }
+    keyboardBeforeShape1_ = QApplication::focusWidget();
+    Shape1->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TForm1::LeaveShape1(ui::DrawingArea::Leave where) {
+    const std::array<QWidget*, 4> cycle = TabCycle();
+    const auto from = std::find(cycle.begin(), cycle.end(), keyboardBeforeShape1_.data());
+    const std::size_t at = from == cycle.end() ? 0 : static_cast<std::size_t>(from - cycle.begin());
+    switch (where) {
+    case ui::DrawingArea::Leave::Back:
+        cycle[at]->setFocus(Qt::ShortcutFocusReason);
+        break;
+    case ui::DrawingArea::Leave::Next:
+        cycle[(at + 1) % cycle.size()]->setFocus(Qt::TabFocusReason);
+        break;
+    case ui::DrawingArea::Leave::Previous:
+        cycle[(at + cycle.size() - 1) % cycle.size()]->setFocus(Qt::BacktabFocusReason);
+        break;
+    }
 }
 
 void TForm1::CopyReadoutsAndPicture() {
@@ -307,11 +380,11 @@ void TForm1::Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int 
         result = program_.Probe(X, Y);
     }
     if (const std::optional<app::Readouts>& readouts = result.readouts) {
-        SetCaption(Label5, QString::fromStdString(readouts->ex));
-        SetCaption(Label6, QString::fromStdString(readouts->ey));
-        SetCaption(Label9, QString::fromStdString(readouts->x));
-        SetCaption(Label10, QString::fromStdString(readouts->y));
-        SetCaption(Label20, QString::fromStdString(readouts->e));
+        ShowReadout(Label5, readouts->ex);
+        ShowReadout(Label6, readouts->ey);
+        ShowReadout(Label9, readouts->x);
+        ShowReadout(Label10, readouts->y);
+        ShowReadout(Label20, readouts->e);
     }
     // How far each field readout lies from the exact field; a failed probe
     // leaves readouts that no longer belong to the pressed point, so none.

@@ -2,8 +2,10 @@
 // The program's one window: inputs and Plot on the left, readouts below them,
 // the drawing area in the middle, axis numbers beside and below it.
 
+#include <array>
 #include <string>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "app/program.h"
@@ -108,6 +110,12 @@ public:
     void Exit1Click();
     void Shape1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
 
+    // F6: the keyboard into the drawing area, where the arrow keys move the
+    // probe cursor and Enter or Space probe; from there F6 again, or Esc,
+    // goes back to the control it came from, Tab and Shift+Tab on or back
+    // through the cycle from that control.
+    void SwitchKeyboardToShape1();
+
     // Ctrl+C: the five readouts as one tab-separated line (x, y, Ex, Ey, E)
     // and the picture of the client area, both to the clipboard.
     void CopyReadoutsAndPicture();
@@ -129,6 +137,10 @@ private:
     void BuildRightStrip();
     void BuildPopupMenu();
     void BindEvents();
+    void NameForScreenReaders();
+    void LeaveShape1(ui::DrawingArea::Leave where);
+    // The controls Tab cycles through, in order.
+    std::array<QWidget*, 4> TabCycle() const;
 
     void ShowWindow();
     void CentreFrameOnScreen();
@@ -142,4 +154,6 @@ private:
     bool placed_ = false;
     bool centreWhenExposed_ = false;
     QPoint firstPosition_;
+    // Where the keyboard was before F6 took it into the drawing area.
+    QPointer<QWidget> keyboardBeforeShape1_;
 };
