@@ -1,8 +1,10 @@
 #include "ui/form1.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +23,7 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include "app/describe.h"
 #include "ui/accessibility.h"
 #include "ui/decimal_separator.h"
 #include "ui/fonts.h"
@@ -65,6 +68,43 @@ void NameReadout(QLabel* label) {
 void ShowReadout(QLabel* label, const std::string& text) {
     SetCaption(label, QString::fromStdString(text));
     NameReadout(label);
+}
+
+// Sentences for a screen reader, each closed by a period, the empty ones left out.
+std::string Sentences(std::initializer_list<std::string> parts) {
+    std::string text;
+    for (const std::string& part : parts) {
+        if (part.empty())
+            continue;
+        if (!text.empty())
+            text += ' ';
+        text += part;
+        if (part.back() != '.')
+            text += '.';
+    }
+    return text;
+}
+
+// The exact-field notes of the three field readouts, the texts of their
+// tooltips; said once where all three say the same (on the wire itself).
+std::string ExactNotes(const app::ExactComparison& exact) {
+    if (exact.ex.tooltip == exact.ey.tooltip && exact.ey.tooltip == exact.e.tooltip)
+        return Sentences({exact.e.tooltip});
+    return Sentences({"Ex: " + exact.ex.tooltip, "Ey: " + exact.ey.tooltip, "E: " + exact.e.tooltip});
+}
+
+// Orca speaks a new description of the control that has the focus, which is
+// how a result reaches the student without a move there (Qt 6.4 has no call
+// to announce a text). The same text again, as after a second Plot of the
+// same wire, is news as well, so the change is told every time.
+void Describe(QWidget* widget, const std::string& text) {
+    const QString description = QString::fromStdString(text);
+    if (widget->accessibleDescription() != description) {
+        widget->setAccessibleDescription(description);
+        return;
+    }
+    QAccessibleEvent changed(widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const char* text,
@@ -294,6 +334,7 @@ void TForm1::BindEvents() {
         Shape1MouseDown(button, shift, x, y);
     });
     Shape1->SetLeaveHandler([this](ui::DrawingArea::Leave where) { LeaveShape1(where); });
+    Shape1->SetCursorHandler([this](int x, int y) { DescribeShape1(program_.PointDescription(x, y)); });
     auto* nextPane = new QShortcut(QKeySequence(Qt::Key_F6), this);
     nextPane->setContext(Qt::WindowShortcut);
     connect(nextPane, &QShortcut::activated, this, &TForm1::SwitchKeyboardToShape1);
@@ -395,6 +436,8 @@ void TForm1::Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int 
     Label5->setToolTip(exact ? tooltip(exact->ex) : QString());
     Label6->setToolTip(exact ? tooltip(exact->ey) : QString());
     Label20->setToolTip(exact ? tooltip(exact->e) : QString());
+    // A failed probe has no readouts for the point: only where it was.
+    DescribeShape1(exact ? Sentences({result.spoken, ExactNotes(*exact)}) : program_.PointDescription(X, Y));
     if (result.error)
         report_(*result.error);
 }
@@ -450,8 +493,18 @@ void TForm1::PlotCommand() {
     // error report's event loop paints the picture as it was left.
     const plot::DrawingBounds& changed = result.changed;
     update(changed.Left, changed.Top, changed.Width, changed.Height);
+    // The picture first: it is the news. Plot tells it too, for the student
+    // who pressed it.
+    const std::string picture = program_.PictureDescription();
+    const QPoint cursor = Shape1->ProbeCursor();
+    Describe(Shape1, Sentences({picture, program_.PointDescription(cursor.x(), cursor.y())}));
+    Describe(Button1, picture);
     if (result.error)
         report_(*result.error);
+}
+
+void TForm1::DescribeShape1(const std::string& news) {
+    Describe(Shape1, Sentences({news, program_.PictureDescription()}));
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {

@@ -145,6 +145,9 @@ private:
     void ShowWindow();
     void CentreFrameOnScreen();
     void PlotCommand();
+    // The drawing area's description: `news` (the cursor's point, or what a
+    // probe found), then the picture.
+    void DescribeShape1(const std::string& news);
 
     // The field record, the picture of the client area (kept so that the
     // plot survives whatever covers the window until the next Plot blanks
