@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QFrame>
 
+#include "ui/announcer.h"
 #include "ui/drawing_area.h"
 
 namespace ui {
@@ -38,6 +39,8 @@ QAccessibleInterface* WindowPartFactory(const QString& className, QObject* objec
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String(DrawingArea::staticMetaObject.className()))
         return new DrawingAreaAccessible(widget);
+    if (className == QLatin1String(Announcer::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String("QFrame") && IsFramelessPanel(widget))
         return new QAccessibleWidget(widget, QAccessible::Pane);
     // Reached only by top-level widgets of no class Qt knows, the window.

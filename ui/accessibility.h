@@ -8,7 +8,8 @@ namespace ui {
 // (a window, not a client area), of the frameless panels (plain panes, not
 // borders, which AT-SPI calls frames: Orca takes such an unnamed frame for a
 // window of its own and drops the focus on the controls inside) and of the
-// drawing area (a canvas that takes the focus). Widgets made afterwards
+// drawing area (a canvas that takes the focus), and of the announcer (a
+// notification). Widgets made afterwards
 // use them.
 void InstallAccessibleRoles();
 

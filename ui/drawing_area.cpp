@@ -87,12 +87,12 @@ void DrawingArea::Press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
 
 void DrawingArea::MoveCursorTo(QPoint pixel) {
     pixel = HeldInArea(pixel);
-    if (pixel == cursor_)
-        return;
-    cursor_ = pixel;
-    update();
+    if (pixel != cursor_) {
+        cursor_ = pixel;
+        update();
+    }
     if (onCursor_)
-        onCursor_(cursor_.x(), cursor_.y());
+        onCursor_(cursor_.x(), cursor_.y(), CursorChange::Moved);
 }
 
 void DrawingArea::keyPressEvent(QKeyEvent* event) {
@@ -146,7 +146,7 @@ void DrawingArea::focusInEvent(QFocusEvent* event) {
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
         cursor_ = lastPressed_;
         if (onCursor_)
-            onCursor_(cursor_.x(), cursor_.y());
+            onCursor_(cursor_.x(), cursor_.y(), CursorChange::Entered);
     }
     update();
     QWidget::focusInEvent(event);

@@ -27,9 +27,11 @@ public:
     enum class Leave { Back, Next, Previous };
     using LeaveHandler = std::function<void(Leave where)>;
 
-    // Called whenever the probe cursor comes to another pixel, and when the
-    // focus comes in and puts it in its starting place.
-    using CursorHandler = std::function<void(int X, int Y)>;
+    // Called when the focus comes in and puts the probe cursor in its
+    // starting place, and for every key that moves it, also one that finds
+    // it held at an edge.
+    enum class CursorChange { Entered, Moved };
+    using CursorHandler = std::function<void(int X, int Y, CursorChange why)>;
 
     static constexpr int kSide = 400;
     // Where the probe cursor starts before any press, and where Home puts it.

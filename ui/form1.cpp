@@ -25,6 +25,7 @@
 
 #include "app/describe.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/decimal_separator.h"
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
@@ -91,20 +92,6 @@ std::string ExactNotes(const app::ExactComparison& exact) {
     if (exact.ex.tooltip == exact.ey.tooltip && exact.ey.tooltip == exact.e.tooltip)
         return Sentences({exact.e.tooltip});
     return Sentences({"Ex: " + exact.ex.tooltip, "Ey: " + exact.ey.tooltip, "E: " + exact.e.tooltip});
-}
-
-// Orca speaks a new description of the control that has the focus, which is
-// how a result reaches the student without a move there (Qt 6.4 has no call
-// to announce a text). The same text again, as after a second Plot of the
-// same wire, is news as well, so the change is told every time.
-void Describe(QWidget* widget, const std::string& text) {
-    const QString description = QString::fromStdString(text);
-    if (widget->accessibleDescription() != description) {
-        widget->setAccessibleDescription(description);
-        return;
-    }
-    QAccessibleEvent changed(widget, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const char* text,
@@ -244,6 +231,8 @@ void TForm1::BuildWindow() {
     BuildBottomStrip();
     BuildRightStrip();
     BuildPopupMenu();
+    Announcements = new ui::Announcer(this);
+    Announcements->setObjectName(QStringLiteral("Announcer"));
 
     // Tab cycle: Edit1, Button1, Edit2, Button2.
     setTabOrder(Edit1, Button1);
@@ -334,7 +323,13 @@ void TForm1::BindEvents() {
         Shape1MouseDown(button, shift, x, y);
     });
     Shape1->SetLeaveHandler([this](ui::DrawingArea::Leave where) { LeaveShape1(where); });
-    Shape1->SetCursorHandler([this](int x, int y) { DescribeShape1(program_.PointDescription(x, y)); });
+    Shape1->SetCursorHandler([this](int x, int y, ui::DrawingArea::CursorChange why) {
+        const std::string point = program_.PointDescription(x, y);
+        DescribeShape1(point);
+        // Coming in, the screen reader says the description with the name.
+        if (why == ui::DrawingArea::CursorChange::Moved)
+            Announcements->Announce(QString::fromStdString(point));
+    });
     auto* nextPane = new QShortcut(QKeySequence(Qt::Key_F6), this);
     nextPane->setContext(Qt::WindowShortcut);
     connect(nextPane, &QShortcut::activated, this, &TForm1::SwitchKeyboardToShape1);
@@ -436,8 +431,15 @@ void TForm1::Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int 
     Label5->setToolTip(exact ? tooltip(exact->ex) : QString());
     Label6->setToolTip(exact ? tooltip(exact->ey) : QString());
     Label20->setToolTip(exact ? tooltip(exact->e) : QString());
-    // A failed probe has no readouts for the point: only where it was.
-    DescribeShape1(exact ? Sentences({result.spoken, ExactNotes(*exact)}) : program_.PointDescription(X, Y));
+    // A failed probe has no readouts for the point: only where it was; the
+    // stop box says the rest.
+    if (exact) {
+        const std::string notes = ExactNotes(*exact);
+        DescribeShape1(Sentences({result.spoken, notes}));
+        Announcements->Announce(QString::fromStdString(result.spoken), QString::fromStdString(notes));
+    } else {
+        DescribeShape1(program_.PointDescription(X, Y));
+    }
     if (result.error)
         report_(*result.error);
 }
@@ -493,18 +495,18 @@ void TForm1::PlotCommand() {
     // error report's event loop paints the picture as it was left.
     const plot::DrawingBounds& changed = result.changed;
     update(changed.Left, changed.Top, changed.Width, changed.Height);
-    // The picture first: it is the news. Plot tells it too, for the student
-    // who pressed it.
+    // The picture first: it is the news.
     const std::string picture = program_.PictureDescription();
     const QPoint cursor = Shape1->ProbeCursor();
-    Describe(Shape1, Sentences({picture, program_.PointDescription(cursor.x(), cursor.y())}));
-    Describe(Button1, picture);
+    Shape1->setAccessibleDescription(
+        QString::fromStdString(Sentences({picture, program_.PointDescription(cursor.x(), cursor.y())})));
+    Announcements->Announce(QString::fromStdString(picture));
     if (result.error)
         report_(*result.error);
 }
 
 void TForm1::DescribeShape1(const std::string& news) {
-    Describe(Shape1, Sentences({news, program_.PictureDescription()}));
+    Shape1->setAccessibleDescription(QString::fromStdString(Sentences({news, program_.PictureDescription()})));
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {

@@ -20,6 +20,10 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
+namespace ui {
+class Announcer;
+}
+
 class TForm1;
 
 // The one window of the program; empty before it is built and after it is gone.
@@ -100,6 +104,9 @@ public:
     QLabel* Label30 = nullptr;
     QLabel* Label31 = nullptr;
     QLabel* Label32 = nullptr;
+    // Not a control of the layout: it has no pixels. What a screen reader
+    // speaks after a probe, a Plot or a move of the probe cursor.
+    ui::Announcer* Announcements = nullptr;
 
     // The event handlers. The commands they start run in the program's error
     // guard; an error that ends one is shown in the stop box afterwards.
@@ -146,7 +153,7 @@ private:
     void CentreFrameOnScreen();
     void PlotCommand();
     // The drawing area's description: `news` (the cursor's point, or what a
-    // probe found), then the picture.
+    // probe found), then the picture; what is new comes first.
     void DescribeShape1(const std::string& news);
 
     // The field record, the picture of the client area (kept so that the
