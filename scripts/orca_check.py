@@ -19,7 +19,7 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 gi.require_version("Gdk", "3.0")
-from gi.repository import Atspi, Gdk  # noqa: E402
+from gi.repository import Atspi, Gdk, GLib  # noqa: E402
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\{[^\n]*\}\r?$", re.MULTILINE)
 # Orca settles after a key before it speaks; a step waits this long
@@ -86,24 +86,27 @@ def find_window(name, timeout=20):
     sys.exit(f"orca_check: no application {name!r} on the AT-SPI bus")
 
 
-# (title, keys): each key a name of a Gdk key, "+" before it for Shift.
+# (title, keys, what Orca must say among its lines): each key the name of a
+# Gdk key, "+" before it for Shift.
 STEPS = [
-    ("Tab to Plot", ["Tab"]),
-    ("Tab to the density", ["Tab"]),
-    ("Tab to Exit", ["Tab"]),
-    ("Tab back to the length", ["Tab"]),
-    ("Tab to Plot, Enter (Plot)", ["Tab", "Return"]),
-    ("Shift+Tab back to the length", ["+Tab"]),
-    ("F6 into the drawing area", ["F6"]),
-    ("Right: the cursor one pixel right", ["Right"]),
-    ("Home, Shift+Up: the cursor 1 m above the centre", ["Home", "+Up"]),
-    ("Enter: probe 1", ["Return"]),
-    ("Shift+Right x5, Shift+Up x4, Space: probe 2", ["+Right"] * 5 + ["+Up"] * 4 + ["space"]),
-    ("Home, Shift+Right x2, Enter: probe 3, on the wire's end", ["Home", "+Right", "+Right", "Return"]),
-    ("Enter: OK in the error box", ["Return"]),
-    ("Esc: back to the length", ["Escape"]),
-    ("Shift+Tab to Exit", ["+Tab"]),
-    ("Enter on Exit", ["Return"]),
+    ("Tab to Plot", ["Tab"], "Plot push button"),
+    ("Tab to the density", ["Tab"], "Charge density, 10^-10 C/m text"),
+    ("Tab to Exit", ["Tab"], "Exit push button"),
+    ("Tab back to the length", ["Tab"], "Length of wire, m text"),
+    ("Tab to Plot, Enter (Plot)", ["Tab", "Return"], "notification Electric field of a 4 m wire"),
+    ("Shift+Tab back to the length", ["+Tab"], "Length of wire, m text"),
+    ("F6 into the drawing area", ["F6"], "Field plot canvas"),
+    ("Right: the cursor one pixel right", ["Right"], "notification x 0.050 m, y 0.000 m"),
+    ("Home, Shift+Up: the cursor 1 m above the centre", ["Home", "+Up"], "notification x 0.000 m, y 1.000 m"),
+    ("Enter: probe 1", ["Return"], "x 0.000 m, y 1.000 m, Ex 0.000 N/C, Ey 3.220 N/C, E 3.220 N/C"),
+    ("Shift+Right x5, Shift+Up x4, Space: probe 2", ["+Right"] * 5 + ["+Up"] * 4 + ["space"],
+     "x 5.000 m, y 5.000 m, Ex 0.099 N/C, Ey 0.108 N/C, E 0.147 N/C"),
+    ("Home, Shift+Right x2, Enter: probe 3, on the wire's end", ["Home", "+Right", "+Right", "Return"],
+     "Invalid floating point operation."),
+    ("Enter: OK in the error box", ["Return"], "Field plot canvas"),
+    ("Esc: back to the length", ["Escape"], "Length of wire, m text"),
+    ("Shift+Tab to Exit", ["+Tab"], "Exit push button"),
+    ("Enter on Exit", ["Return"], None),
 ]
 
 
@@ -115,6 +118,7 @@ def walk(node):
             yield from walk(child)
 
 
+# What the window shows after a step, beside what Orca said.
 def state_line(window):
     focused = [n.get_name() for n in walk(window) if n.get_state_set().contains(Atspi.StateType.FOCUSED)]
     readouts = [n.get_name() for n in walk(window) if n.get_name().count(", ") == 1 and n.get_role() == Atspi.Role.LABEL]
@@ -128,19 +132,26 @@ def main():
     print("== The window comes up")
     for line in log.collect():
         print("  " + line)
-    for title, keys in STEPS:
+    missing = []
+    for title, keys, expected in STEPS:
         log.skip()
         for name in keys:
             key(name.lstrip("+"), shift=name.startswith("+"))
         print("== " + title)
-        for line in log.collect():
+        spoken = log.collect()
+        for line in spoken:
             print("  " + line)
+        if expected and not any(expected in line for line in spoken):
+            missing.append(f"{title}: {expected!r}")
         try:
             print("  (" + state_line(window) + ")")
-        except Exception as error:  # the window may be gone
-            print(f"  ({error})")
+        except GLib.Error:  # Exit has ended the program
+            print("  (the program has ended)")
         sys.stdout.flush()
+    for line in missing:
+        print("orca_check: Orca did not say " + line, file=sys.stderr)
+    return 1 if missing else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -2,7 +2,8 @@
 # Runs the window under Orca, the screen reader, on a virtual X server, walks
 # it with the keyboard (the Tab cycle, a Plot, F6 and keyboard probes, an
 # error box, Exit) and prints what Orca spoke at each step.
-#   scripts/orca_check.sh [LOG]      (default: screenshots/orca-speech.txt)
+#   scripts/orca_check.sh [OUTPUT]   (default: screenshots/orca-speech.txt;
+#                                     Orca's whole debug log beside it, *-orca.log)
 # QUELVANE_PROGRAM=PATH checks that program instead of building one.
 # Not part of ./test.sh: speech timing under a loaded machine varies.
 set -euo pipefail
@@ -12,14 +13,7 @@ cd "$(dirname "$0")/.."
 # without one nothing gives the focus back to the window when the error box
 # closes, as any desktop does.
 orca_packages=(orca at-spi2-core python3-pyatspi dbus-daemon xvfb xauth openbox)
-program=${QUELVANE_PROGRAM:-}
-if [ -n "$program" ]; then
-  quelvane_apt_install "${orca_packages[@]}"
-else
-  quelvane_install_program_packages "${orca_packages[@]}"
-  quelvane_build build-run -DBUILD_TESTING=OFF -DQUELVANE_BUILD_BENCH=OFF
-  program=./build-run/ui/quelvane
-fi
+quelvane_window_program "${orca_packages[@]}"
 output=${1:-screenshots/orca-speech.txt}
 mkdir -p "$(dirname "$output")"
 
@@ -27,7 +21,7 @@ mkdir -p "$(dirname "$output")"
 # accessibility bus, Orca with fresh settings and its debug log, the
 # program, then the keys.
 check() {
-  local program=$1 work bus wm orca app status
+  local program=$1 orca_log=$2 work bus wm orca app status
   work=$(mktemp -d)
   export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
   mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
@@ -48,11 +42,12 @@ check() {
   /usr/bin/python3 scripts/orca_check.py "$work/orca.log" || status=$?
   kill "$app" "$orca" "$wm" "$bus" 2>/dev/null || true
   wait "$app" "$orca" "$wm" "$bus" 2>/dev/null || true
-  cp "$work/orca.log" /tmp/a11yx/orca-last.log
+  cp "$work/orca.log" "$orca_log"
   rm -rf "$work"
   return $status
 }
 # xvfb-run passes through sh, which drops exported functions: hand the body over.
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
-  dbus-run-session -- bash -c "$(declare -f check)"'; check "$1"' _ "$program" | tee "$output"
+  dbus-run-session -- bash -c "$(declare -f check)"'; check "$1" "$2"' _ "$program" "${output%.txt}-orca.log" |
+  tee "$output"
 echo "orca_check: $output"

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "support/probe_rows.h"
 #include "ui/announcer.h"
 #include "window_fixture.h"
 
@@ -202,8 +201,6 @@ TEST_F(GuiAccessible, CursorKeysAnnounceAndDescribeThePoint) {
     EXPECT_EQ(DescriptionOf(form->Shape1), "x 0.050 m, y 1.000 m. " + form->Core().PictureDescription());
 }
 
-Readouts ReadoutsOf(const ProbeRow& row) { return {row.x, row.y, row.ex, row.ey, row.e}; }
-
 class GuiKeyboardProbe : public GuiAccessible, public ::testing::WithParamInterface<ProbeRow> {};
 
 // From F6 to Enter, the keys alone give what a press on the pixel gives.
@@ -217,8 +214,7 @@ TEST_P(GuiKeyboardProbe, GivesTheReadoutsOfAPressOnThePixel) {
     EXPECT_TRUE(reports.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(DefaultWire, GuiKeyboardProbe, ::testing::ValuesIn(kDefaultWireProbeRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DefaultWire, GuiKeyboardProbe, ::testing::ValuesIn(kDefaultWireProbeRows), ProbeRowName);
 
 using GuiKeyboardProbeEvents = GuiAccessible;
 
