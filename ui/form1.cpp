@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <optional>
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -23,7 +22,6 @@
 #include <QShortcut>
 #include <QWindow>
 
-#include "app/describe.h"
 #include "ui/accessibility.h"
 #include "ui/announcer.h"
 #include "ui/decimal_separator.h"
@@ -234,10 +232,9 @@ void TForm1::BuildWindow() {
     Announcements = new ui::Announcer(this);
     Announcements->setObjectName(QStringLiteral("Announcer"));
 
-    // Tab cycle: Edit1, Button1, Edit2, Button2.
-    setTabOrder(Edit1, Button1);
-    setTabOrder(Button1, Edit2);
-    setTabOrder(Edit2, Button2);
+    const std::array<QWidget*, 4> cycle = TabCycle();
+    for (std::size_t i = 0; i + 1 < cycle.size(); ++i)
+        setTabOrder(cycle[i], cycle[i + 1]);
 }
 
 void TForm1::BuildInputs() {

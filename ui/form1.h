@@ -146,7 +146,7 @@ private:
     void BindEvents();
     void NameForScreenReaders();
     void LeaveShape1(ui::DrawingArea::Leave where);
-    // The controls Tab cycles through, in order.
+    // The controls Tab cycles through, in order: Edit1, Button1, Edit2, Button2.
     std::array<QWidget*, 4> TabCycle() const;
 
     void ShowWindow();
