@@ -301,11 +301,8 @@ const cursorMoves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], 
 const heldInShape = (v) => Math.min(SHAPE_SIZE - 1, Math.max(0, v));
 
 function placeCursor(X, Y) {
-  X = heldInShape(X);
-  Y = heldInShape(Y);
-  if (X === cursor.X && Y === cursor.Y && shape.hasAttribute('aria-valuetext')) return;
-  cursor.X = X;
-  cursor.Y = Y;
+  cursor.X = X = heldInShape(X);
+  cursor.Y = Y = heldInShape(Y);
   const mark = $('ProbeCursor');
   const half = mark.width.baseVal.value >> 1;
   mark.style.left = `${X - half}px`;
@@ -477,32 +474,36 @@ const PAGE_PADDING = 8;
 
 // The window fits the viewport's width and height, never larger than
 // designed except in full screen; the readings flow beside it or below it.
-// It starts on a whole device pixel, so that each pixel of the picture and
-// of Shape1 falls on the screen as the desktop shows it.
+// Scaled in tenths, Shape1's edges (columns 170 and 570, rows 0 and 400 of
+// the picture) stay on whole pixels, and the picture starts on a whole
+// device pixel: each of its pixels then covers whole screen pixels, and a
+// press falls on the pixel shown under it.
 function fitToViewport() {
   const fullScreen = isFullScreen();
   frame.style.transform = '';
-  stage.style.left = stage.style.top = '';
   const width = frame.offsetWidth;
   const height = frame.offsetHeight;
   const margin = fullScreen ? 0 : 2 * PAGE_PADDING;
   const roomX = Math.max(1, document.documentElement.clientWidth - margin);
   const roomY = Math.max(1, document.documentElement.clientHeight - margin);
   const fit = Math.min(roomX / width, roomY / height);
-  const scale = fullScreen ? fit : Math.min(1, fit);
-  frame.style.transform = scale !== 1 ? `scale(${scale})` : '';
+  const scale = Math.max(1, Math.floor(10 * (fullScreen ? fit : Math.min(1, fit)) + 1e-9)) / 10;
   stage.style.width = `${Math.floor(width * scale)}px`;
   stage.style.height = `${Math.floor(height * scale)}px`;
+  stage.style.left = fullScreen ? `${Math.floor((roomX - width * scale) / 2)}px` : '';
+  stage.style.top = fullScreen ? `${Math.floor((roomY - height * scale) / 2)}px` : '';
+
+  // The rest of the way to a whole device pixel in the transform, which
+  // unlike the layout keeps fractions of a pixel exactly.
+  const win = $('Window');
+  const box = stage.getBoundingClientRect();
   const ratio = window.devicePixelRatio || 1;
-  const snap = (v) => Math.round(v * ratio) / ratio;
-  if (fullScreen) {
-    stage.style.left = `${snap((roomX - width * scale) / 2)}px`;
-    stage.style.top = `${snap((roomY - height * scale) / 2)}px`;
-  } else {
-    const box = stage.getBoundingClientRect();
-    stage.style.left = `${snap(box.left) - box.left}px`;
-    stage.style.top = `${snap(box.top + window.scrollY) - (box.top + window.scrollY)}px`;
-  }
+  const toDevicePixel = (v) => Math.round(v * ratio) / ratio - v;
+  const shiftX = toDevicePixel(box.left + (frame.clientLeft + win.offsetLeft) * scale);
+  const shiftY = toDevicePixel(box.top + window.scrollY + (frame.clientTop + win.offsetTop) * scale);
+  frame.style.transform = `translate(${shiftX}px, ${shiftY}px) scale(${scale})`;
+  // The way out of full screen sits in the title bar, at its scale.
+  $('LeaveFullScreen').style.transform = `scale(${scale})`;
 }
 window.addEventListener('resize', fitToViewport);
 // A scroll bar that comes or goes changes the room too; fitted a frame

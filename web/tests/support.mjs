@@ -1,6 +1,7 @@
 // What the browser tests share: the static server and Debian's Chromium
 // started and stopped, the page opened, commands run to their end, the
-// canvas read, presses at pixels of the drawing area.
+// canvas read, presses at pixels of the drawing area, what axe-core and
+// Chromium's accessibility tree say about the page.
 //
 // Environment: QUELVANE_SITE (the built site folder), CHROMIUM (the browser,
 // /usr/bin/chromium by default).
@@ -15,6 +16,7 @@ import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repoRoot = join(here, '..', '..');
+const axeScript = join(here, 'node_modules', 'axe-core', 'axe.min.js');
 
 let chromium;
 try {
@@ -215,6 +217,17 @@ export async function probe(page, X, Y, button = 'left') {
   await page.mouse.up({ button });
 }
 
+// A press of the left button at the middle of pixel (X, Y) of the drawing
+// area however the window is scaled, run to its end, then the release.
+export async function pressPixel(page, X, Y) {
+  const box = await page.locator('#Shape1').boundingBox();
+  assert.ok(box, 'Shape1 is not shown');
+  const step = box.width / 400;
+  await page.mouse.move(box.x + (X + 0.5) * step, box.y + (Y + 0.5) * step);
+  await runCommand(page, () => page.mouse.down());
+  await page.mouse.up();
+}
+
 // The five readouts in the order x, y, Ex, Ey, E.
 export const readouts = (page) =>
   page.evaluate(() =>
@@ -229,6 +242,63 @@ export async function closeErrorBox(page) {
   await page.locator('#ErrorBoxOK').click();
   assert.equal(await errorBoxOpen(page), false, 'OK left the error report open');
   return text;
+}
+
+// Everything the keyboard reaches on the page, in order, from Edit1.
+export const TAB_ORDER = [
+  'Edit1', 'Button1', 'Edit2', 'Button2', 'Shape1',
+  'ProbeX', 'ProbeY', 'ProbeAt', 'ReadingsScroll',
+  'CopyReadings', 'DownloadReadings', 'ClearReadings', 'SavePicture', 'FullScreen',
+];
+
+export const focusedId = (page) => page.evaluate(() => document.activeElement?.id || null);
+
+// The keyboard's probe cursor moved to pixel (X, Y) of the drawing area (which
+// has the focus) the way a user would: Home, then Shift+arrows for whole
+// metres and arrows for the rest.
+export async function moveProbeCursor(page, X, Y) {
+  await page.keyboard.press('Home');
+  for (const [delta, less, more] of [[X - 200, 'ArrowLeft', 'ArrowRight'], [Y - 200, 'ArrowUp', 'ArrowDown']]) {
+    const key = delta < 0 ? less : more;
+    for (let i = 0; i < Math.floor(Math.abs(delta) / 20); ++i) await page.keyboard.press(`Shift+${key}`);
+    for (let i = 0; i < Math.abs(delta) % 20; ++i) await page.keyboard.press(key);
+  }
+}
+
+// axe-core's findings on the page as it is now, every impact:
+// [{ rule, impact, targets }].
+export async function axeViolations(page) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: axeScript });
+  return page.evaluate(async () =>
+    (await window.axe.run(document)).violations.map((v) => ({
+      rule: v.id,
+      impact: v.impact,
+      targets: v.nodes.map((node) => node.target.join(' ')),
+    })));
+}
+
+// An element as Chromium's accessibility tree gives it to a screen reader:
+// { role, name, description, value, text } (text: what its children read).
+export async function accessibleNode(page, selector) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    await cdp.send('Accessibility.enable');
+    const { result } = await cdp.send('Runtime.evaluate', { expression: `document.querySelector(${JSON.stringify(selector)})` });
+    assert.ok(result.objectId, `no element ${selector}`);
+    const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { objectId: result.objectId, fetchRelatives: false });
+    const node = nodes[0];
+    const { nodes: children } = await cdp.send('Accessibility.getChildAXNodes', { id: node.nodeId });
+    const property = (name) => node.properties?.find((p) => p.name === name)?.value.value;
+    return {
+      role: node.role?.value,
+      name: node.name?.value ?? '',
+      description: node.description?.value ?? '',
+      value: property('valuetext') || node.value?.value,
+      text: children.filter((child) => !child.ignored).map((child) => child.name?.value ?? '').join(''),
+    };
+  } finally {
+    await cdp.detach();
+  }
 }
 
 // All pixels of the canvas #Form1 as RGBA bytes, rows top to bottom.
