@@ -45,11 +45,18 @@ ExactReadout Compare(float shown, std::optional<double> exact, const std::string
     readout.value = exact;
     const float exactSingle = NearestSingle(*exact);
     readout.text = platform::FormatReadout(exactSingle, decimalSeparator);
+    const std::string zero = std::string("0").append(decimalSeparator).append("000");
+    const bool exactReadsZero = readout.text == zero || readout.text == "-" + zero;
     if (shown == exactSingle) {
         readout.tooltip = method + "equals the exact " + readout.text;
-    } else if (*exact == 0) {
-        // No relative difference from zero.
-        readout.tooltip = method + "the exact value is " + readout.text;
+    } else if (exactReadsZero) {
+        // Beside a value that reads as zero a percentage says nothing (or
+        // something absurdly large): the difference itself, in N/C.
+        const double difference = static_cast<double>(shown) - *exact;
+        const std::string amount = platform::FormatReadout(NearestSingle(std::fabs(difference)), decimalSeparator);
+        readout.tooltip = method + (amount == zero ? "the exact value is " + readout.text
+                                                   : amount + " N/C " + (difference > 0 ? "above" : "below") +
+                                                         " the exact " + readout.text);
     } else {
         const double difference = (static_cast<double>(shown) - *exact) / std::fabs(*exact) * 100;
         readout.tooltip = method + Percentage(std::fabs(difference), decimalSeparator) + " % " +

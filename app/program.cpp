@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/describe.h"
 #include "app/guard.h"
 #include "field/field_math.h"
 #include "field/probe.h"
@@ -36,14 +37,22 @@ PlotResult Program::Plot(std::string_view lengthText, std::string_view densityTe
 
 std::optional<ErrorReport> Program::BeginPlot(std::string_view lengthText, std::string_view densityText) {
     walk_.reset();
-    arrowsDrawn_ = 0;
+    lastPlot_ = {};
     BlankShape1();
-    return Guarded([&] {
+    std::optional<ErrorReport> error = Guarded([&] {
         ReadInputs(fieldState_, lengthText, densityText, decimalSeparator_, wireTexts_);
         plot::DrawAxes(picture_, kShape1);
         plot::DrawWire(picture_, fieldState_);
         walk_.emplace(fieldState_);
     });
+    if (error) {
+        lastPlot_.outcome = PlotSummary::Outcome::Blank;
+    } else {
+        lastPlot_.length = wireTexts_.lengthValue;
+        lastPlot_.density = wireTexts_.densityValue;
+        lastPlot_.chargeDensity = fieldState_.ChargeDensity;
+    }
+    return error;
 }
 
 std::optional<ErrorReport> Program::FinishPlotHere() {
@@ -66,17 +75,35 @@ std::optional<ErrorReport> Program::DrawArrivedArrows() {
     if (!walk_)
         return std::nullopt;
     std::optional<ErrorReport> error = Guarded([&] { walk_->DrawArrived(picture_, fieldState_); });
-    arrowsDrawn_ = walk_->VisibleArrows();
+    lastPlot_.arrows = walk_->Drawn();
+    if (error)
+        lastPlot_.outcome = PlotSummary::Outcome::Faulted;
+    else if (walk_->Finished())
+        lastPlot_.outcome = PlotSummary::Outcome::Complete;
     if (error || walk_->Finished())
         walk_.reset();
     return error;
 }
 
+void Program::StopPlot() {
+    if (!PlotRunning())
+        return;
+    walk_.reset();
+    lastPlot_.outcome = PlotSummary::Outcome::Stopped;
+}
+
+std::string Program::Caption() const { return FigureCaption(lastPlot_, decimalSeparator_); }
+
+std::string Program::PictureDescription() const { return DescribePicture(lastPlot_, decimalSeparator_); }
+
+std::string Program::PointDescription(int X, int Y) const { return DescribePoint(X, Y, decimalSeparator_); }
+
 void ReadInputs(field::FieldState& state, std::string_view lengthText, std::string_view densityText,
                 std::string_view decimalSeparator, WireTexts& texts) {
     plot::SetWireLength(state, platform::StrToFloat(lengthText, decimalSeparator));
     texts.length = lengthText;
-    plot::SetChargeDensity(state, platform::StrToFloat(densityText, decimalSeparator));
+    texts.lengthValue = state.WireLength;
+    texts.densityValue = plot::SetChargeDensity(state, platform::StrToFloat(densityText, decimalSeparator));
     texts.density = densityText;
 }
 
@@ -96,9 +123,33 @@ ProbeResult Program::Probe(int X, int Y) {
                                    Readout(fieldState_.FieldX), Readout(fieldState_.FieldY),
                                    Readout(fieldState_.FieldMagnitude)};
     });
-    if (result.readouts)
+    if (result.readouts) {
         result.exact = CompareWithExact(fieldState_, decimalSeparator_);
+        result.spoken = DescribeReadouts(*result.readouts);
+        result.length = WireNumber(wireTexts_.lengthValue, decimalSeparator_);
+        result.density = WireNumber(wireTexts_.densityValue, decimalSeparator_);
+    }
     return result;
+}
+
+TypedPoint Program::PixelForTyped(std::string_view xText, std::string_view yText) const {
+    TypedPoint typed;
+    platform::Extended x = 0, y = 0;
+    typed.error = Guarded([&] {
+        x = platform::StrToFloat(xText, decimalSeparator_);
+        y = platform::StrToFloat(yText, decimalSeparator_);
+    });
+    if (typed.error)
+        return typed;
+    typed.X = plot::NearestProbeColumn(x);
+    typed.Y = plot::NearestProbeRow(y);
+    const plot::MetrePoint used = plot::ProbePoint(typed.X, typed.Y);
+    // Compared as the readouts would show them: a point that reads the same
+    // needs no word.
+    const auto shown = [&](float metres) { return platform::FormatReadout(metres, decimalSeparator_); };
+    if (shown(x.ToFloat()) != shown(used.x) || shown(y.ToFloat()) != shown(used.y))
+        typed.note = "Probed at " + PointDescription(typed.X, typed.Y) + ", the nearest point of the drawing area.";
+    return typed;
 }
 
 bool Program::ProbeTakesAWhile() const { return field::IntervalsFor(fieldState_.WireLength) >= 500000; }

@@ -36,12 +36,48 @@ struct ProbeResult {
     std::optional<Readouts> readouts;  // absent when the probe faulted
     std::optional<ErrorReport> error;
     std::optional<ExactComparison> exact;  // with the readouts, never without
+    // With the readouts: them as one sentence with their units, and the
+    // wire they were computed for, as the program read it (m, 10^-10 C/m).
+    std::string spoken;
+    std::string length, density;
 };
 
-// The texts the record's wire length and density were read from: what a
-// probe uses, which a failed Plot may have changed only in part.
+// The wire the record holds, as read: what a probe uses, which a failed Plot
+// may have changed only in part. The values are the magnitudes read, the
+// length as stored and the density in the input box's units (before its
+// scaling to C/m, which may leave the single range of the box's units).
 struct WireTexts {
     std::string length = "", density = "";
+    float lengthValue = 0;
+    double densityValue = 0;
+};
+
+// How the last Plot ended and what it drew: what a description of the
+// drawing area says.
+struct PlotSummary {
+    enum class Outcome {
+        None,      // no Plot yet
+        Blank,     // an error before anything was drawn
+        Complete,  // axes, wire and every arrow
+        Faulted,   // an error after the axes and the wire, with the arrows before it
+        Stopped,   // stopped by the user part-way
+    };
+    Outcome outcome = Outcome::None;
+    float length = 0;    // m, as read by this Plot
+    double density = 0;  // 10^-10 C/m, as read by this Plot
+    float chargeDensity = 0;  // C/m, as stored: zero where the wire has no field
+    plot::WalkTally arrows;
+};
+
+// A point typed in metres, as the pixel of Shape1 a press there would be:
+// X = 200 + x / 0.05 and Y = 200 - y / 0.05 to the nearest pixel, halves
+// away from zero, held to 0..399.
+struct TypedPoint {
+    int X = 0, Y = 0;
+    std::optional<ErrorReport> error;  // a text that is not a number
+    // Empty when the pixel's point reads as the typed one; else which point
+    // the probe uses.
+    std::string note;
 };
 
 // The Plot's first step: each input text read just before its value is
@@ -89,12 +125,26 @@ public:
     void ArriveArrow(std::size_t index, const std::optional<plot::GridArrow>& arrow);
     std::optional<ErrorReport> DrawArrivedArrows();
     bool PlotRunning() const { return walk_.has_value() && !walk_->Finished(); }
+    // Ends the Plot under way where it stands: the arrows drawn so far stay,
+    // no later one is drawn. Nothing happens when no Plot runs.
+    void StopPlot();
     // Visible arrows of the last Plot, as far as it has drawn them.
-    std::size_t ArrowsDrawn() const { return arrowsDrawn_; }
+    std::size_t ArrowsDrawn() const { return lastPlot_.arrows.visible; }
+    const PlotSummary& LastPlot() const { return lastPlot_; }
+    // What the drawing area shows, in sentences for a screen reader.
+    std::string PictureDescription() const;
+    // The caption of a figure of the drawing area (FigureCaption).
+    std::string Caption() const;
+    // The field point a press at (X, Y) of Shape1 would probe, as words.
+    std::string PointDescription(int X, int Y) const;
 
     // A press at (X, Y) in Shape1, from its top-left corner: the field there
     // for the wire of the last Plot.
     ProbeResult Probe(int X, int Y);
+
+    // Where a probe at the point typed in metres lands; the texts are read
+    // as the input boxes' are.
+    TypedPoint PixelForTyped(std::string_view xText, std::string_view yText) const;
 
     // Whether a probe takes long enough to show the busy pointer: only on the
     // longest wires (half a million samples).
@@ -114,7 +164,7 @@ private:
     platform::RasterCanvas picture_;
     WireTexts wireTexts_;
     std::optional<plot::ArrowWalk> walk_;  // of the Plot under way
-    std::size_t arrowsDrawn_ = 0;
+    PlotSummary lastPlot_;
     std::string decimalSeparator_;
 };
 

@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/errors.h"
@@ -280,19 +281,9 @@ struct ExactDecimal {
     int fracDigits = 0;
 };
 
-ExactDecimal ExpandExactly(float value) {
+// m * 2^e exactly.
+ExactDecimal ExpandExactly(std::uint64_t m, int e) {
     ExactDecimal out;
-    // value = m * 2^e, taken from the bits so that no float-to-integer
-    // conversion is involved.
-    const auto bits = __builtin_bit_cast(std::uint32_t, value);
-    const auto biased = static_cast<int>((bits >> 23) & 0xFFu);
-    std::uint32_t m = bits & 0x7FFFFFu;
-    int e = -149;  // subnormals
-    if (biased != 0) {
-        m |= 0x800000u;
-        e = biased - 150;
-    }
-
     // Decimal digits, least significant first, one per byte.
     std::vector<std::uint8_t> dec;
     for (; m != 0; m /= 10)
@@ -324,6 +315,23 @@ ExactDecimal ExpandExactly(float value) {
     return out;
 }
 
+// A float or a double as m * 2^e, taken from the bits so that no
+// float-to-integer conversion is involved.
+ExactDecimal ExpandExactly(float value) {
+    const auto bits = __builtin_bit_cast(std::uint32_t, value);
+    const auto biased = static_cast<int>((bits >> 23) & 0xFFu);
+    const std::uint32_t fraction = bits & 0x7FFFFFu;
+    return biased == 0 ? ExpandExactly(fraction, -149) : ExpandExactly(fraction | 0x800000u, biased - 150);
+}
+
+ExactDecimal ExpandExactly(double value) {
+    const auto bits = __builtin_bit_cast(std::uint64_t, value);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FFu);
+    const std::uint64_t fraction = bits & 0xFFFFFFFFFFFFFull;
+    return biased == 0 ? ExpandExactly(fraction, -1074)
+                       : ExpandExactly(fraction | (std::uint64_t{1} << 52), biased - 1075);
+}
+
 // Adds one unit in the last place of a decimal digit string; returns true when
 // the carry runs out of the front ("999" becomes "000").
 bool IncrementDigits(std::string& digits) {
@@ -335,6 +343,68 @@ bool IncrementDigits(std::string& digits) {
         *it = '0';
     }
     return true;
+}
+
+// The shortest of the decimal texts of `value` (at most maxDigits
+// significant digits, each correctly rounded from the exact value) that
+// `readsBack` accepts, as significant digits without trailing zeros and the
+// decimal exponent of the first one. `value` is finite and above zero.
+template <typename Float, typename ReadsBack>
+std::pair<std::string, int> ShortestDigits(Float value, int maxDigits, ReadsBack readsBack) {
+    const ExactDecimal exact = ExpandExactly(value);
+    const int firstExponent = static_cast<int>(exact.digits.size()) - exact.fracDigits - 1;
+    std::string digits;
+    int exponent = firstExponent;
+    for (int count = 1; count <= maxDigits; ++count) {
+        const auto kept = static_cast<std::size_t>(count);
+        digits = exact.digits.substr(0, kept);
+        if (digits.size() < kept)
+            digits.append(kept - digits.size(), '0');
+        exponent = firstExponent;
+        // Halves away from zero: the exact digits decide, so this is a correct rounding.
+        if (exact.digits.size() > kept && exact.digits[kept] >= '5' && IncrementDigits(digits)) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        }
+        const std::string scientific = digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(exponent);
+        if (readsBack(scientific))
+            break;
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    return {digits, exponent};
+}
+
+// Significant digits and the exponent of the first as a number text: plain
+// from 0.0001 up to below 10^10, else the readouts' exponent form ("1E36",
+// "2.5E-7").
+std::string LayOutDigits(const std::string& digits, int exponent, std::string_view decimalSeparator) {
+    if (exponent < -4 || exponent >= 10) {
+        std::string out = digits.substr(0, 1);
+        if (digits.size() > 1)
+            out.append(decimalSeparator).append(digits.substr(1));
+        return out + "E" + std::to_string(exponent);
+    }
+    if (exponent < 0)
+        return std::string("0").append(decimalSeparator).append(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole)
+        return digits + std::string(whole - digits.size(), '0');
+    return digits.substr(0, whole) + std::string(decimalSeparator) + digits.substr(whole);
+}
+
+template <typename Float, typename ReadsBack>
+std::string FormatShortestOf(Float value, int maxDigits, std::string_view decimalSeparator, ReadsBack readsBack) {
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return std::signbit(value) ? "-INF" : "INF";
+    if (value == 0)
+        return "0";
+    const auto [digits, exponent] = ShortestDigits(std::fabs(value), maxDigits, readsBack);
+    std::string text = std::signbit(value) ? "-" : "";
+    return text.append(LayOutDigits(digits, exponent, decimalSeparator));
 }
 
 } // namespace
@@ -461,6 +531,24 @@ std::string FormatReadout(float value, std::string_view decimalSeparator) {
     if (sig.size() > 1)
         out += std::string(decimalSeparator) + sig.substr(1);
     return out + "E" + std::to_string(exponent);
+}
+
+} // namespace platform
+
+namespace platform {
+
+std::string FormatShortest(float value, std::string_view decimalSeparator) {
+    const float magnitude = std::fabs(value);
+    return FormatShortestOf(value, 9, decimalSeparator, [magnitude](const std::string& text) {
+        // As an input box's text is read into a single: through double.
+        return Extended(StrToFloat(text, ".").ToDouble()).ToFloat() == magnitude;
+    });
+}
+
+std::string FormatShortest(double value, std::string_view decimalSeparator) {
+    const double magnitude = std::fabs(value);
+    return FormatShortestOf(value, 17, decimalSeparator,
+                            [magnitude](const std::string& text) { return StrToFloat(text, ".").ToDouble() == magnitude; });
 }
 
 } // namespace platform

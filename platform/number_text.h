@@ -22,6 +22,13 @@
 // Rounding is decided on the exact value of the float, halves away from zero;
 // a magnitude below 0.0001 prints "0.000" without a sign, INF and NAN print
 // as such.
+//
+// FormatShortest (a value as the program read it, for people and
+// spreadsheets): the fewest significant digits that StrToFloat reads back to
+// the same float (through double, as an input box is read) or double; plain
+// from 0.0001 up to below 10^10, else the readouts' exponent form:
+//   4.0f -> "4"    100.5f -> "100.5"    0.1f -> "0.1"    0.0f -> "0"
+//   1e36 -> "1E36" 2.5e-7 -> "2.5E-7"   1234567890.0 -> "1234567890"
 
 #include <string>
 #include <string_view>
@@ -35,5 +42,9 @@ Extended StrToFloat(std::string_view text, std::string_view decimalSeparator);
 
 // The readout text of a single-precision value.
 std::string FormatReadout(float value, std::string_view decimalSeparator);
+
+// The shortest text that reads back to `value`.
+std::string FormatShortest(float value, std::string_view decimalSeparator);
+std::string FormatShortest(double value, std::string_view decimalSeparator);
 
 } // namespace platform

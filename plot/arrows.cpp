@@ -87,10 +87,10 @@ GridArrow ArrowAtGridPoint(float x, float y, float wireLength, field::FieldValue
 // known ahead; otherwise the point is integrated there with the checked
 // integration, which raises whatever fault it meets. Only a walk that runs
 // to the end of the grid leaves the counters where one whole walk does.
-// Adds the number of visible arrows it draws to `visible`.
+// Counts the visible arrows it draws into `tally`.
 template <typename ArrowSource>
 void WalkGrid(platform::Canvas& canvas, field::FieldState& state, std::size_t from, std::size_t to,
-              std::size_t& visible, ArrowSource arrowAt) {
+              WalkTally& tally, ArrowSource arrowAt) {
     std::size_t index = 0;
     for (state.PointY = kGridFirst; state.PointY <= kGridLast;
          state.PointY = StoreSingle(Extended(state.PointY) + 1)) {
@@ -114,7 +114,11 @@ void WalkGrid(platform::Canvas& canvas, field::FieldState& state, std::size_t fr
             state.FieldY = arrow->stored.y;
             state.FieldMagnitude = arrow->stored.magnitude;
             EmitArrow(canvas, arrow->glyph);
-            visible += arrow->glyph.drawn;
+            if (arrow->glyph.drawn) {
+                ++tally.visible;
+                if (!tally.strongest || arrow->stored.magnitude > tally.strongest->magnitude)
+                    tally.strongest = StrongestArrow{x, y, arrow->stored.magnitude};
+            }
         }
     }
 }
@@ -217,7 +221,7 @@ void ArrowWalk::DrawArrived(platform::Canvas& canvas, field::FieldState& state) 
         to = queries_.size();
     if (to == drawn_ && to != queries_.size())
         return;
-    WalkGrid(canvas, state, drawn_, to, visible_, [&](std::size_t i, float, float) -> std::optional<GridArrow> {
+    WalkGrid(canvas, state, drawn_, to, tally_, [&](std::size_t i, float, float) -> std::optional<GridArrow> {
         return i < firstFault_ ? arrows_[i] : std::nullopt;
     });
     drawn_ = to;
@@ -244,8 +248,8 @@ void DrawFieldArrows(platform::Canvas& canvas, field::FieldState& state) {
 }
 
 void DrawFieldArrowsSequential(platform::Canvas& canvas, field::FieldState& state) {
-    std::size_t visible = 0;
-    WalkGrid(canvas, state, 0, kWholeGrid, visible, [](std::size_t, float, float) { return std::optional<GridArrow>(); });
+    WalkTally tally;
+    WalkGrid(canvas, state, 0, kWholeGrid, tally, [](std::size_t, float, float) { return std::optional<GridArrow>(); });
 }
 
 } // namespace plot

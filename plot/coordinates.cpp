@@ -26,7 +26,35 @@ int TruncateToPixel(Extended v) {
     return static_cast<int>(v.TruncateToInt64());
 }
 
+// The probe's pixels of the drawing area, counted from its top-left corner.
+constexpr int kProbeCentre = 200;
+constexpr int kProbeLast = 399;
+
+// 200 + offset rounded to the nearest whole number, halves away from zero,
+// held to 0..399. Far offsets are held before any conversion to an integer.
+int NearestProbePixel(Extended offset) {
+    if (offset.IsNaN())
+        return kProbeCentre;
+    if (offset > Extended(kProbeLast))
+        return kProbeLast;
+    if (offset < Extended(-kProbeLast))
+        return 0;
+    // |offset| < 2^63, so its whole part is exact and so is the remainder.
+    const long long whole = offset.TruncateToInt64();
+    const Extended rest = offset - Extended(whole);
+    long long rounded = whole;
+    if (rest >= Extended(0.5))
+        ++rounded;
+    else if (rest <= Extended(-0.5))
+        --rounded;
+    const long long pixel = kProbeCentre + rounded;
+    return static_cast<int>(pixel < 0 ? 0 : pixel > kProbeLast ? kProbeLast : pixel);
+}
+
 } // namespace
+
+int NearestProbeColumn(Extended x) { return NearestProbePixel(x / kMetresPerPixel); }
+int NearestProbeRow(Extended y) { return NearestProbePixel(-(y / kMetresPerPixel)); }
 
 int ToPixelX(float x) { return TruncateToPixel(Extended(20) * x + 370); }
 int ToPixelY(float y) { return TruncateToPixel(Extended(-20) * y + 200); }

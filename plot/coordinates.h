@@ -3,6 +3,7 @@
 // (370, 200), y upward in metres and downward in pixels.
 
 #include "platform/canvas.h"
+#include "platform/extended.h"
 
 namespace plot {
 
@@ -22,6 +23,13 @@ struct MetrePoint {
     float x, y;
 };
 MetrePoint ProbePoint(int X, int Y);
+
+// The inverse for a point typed in metres: the pixel of the drawing area
+// whose probe point lies nearest, 200 + x / 0.05 and 200 - y / 0.05 to the
+// nearest whole number (halves away from zero), held to 0..399. Any
+// extended value, infinities included.
+int NearestProbeColumn(platform::Extended x);
+int NearestProbeRow(platform::Extended y);
 
 // Moves to (x1, y1) and draws a line with the current pen to (x2, y2).
 void DrawLine(platform::Canvas& canvas, int x1, int y1, int x2, int y2);

@@ -65,6 +65,17 @@ struct GridArrow {
 // arrows out ahead of the walk.
 std::optional<GridArrow> ShapeGridArrow(const field::FieldQuery& query, const std::optional<field::FieldValue>& field);
 
+// What the walk has drawn so far: how many arrows are visible (head above
+// the threshold), and the first of the strongest among them in walk order.
+struct StrongestArrow {
+    float x, y;       // the grid point, m
+    float magnitude;  // N/C, before shortening
+};
+struct WalkTally {
+    std::size_t visible = 0;
+    std::optional<StrongestArrow> strongest;
+};
+
 // The walk in stages, for arrows worked out elsewhere and arriving in any
 // order: each DrawArrived() draws every arrow whose turn has come, strictly
 // in walk order, and stops at the first point whose arrow has not arrived.
@@ -79,8 +90,7 @@ public:
     void Arrive(std::size_t index, const std::optional<GridArrow>& arrow);
     void DrawArrived(platform::Canvas& canvas, field::FieldState& state);
     bool Finished() const { return drawn_ == queries_.size(); }
-    // How many of the arrows drawn so far are visible (head above the threshold).
-    std::size_t VisibleArrows() const { return visible_; }
+    const WalkTally& Drawn() const { return tally_; }
 
 private:
     std::vector<field::FieldQuery> queries_;
@@ -88,7 +98,7 @@ private:
     std::vector<unsigned char> arrived_;
     std::size_t firstFault_;  // the first point that arrived as nullopt, or the count
     std::size_t drawn_ = 0;
-    std::size_t visible_ = 0;
+    WalkTally tally_;
 };
 
 // Works out every point's arrow on all cores and hands the walk those it
@@ -103,8 +113,9 @@ void DrawFieldArrowsSequential(platform::Canvas& canvas, field::FieldState& stat
 // the length, through double, as WireLength; the magnitude of the density,
 // through double, times 1e-10 as ChargeDensity. Each member is written only
 // once its value is known to fit, so an overflow leaves it as it was.
+// SetChargeDensity returns the magnitude it scaled, in the box's units.
 void SetWireLength(field::FieldState& state, platform::Extended length);
-void SetChargeDensity(field::FieldState& state, platform::Extended densityInBoxUnits);
+double SetChargeDensity(field::FieldState& state, platform::Extended densityInBoxUnits);
 
 // The axes, the wire and the arrows for the record's wire. Errors propagate
 // as platform errors, with everything drawn before them left in place.

@@ -18,9 +18,10 @@ void SetWireLength(field::FieldState& state, Extended length) {
     state.WireLength = platform::StoreSingle(platform::RoundDouble(Magnitude(length)));
 }
 
-void SetChargeDensity(field::FieldState& state, Extended densityInBoxUnits) {
+double SetChargeDensity(field::FieldState& state, Extended densityInBoxUnits) {
     const double magnitude = platform::RoundDouble(Magnitude(densityInBoxUnits));
     state.ChargeDensity = platform::StoreSingle(Extended(magnitude) * kDensityUnit);
+    return magnitude;
 }
 
 void DrawPicture(platform::Canvas& canvas, const DrawingBounds& bounds, field::FieldState& state) {

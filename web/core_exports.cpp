@@ -16,8 +16,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "app/describe.h"
 #include "app/program.h"
 #include "field/fast_field.h"
 #include "field/field_math.h"
@@ -31,7 +33,6 @@ constexpr platform::Color kWindowColour = 0xEFEFEF;
 std::unique_ptr<app::Program> program;
 std::string text;                      // the last text handed out
 std::vector<std::uint8_t> rgba;        // the picture as the canvas takes it
-std::vector<std::string> probeTexts;   // the last good probe's, qv_probe_text
 
 // One grid arrow as the workers pass it: the stored field, then the glyph.
 struct ArrowRecord {
@@ -51,6 +52,67 @@ int HandOut(std::string value) {
 }
 
 int Report(const std::optional<app::ErrorReport>& error) { return error ? HandOut(*error) : -1; }
+
+// A JSON string literal: the text's UTF-8 bytes as they are, quotes,
+// backslashes and control characters (a NUL typed into a box among them)
+// escaped.
+std::string JsonString(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// A JSON object's members in order: each name with its value as JSON.
+using JsonMembers = std::vector<std::pair<const char*, std::string>>;
+
+std::string JsonObject(const JsonMembers& members) {
+    std::string out = "{";
+    for (const auto& [name, json] : members) {
+        if (out.size() > 1)
+            out += ',';
+        out += JsonString(name) + ':' + json;
+    }
+    return out + '}';
+}
+
+// A probe that gave no readouts: only its error.
+JsonMembers FailedProbeMembers(const std::optional<std::string>& error) {
+    return {{"error", error ? JsonString(*error) : "null"}, {"readouts", "null"}, {"notes", "null"},
+            {"reading", "null"}, {"spoken", JsonString("")}};
+}
+
+// The probe's record as the page reads it: the five readouts, the notes
+// beside the field readouts, the rest of its row in the readings table, the
+// readouts as one sentence.
+JsonMembers ProbeMembers(const app::ProbeResult& result) {
+    if (!result.readouts || !result.exact)
+        return FailedProbeMembers(result.error);
+    const app::Readouts& r = *result.readouts;
+    const app::ExactComparison& c = *result.exact;
+    return {
+        {"error", "null"},
+        {"readouts", JsonObject({{"x", JsonString(r.x)}, {"y", JsonString(r.y)}, {"ex", JsonString(r.ex)},
+                                 {"ey", JsonString(r.ey)}, {"e", JsonString(r.e)}})},
+        {"notes", JsonObject({{"ex", JsonString(c.ex.tooltip)}, {"ey", JsonString(c.ey.tooltip)},
+                              {"e", JsonString(c.e.tooltip)}})},
+        {"reading", JsonObject({{"distance", JsonString(c.distanceText)}, {"exactE", JsonString(c.e.text)},
+                                {"length", JsonString(result.length)}, {"density", JsonString(result.density)}})},
+        {"spoken", JsonString(result.spoken)},
+    };
+}
 
 ArrowRecord RecordOf(const plot::GridArrow& arrow) {
     const plot::ArrowGlyph& g = arrow.glyph;
@@ -144,33 +206,30 @@ EMSCRIPTEN_KEEPALIVE void qv_arrive_arrow(int i, int shaped) {
 EMSCRIPTEN_KEEPALIVE int qv_draw_arrived() { return Report(program->DrawArrivedArrows()); }
 
 EMSCRIPTEN_KEEPALIVE int qv_plot_running() { return program->PlotRunning() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void qv_stop_plot() { program->StopPlot(); }
 EMSCRIPTEN_KEEPALIVE int qv_arrows_drawn() { return static_cast<int>(program->ArrowsDrawn()); }
 EMSCRIPTEN_KEEPALIVE int qv_samples_per_point() { return field::IntervalsFor(program->Field().WireLength) + 1; }
 
-// A press at (X, Y) in Shape1: -1 when it succeeded (its texts through
-// qv_probe_text), else the error text's length.
-EMSCRIPTEN_KEEPALIVE int qv_probe(int X, int Y) {
-    const app::ProbeResult result = program->Probe(X, Y);
-    probeTexts.clear();
-    if (result.readouts && result.exact) {
-        const app::Readouts& r = *result.readouts;
-        const app::ExactComparison& c = *result.exact;
-        const app::WireTexts& wire = program->Wire();
-        probeTexts = {r.x, r.y, r.ex, r.ey, r.e,
-                      c.ex.tooltip, c.ey.tooltip, c.e.tooltip,
-                      c.distanceText, c.e.text, wire.length, wire.density};
-    }
-    return Report(result.error);
+// A press at (X, Y) in Shape1: the length of its record (JSON) in qv_text.
+EMSCRIPTEN_KEEPALIVE int qv_probe(int X, int Y) { return HandOut(JsonObject(ProbeMembers(program->Probe(X, Y)))); }
+
+// A probe at the point typed in metres: its record with where it landed
+// ("typed": {"X", "Y", "note"}), or only the error of a text that is not a
+// number.
+EMSCRIPTEN_KEEPALIVE int qv_probe_typed(const char* x, int xBytes, const char* y, int yBytes) {
+    const app::TypedPoint typed = program->PixelForTyped(View(x, xBytes), View(y, yBytes));
+    if (typed.error)
+        return HandOut(JsonObject(FailedProbeMembers(typed.error)));
+    JsonMembers record = ProbeMembers(program->Probe(typed.X, typed.Y));
+    record.emplace_back("typed", JsonObject({{"X", std::to_string(typed.X)}, {"Y", std::to_string(typed.Y)},
+                                             {"note", JsonString(typed.note)}}));
+    return HandOut(JsonObject(record));
 }
 
-// Text k of the last good probe into qv_text; returns its length. In order:
-// the readouts x, y, Ex, Ey, E; the notes beside Ex, Ey, E (how far each lies
-// from the exact field); the rest of its row in the readings table: the
-// distance to the wire, the exact E (empty on the wire), the texts of the
-// wire's length and density it used.
-EMSCRIPTEN_KEEPALIVE int qv_probe_text(int k) {
-    return HandOut(k >= 0 && static_cast<std::size_t>(k) < probeTexts.size() ? probeTexts[static_cast<std::size_t>(k)]
-                                                                              : std::string());
-}
+// What the drawing area shows, and the point a press at (X, Y) probes, as
+// sentences in qv_text; each returns the length.
+EMSCRIPTEN_KEEPALIVE int qv_picture_description() { return HandOut(program->PictureDescription()); }
+EMSCRIPTEN_KEEPALIVE int qv_caption() { return HandOut(program->Caption()); }
+EMSCRIPTEN_KEEPALIVE int qv_point_description(int X, int Y) { return HandOut(program->PointDescription(X, Y)); }
 
 } // extern "C"

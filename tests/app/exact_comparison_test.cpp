@@ -20,19 +20,24 @@ constexpr const char* kOnTheWire = "On the wire itself the exact field is undefi
 const TooltipCase kCases[] = {
     // 5 cm above the middle: 300 intervals of 33 cm cannot resolve the
     // point, 5000 of 2 cm nearly can. Ex is -0.005 against an exact zero.
-    {"HundredMetres", "100", ".", 200, 199, "Simpson, 300 intervals: the exact value is 0.000",
+    {"HundredMetres", "100", ".", 200, 199, "Simpson, 300 intervals: 0.005 N/C below the exact 0.000",
      "Simpson, 300 intervals: 125.5 % above the exact 72.000",
      "Simpson, 300 intervals: 125.5 % above the exact 72.000"},
     {"HundredAndAHalfMetres", "100.5", ".", 200, 199, "Simpson, 5000 intervals: the exact value is 0.000",
      "Simpson, 5000 intervals: 0.099 % below the exact 72.000",
      "Simpson, 5000 intervals: 0.099 % below the exact 72.000"},
-    {"DecimalComma", "100", ",", 200, 199, "Simpson, 300 intervals: the exact value is 0,000",
+    {"DecimalComma", "100", ",", 200, 199, "Simpson, 300 intervals: 0,005 N/C below the exact 0,000",
      "Simpson, 300 intervals: 125,5 % above the exact 72,000",
      "Simpson, 300 intervals: 125,5 % above the exact 72,000"},
     // Where Simpson's rule does well, the single-precision sums still show.
     {"AwayFromTheWire", "4", ".", 300, 100, "Simpson, 300 intervals: 0.000046 % above the exact 0.099",
      "Simpson, 300 intervals: 0.000024 % below the exact 0.108",
      "Simpson, 300 intervals: 0.000011 % above the exact 0.147"},
+    // On a wire far longer than the area every exact x component reads as
+    // zero: beside it the difference in N/C, never a percentage of it.
+    {"MillionMetres", "1e6", ".", 300, 100, "Simpson, 500000 intervals: 0.001 N/C below the exact 0.000",
+     "Simpson, 500000 intervals: 0.00099 % below the exact 0.720",
+     "Simpson, 500000 intervals: 0.00095 % below the exact 0.720"},
     // Between two samples of the default wire: the readouts are huge but finite.
     {"OnTheWireBetweenSamples", "4", ".", 201, 200, kOnTheWire, kOnTheWire, kOnTheWire},
 };

@@ -475,3 +475,52 @@ TEST(NumberTextReadout, AgreesWithGlibcAwayFromExactHalves) {
 }
 
 } // namespace
+
+namespace {
+
+// The fewest digits that read back: what a table cell or a caption shows
+// of a value the program read.
+struct ShortestCase {
+    const char* text;  // as typed
+    const char* single;
+    const char* dbl;
+};
+
+TEST(NumberTextShortest, GivesTheFewestDigitsThatReadBack) {
+    const ShortestCase cases[] = {
+        {"4", "4", "4"},
+        {"  +4 ", "4", "4"},
+        {"100.5", "100.5", "100.5"},
+        {"0.1", "0.1", "0.1"},                // the single and the double nearest 0.1 differ
+        {"2.0000000267", "2", "2.0000000267"},  // one single, two doubles
+        {"1e36", "1E36", "1E36"},
+        {"1e48", "INF", "1E48"},              // beyond the single range
+        {"0.0001", "0.0001", "0.0001"},       // the plain form's smallest
+        {"0.00009", "9E-5", "9E-5"},
+        {"9999999999", "1E10", "9999999999"},  // the single nearest is 10^10
+        {"1234567890", "1234568000", "1234567890"},  // the single is 1234567936
+        {"0", "0", "0"},
+    };
+    for (const ShortestCase& c : cases) {
+        const Extended read = StrToFloat(c.text, ".");
+        const double asDouble = std::fabs(read.ToDouble());
+        EXPECT_EQ(platform::FormatShortest(Extended(asDouble).ToFloat(), "."), c.single) << c.text;
+        EXPECT_EQ(platform::FormatShortest(asDouble, "."), c.dbl) << c.text;
+    }
+    EXPECT_EQ(platform::FormatShortest(2.5f, ","), "2,5");
+    EXPECT_EQ(platform::FormatShortest(-0.25, ","), "-0,25");
+}
+
+// Every float's shortest text reads back to it through the input boxes'
+// path.
+TEST(NumberTextShortest, RoundTripsRandomFloats) {
+    std::mt19937 random(20261215);
+    for (int i = 0; i < 2000; ++i) {
+        const auto bits = static_cast<std::uint32_t>(random()) & 0x7F7FFFFFu;  // finite, not negative
+        const float value = __builtin_bit_cast(float, bits);
+        const std::string text = platform::FormatShortest(value, ".");
+        EXPECT_EQ(Extended(StrToFloat(text, ".").ToDouble()).ToFloat(), value) << text;
+    }
+}
+
+} // namespace

@@ -113,22 +113,39 @@ class Core {
     return this.m._qv_plot_running() !== 0;
   }
 
+  stopPlot() {
+    this.m._qv_stop_plot();
+  }
+
   arrowsDrawn() {
     return this.m._qv_arrows_drawn();
   }
 
-  // { readouts, notes, error }: the five readout texts and the notes beside
-  // the field readouts, or the error text.
+  // A probe's record: { error, readouts: {x, y, ex, ey, e}, notes: {ex, ey, e},
+  // reading: {distance, exactE, length, density}, spoken }, all texts the
+  // program made; without readouts (null) where it failed.
   probe(X, Y) {
-    const error = this.errorOf(this.m._qv_probe(X, Y));
-    if (error !== null) return { readouts: null, notes: null, error };
-    const [x, y, ex, ey, e, noteEx, noteEy, noteE, distance, exactE, length, density] =
-      Array.from({ length: 12 }, (_, k) => this.text(this.m._qv_probe_text(k)));
-    return {
-      readouts: { x, y, ex, ey, e },
-      notes: { ex: noteEx, ey: noteEy, e: noteE },
-      reading: { distance, exactE, length, density },
-      error: null,
-    };
+    return JSON.parse(this.text(this.m._qv_probe(X, Y)));
+  }
+
+  // The same at a point typed in metres, with typed: {X, Y, note}, the pixel it
+  // landed on; or only the error where a text is not a number.
+  probeTyped(x, y) {
+    return JSON.parse(this.text(this.withTexts([x, y], (a, na, b, nb) => this.m._qv_probe_typed(a, na, b, nb))));
+  }
+
+  // What the drawing area shows, as sentences.
+  pictureDescription() {
+    return this.text(this.m._qv_picture_description());
+  }
+
+  // The caption of a figure of the drawing area: the wire and the arrows' scale.
+  caption() {
+    return this.text(this.m._qv_caption());
+  }
+
+  // The point a press at (X, Y) of Shape1 probes: "x 2.500 m, y -1.000 m".
+  pointDescription(X, Y) {
+    return this.text(this.m._qv_point_description(X, Y));
   }
 }

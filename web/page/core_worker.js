@@ -26,11 +26,13 @@ function postPicture() {
   postMessage({ kind: Message.PICTURE, pixels }, [pixels]);
 }
 
-// `drawn`: whether the axes and the wire were drawn before any error.
-function finishPlot(error, drawn = true) {
+function finishPlot(error) {
   running = null;
   postPicture();
-  postMessage({ kind: Message.PLOTTED, error, drawn, arrows: core.arrowsDrawn() });
+  postMessage({
+    kind: Message.PLOTTED, error, arrows: core.arrowsDrawn(),
+    description: core.pictureDescription(), caption: core.caption(),
+  });
   runQueued();
 }
 
@@ -82,7 +84,7 @@ function arrowsShaped(port, { plot: number, first, arrows }) {
 function plotCommand({ length, density }) {
   const error = core.beginPlot(length, density);
   if (error !== null) {
-    finishPlot(error, false);
+    finishPlot(error);
     return;
   }
   postPicture();
@@ -96,6 +98,14 @@ function probeCommand({ X, Y }) {
   postMessage({ kind: Message.PROBED, ...core.probe(X, Y) });
 }
 
+function probeTypedCommand({ x, y }) {
+  postMessage({ kind: Message.PROBED, ...core.probeTyped(x, y) });
+}
+
+function describePoint({ X, Y }) {
+  postMessage({ kind: Message.POINT_DESCRIBED, X, Y, text: core.pointDescription(X, Y) });
+}
+
 function run(message) {
   switch (message.kind) {
     case Message.SET_SEPARATOR:
@@ -106,6 +116,12 @@ function run(message) {
       break;
     case Message.PROBE:
       probeCommand(message);
+      break;
+    case Message.PROBE_TYPED:
+      probeTypedCommand(message);
+      break;
+    case Message.DESCRIBE_POINT:
+      describePoint(message);
       break;
   }
 }
@@ -133,9 +149,22 @@ async function start({ separator, fieldPorts: ports, wasmBinary }) {
   runQueued();
 }
 
+// Stops the Plot under way: the field workers' batches still out are
+// dropped when they come back (their Plot has ended), and the arrows drawn
+// so far stay.
+function stopPlot() {
+  if (!running) return;
+  core.stopPlot();
+  finishPlot(null);
+}
+
 onmessage = ({ data }) => {
   if (data.kind === Message.START) {
     start(data);
+    return;
+  }
+  if (data.kind === Message.STOP_PLOT) {
+    if (core) stopPlot();
     return;
   }
   queue.push(data);

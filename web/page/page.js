@@ -83,15 +83,13 @@ function send(message) {
 
 // ---- answers from the core worker ----
 
-const plotted = { length: '', density: '' }; // the texts of the Plot under way
-
 function answer(data) {
   switch (data.kind) {
     case Message.PICTURE:
       context.putImageData(new ImageData(new Uint8ClampedArray(data.pixels), CLIENT_WIDTH, CLIENT_HEIGHT), 0, 0);
       break;
     case Message.PLOTTED:
-      describePicture(data);
+      canvas.setAttribute('aria-label', data.description);
       commandEnded(data.error);
       break;
     case Message.PROBED:
@@ -104,17 +102,6 @@ function answer(data) {
       brokenWorker({ message: data.reason });
       break;
   }
-}
-
-function describePicture({ error, drawn, arrows }) {
-  const wire = `a ${plotted.length.trim()} m wire with ${plotted.density.trim()} x 1e-10 C/m`;
-  let label = `Electric field of ${wire}: axes, the wire as a blue bar, and ${arrows} field arrows.`;
-  if (error !== null) {
-    label = drawn
-      ? `The plot of ${wire} stopped with an error after ${arrows} field arrows.`
-      : 'The drawing area is blank: the Plot stopped with an error.';
-  }
-  canvas.setAttribute('aria-label', label);
 }
 
 // A probe's answer, from a press, a key or typed metres: the readouts, a
@@ -216,9 +203,7 @@ function plotCommand() {
 
 // A Plot of the two boxes' texts as they are now.
 function sendPlot() {
-  plotted.length = $('Edit1').value;
-  plotted.density = $('Edit2').value;
-  send({ kind: Message.PLOT, length: plotted.length, density: plotted.density });
+  send({ kind: Message.PLOT, length: $('Edit1').value, density: $('Edit2').value });
 }
 
 function probeCommand(X, Y) {

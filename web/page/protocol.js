@@ -9,12 +9,19 @@ export const Message = Object.freeze({
   SET_SEPARATOR: 'set-separator', // { separator }
   PLOT: 'plot',                   // { length, density }: the two input texts
   PROBE: 'probe',                 // { X, Y }: pixels from Shape1's top-left corner
+  PROBE_TYPED: 'probe-typed',     // { x, y }: the texts of a point typed in metres
+  DESCRIBE_POINT: 'describe-point', // { X, Y }: the point a press there probes, in words
+  STOP_PLOT: 'stop-plot',         // {}: ends the Plot under way where it stands; taken at once, ahead of
+                                  // any command waiting
 
   // core worker -> page
   PICTURE: 'picture',             // { pixels: ArrayBuffer }: the client area, RGBA
-  PLOTTED: 'plotted',             // { error: string|null, drawn: axes and wire drawn, arrows: visible ones }
-  PROBED: 'probed',               // { readouts: {x, y, ex, ey, e}|null, notes: {ex, ey, e}|null,
-                                  //   reading: {distance, exactE, length, density}, error: string|null }
+  PLOTTED: 'plotted',             // { error: string|null, arrows: visible ones, description: the picture in
+                                  //   words, caption: a figure's caption (the wire, the arrows' scale) }
+  PROBED: 'probed',               // { error: string|null, readouts: {x, y, ex, ey, e}|null,
+                                  //   notes: {ex, ey, e}|null, reading: {distance, exactE, length, density}|null,
+                                  //   spoken: the readouts as a sentence, typed?: {X, Y, note} }
+  POINT_DESCRIBED: 'point-described', // { X, Y, text }
   BROKEN: 'broken',               // { reason }: the core could not start
 
   // field worker <-> core worker

@@ -18,8 +18,8 @@ test('controls by role and name, the picture\'s description, the readouts in a p
     assert.equal(await idOf(page.getByRole('button', { name: 'Plot', exact: true })), 'Button1');
     assert.equal(await idOf(page.getByRole('button', { name: 'Exit', exact: true })), 'Button2');
 
-    const picture = page.getByRole('img', { name: /^Electric field of a 4 m wire with 2 x 1e-10 C\/m/ });
-    assert.match(await picture.getAttribute('aria-label'), /, and 176 field arrows\.$/);
+    const picture = page.getByRole('img', { name: /^Electric field of a 4 m wire with 2 x 10\^-10 C\/m/ });
+    assert.match(await picture.getAttribute('aria-label'), / and 176 field arrows\. The field is strongest at /);
     assert.equal(await idOf(picture), 'Form1');
 
     await plot(page, 'abc', '2');
@@ -30,7 +30,7 @@ test('controls by role and name, the picture\'s description, the readouts in a p
     // A fault half-way through the grid: what was drawn until then.
     await plot(page, '4', '1e36');
     await page.locator('#ErrorBoxOK').click();
-    const stopped = /^The plot of a 4 m wire with 1e36 x 1e-10 C\/m stopped with an error after (\d+) field arrows\.$/
+    const stopped = /^The plot of a 4 m wire with 1E36 x 10\^-10 C\/m stopped with an error after (\d+) field arrows\.$/
       .exec(await page.locator('#Form1').getAttribute('aria-label'));
     assert.ok(stopped && Number(stopped[1]) > 0, 'the description of a Plot that stopped half-way');
 

@@ -1,0 +1,110 @@
+#include "app/describe.h"
+
+#include <string>
+
+#include "platform/number_text.h"
+#include "plot/coordinates.h"
+
+namespace app {
+namespace {
+
+using Outcome = PlotSummary::Outcome;
+
+std::string Arrows(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " field arrow" : " field arrows");
+}
+
+// "a 4 m wire with 2 x 10^-10 C/m"
+std::string Wire(const PlotSummary& plot, std::string_view separator) {
+    return "a " + WireNumber(plot.length, separator) + " m wire with " + WireNumber(plot.density, separator) +
+           " x 10^-10 C/m";
+}
+
+// The wire bar as it is drawn: none where its two ends fall on one pixel
+// column, across the whole area from 20 m on.
+std::string WireBar(const PlotSummary& plot) {
+    const float half = plot.length * 0.5f;  // exact: halving a float
+    if (plot::ToPixelX(half) <= plot::ToPixelX(-half))
+        return "";
+    return plot.length >= 20.0f ? "the wire as a blue bar across the whole area" : "the wire as a blue bar";
+}
+
+// "the axes, the wire as a blue bar" (or without the bar).
+std::string AxesAndWire(const PlotSummary& plot) {
+    const std::string bar = WireBar(plot);
+    return bar.empty() ? "the axes" : "the axes, " + bar;
+}
+
+std::string Strongest(const PlotSummary& plot, std::string_view separator) {
+    const std::optional<plot::StrongestArrow>& strongest = plot.arrows.strongest;
+    if (!strongest)
+        return "";
+    return " The field is strongest at x " + WireNumber(strongest->x, separator) + " m, y " +
+           WireNumber(strongest->y, separator) + " m: " + platform::FormatReadout(strongest->magnitude, separator) +
+           " N/C.";
+}
+
+} // namespace
+
+std::string DescribePoint(int X, int Y, std::string_view decimalSeparator) {
+    const plot::MetrePoint point = plot::ProbePoint(X, Y);
+    return "x " + platform::FormatReadout(point.x, decimalSeparator) + " m, y " +
+           platform::FormatReadout(point.y, decimalSeparator) + " m";
+}
+
+std::string DescribeReadouts(const Readouts& r) {
+    return "x " + r.x + " m, y " + r.y + " m, Ex " + r.ex + " N/C, Ey " + r.ey + " N/C, E " + r.e + " N/C";
+}
+
+std::string DescribePicture(const PlotSummary& plot, std::string_view separator) {
+    const std::size_t arrows = plot.arrows.visible;
+    switch (plot.outcome) {
+    case Outcome::None:
+        return "The drawing area, not plotted yet.";
+    case Outcome::Blank:
+        return "The drawing area is blank: the Plot stopped with an error.";
+    case Outcome::Complete:
+        if (plot.length == 0)
+            return "Electric field of " + Wire(plot, separator) +
+                   ": only the axes; a wire without length has no field, so there are no arrows.";
+        if (plot.chargeDensity == 0)
+            return "Electric field of " + Wire(plot, separator) + ": the axes and " + WireBar(plot) +
+                   "; a wire without charge has no field, so there are no arrows.";
+        if (arrows == 0)
+            return "Electric field of " + Wire(plot, separator) + ": " + AxesAndWire(plot) +
+                   "; every field arrow is too short to draw.";
+        return "Electric field of " + Wire(plot, separator) + ": " + AxesAndWire(plot) + " and " + Arrows(arrows) +
+               "." + Strongest(plot, separator);
+    case Outcome::Faulted:
+        if (arrows == 0)
+            return "The plot of " + Wire(plot, separator) + " stopped with an error before any field arrow: it shows " +
+                   (WireBar(plot).empty() ? "only the axes." : "the axes and " + WireBar(plot) + ".");
+        return "The plot of " + Wire(plot, separator) + " stopped with an error after " + Arrows(arrows) + ".";
+    case Outcome::Stopped:
+        return "The plot of " + Wire(plot, separator) + " was stopped after " + Arrows(arrows) + ".";
+    }
+    return "";
+}
+
+std::string FigureCaption(const PlotSummary& plot, std::string_view separator) {
+    if (plot.outcome == Outcome::None || plot.outcome == Outcome::Blank)
+        return "No wire plotted.";
+    const std::string sep(separator);
+    std::string caption = "Wire " + WireNumber(plot.length, separator) + " m, " + WireNumber(plot.density, separator) +
+                          " x 10^-10 C/m. Arrows: 1 m per N/C, shortened by 1/1" + sep + "2 above 2 N/C.";
+    if (plot.outcome == Outcome::Faulted)
+        caption += " The Plot stopped with an error after " + Arrows(plot.arrows.visible) + ".";
+    else if (plot.outcome == Outcome::Stopped)
+        caption += " The Plot was stopped after " + Arrows(plot.arrows.visible) + ".";
+    return caption;
+}
+
+std::string WireNumber(float value, std::string_view decimalSeparator) {
+    return platform::FormatShortest(value, decimalSeparator);
+}
+
+std::string WireNumber(double value, std::string_view decimalSeparator) {
+    return platform::FormatShortest(value, decimalSeparator);
+}
+
+} // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+// The program's state in words, for screen readers and for figures: what
+// the drawing area shows, where a probe would land, what a probe found.
+// Both front ends show these texts as they are, so a student hears the same
+// sentences in the window and on the page.
+
+#include <string>
+#include <string_view>
+
+#include "app/program.h"
+
+namespace app {
+
+// The field point a press at pixel (X, Y) of Shape1 probes, as the readouts
+// would show it: "x 2.500 m, y -1.000 m".
+std::string DescribePoint(int X, int Y, std::string_view decimalSeparator);
+
+// "x 5.000 m, y 5.000 m, Ex 0.099 N/C, Ey 0.108 N/C, E 0.147 N/C"
+std::string DescribeReadouts(const Readouts& readouts);
+
+// What the drawing area shows after the last Plot: the wire, the arrows and
+// where the field is strongest, or how the Plot ended early.
+std::string DescribePicture(const PlotSummary& plot, std::string_view decimalSeparator);
+
+// The caption of a figure of the drawing area: the wire of the last Plot
+// and the arrows' scale, "Wire 4 m, 2 x 10^-10 C/m. Arrows: 1 m per N/C,
+// shortened by 1/1.2 above 2 N/C.", and how a Plot that ended early ended.
+std::string FigureCaption(const PlotSummary& plot, std::string_view decimalSeparator);
+
+// A length or a density as the program read it: "4", "100.5", "1E36".
+std::string WireNumber(float value, std::string_view decimalSeparator);
+std::string WireNumber(double value, std::string_view decimalSeparator);
+
+} // namespace app

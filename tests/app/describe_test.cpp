@@ -1,0 +1,151 @@
+// The program's state in words: the picture after each way a Plot can end,
+// a pixel's point, a probe's readouts, a point typed in metres.
+#include "app/describe.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/program.h"
+#include "field/fast_field.h"
+#include "plot/plot.h"
+
+namespace {
+
+struct PictureCase {
+    const char* length;
+    const char* density;
+    std::string description;
+};
+
+TEST(DescribePicture, SaysWhatEachPlotLeftInTheDrawingArea) {
+    const PictureCase cases[] = {
+        {"4", "2",
+         "Electric field of a 4 m wire with 2 x 10^-10 C/m: the axes, the wire as a blue bar and 176 field arrows. "
+         "The field is strongest at x 0 m, y -1 m: 3.220 N/C."},
+        {"  +4 ", "-2", "Electric field of a 4 m wire with 2 x 10^-10 C/m: the axes, the wire as a blue bar and 176 "
+                        "field arrows. The field is strongest at x 0 m, y -1 m: 3.220 N/C."},
+        {"25", "0.5", "Electric field of a 25 m wire with 0.5 x 10^-10 C/m: the axes, the wire as a blue bar across "
+                      "the whole area and 240 field arrows. The field is strongest at x 0 m, y -1 m: 0.897 N/C."},
+        {"4", "0.001", "Electric field of a 4 m wire with 0.001 x 10^-10 C/m: the axes, the wire as a blue bar; every "
+                       "field arrow is too short to draw."},
+        {"abc", "2", "The drawing area is blank: the Plot stopped with an error."},
+        // A wire without length or charge has no field: nothing but the axes and the bar.
+        {"0", "2", "Electric field of a 0 m wire with 2 x 10^-10 C/m: only the axes; a wire without length has no "
+                   "field, so there are no arrows."},
+        {"4", "0", "Electric field of a 4 m wire with 0 x 10^-10 C/m: the axes and the wire as a blue bar; a wire "
+                   "without charge has no field, so there are no arrows."},
+        // The field overflows half-way through the grid.
+        {"4", "1e36", "The plot of a 4 m wire with 1E36 x 10^-10 C/m stopped with an error after 199 field arrows."},
+    };
+    for (const PictureCase& c : cases) {
+        app::Program program(0xEFEFEF, ".");
+        program.Plot(c.length, c.density);
+        EXPECT_EQ(program.PictureDescription(), c.description) << c.length << ", " << c.density;
+    }
+    EXPECT_EQ(app::Program(0xEFEFEF, ".").PictureDescription(), "The drawing area, not plotted yet.");
+}
+
+TEST(DescribePoint, GivesThePointAPressThereProbes) {
+    EXPECT_EQ(app::DescribePoint(200, 180, "."), "x 0.000 m, y 1.000 m");
+    EXPECT_EQ(app::DescribePoint(200, 200, "."), "x 0.000 m, y 0.000 m");  // y is -0
+    EXPECT_EQ(app::DescribePoint(0, 0, "."), "x -10.000 m, y 10.000 m");
+    EXPECT_EQ(app::DescribePoint(399, 399, ","), "x 9,950 m, y -9,950 m");
+}
+
+TEST(DescribeProbe, GivesTheReadoutsWithUnitsAndTheWireAsRead) {
+    app::Program program(0xEFEFEF, ",");
+    program.Plot("  +4 ", "2,50");
+    const app::ProbeResult probe = program.Probe(300, 100);
+    ASSERT_TRUE(probe.readouts);
+    EXPECT_EQ(probe.spoken, "x 5,000 m, y 5,000 m, Ex 0,124 N/C, Ey 0,135 N/C, E 0,183 N/C");
+    EXPECT_EQ(probe.length, "4");
+    EXPECT_EQ(probe.density, "2,5");
+    // A failed probe says nothing.
+    EXPECT_EQ(program.Probe(160, 200).spoken, "");
+}
+
+struct TypedCase {
+    const char* x;
+    const char* y;
+    int X, Y;
+    const char* note;
+};
+
+TEST(PixelForTyped, LandsOnTheNearestPixelOfTheArea) {
+    const TypedCase cases[] = {
+        {"2", "3", 240, 140, ""},
+        {"-10", "10", 0, 0, ""},
+        {"2.51", "-3", 250, 260, "Probed at x 2.500 m, y -3.000 m, the nearest point of the drawing area."},
+        {"0.025", "-0.025", 201, 201, "Probed at x 0.050 m, y -0.050 m, the nearest point of the drawing area."},
+        {"-0.025", "0.025", 199, 199, "Probed at x -0.050 m, y 0.050 m, the nearest point of the drawing area."},
+        {"9.95", "-9.95", 399, 399, ""},
+        {"9.975", "-9.975", 399, 399, "Probed at x 9.950 m, y -9.950 m, the nearest point of the drawing area."},
+        {"1e4000", "-1e4000", 399, 399, "Probed at x 9.950 m, y -9.950 m, the nearest point of the drawing area."},
+        {"-20", "20", 0, 0, "Probed at x -10.000 m, y 10.000 m, the nearest point of the drawing area."},
+    };
+    const app::Program program(0xEFEFEF, ".");
+    for (const TypedCase& c : cases) {
+        const app::TypedPoint typed = program.PixelForTyped(c.x, c.y);
+        EXPECT_FALSE(typed.error) << c.x;
+        EXPECT_EQ(typed.X, c.X) << c.x;
+        EXPECT_EQ(typed.Y, c.Y) << c.y;
+        EXPECT_EQ(typed.note, c.note) << c.x << ", " << c.y;
+    }
+    EXPECT_EQ(program.PixelForTyped("2", "x").error, "'x' is not a valid floating point value.");
+    EXPECT_EQ(program.PixelForTyped("2,5", "0").error, "'2,5' is not a valid floating point value.");
+}
+
+} // namespace
+
+namespace {
+
+// A Plot stopped part-way keeps what it drew, says so, and leaves nothing
+// behind for the next command: its pixels and readouts are an
+// uninterrupted session's.
+TEST(StopPlot, KeepsWhatWasDrawnAndLeavesTheNextCommandsAsTheyWouldBe) {
+    app::Program stopped(0xEFEFEF, "."), fresh(0xEFEFEF, ".");
+    ASSERT_FALSE(stopped.BeginPlot("6000", "2"));
+    const std::vector<field::FieldQuery>& queries = stopped.GridQueries();
+    for (std::size_t i = 0; i < 100; ++i)
+        stopped.ArriveArrow(i, plot::ShapeGridArrow(queries[i], field::FastField(queries[i])));
+    ASSERT_FALSE(stopped.DrawArrivedArrows());
+    stopped.StopPlot();
+    EXPECT_FALSE(stopped.PlotRunning());
+    EXPECT_EQ(stopped.LastPlot().outcome, app::PlotSummary::Outcome::Stopped);
+    EXPECT_EQ(stopped.PictureDescription(),
+              "The plot of a 6000 m wire with 2 x 10^-10 C/m was stopped after " +
+                  std::to_string(stopped.ArrowsDrawn()) + " field arrows.");
+    EXPECT_EQ(stopped.Caption(), "Wire 6000 m, 2 x 10^-10 C/m. Arrows: 1 m per N/C, shortened by 1/1.2 above 2 N/C. "
+                                 "The Plot was stopped after " + std::to_string(stopped.ArrowsDrawn()) +
+                                     " field arrows.");
+    EXPECT_FALSE(stopped.DrawArrivedArrows());  // nothing more is drawn
+
+    for (app::Program* program : {&stopped, &fresh})
+        ASSERT_FALSE(program->Plot("4", "2").error);
+    // The drawing area: outside it the window's panels hide whatever the
+    // long wire left in the retained picture.
+    const auto area = [](const app::Program& p) {
+        std::vector<platform::Color> pixels;
+        const plot::DrawingBounds& shape = app::Program::kShape1;
+        for (int y = shape.Top; y < shape.Top + shape.Height; ++y)
+            for (int x = shape.Left; x < shape.Left + shape.Width; ++x)
+                pixels.push_back(p.Picture().PixelAt(x, y));
+        return pixels;
+    };
+    EXPECT_EQ(area(stopped), area(fresh));
+    EXPECT_EQ(stopped.Probe(300, 100).spoken, fresh.Probe(300, 100).spoken);
+}
+
+TEST(FigureCaption, NamesTheWireAndTheArrowsScale) {
+    app::Program program(0xEFEFEF, ",");
+    EXPECT_EQ(program.Caption(), "No wire plotted.");
+    program.Plot("100,5", "2");
+    EXPECT_EQ(program.Caption(), "Wire 100,5 m, 2 x 10^-10 C/m. Arrows: 1 m per N/C, shortened by 1/1,2 above 2 N/C.");
+    program.Plot("4", "1e36");
+    EXPECT_EQ(program.Caption(), "Wire 4 m, 1E36 x 10^-10 C/m. Arrows: 1 m per N/C, shortened by 1/1,2 above 2 N/C. "
+                                 "The Plot stopped with an error after 199 field arrows.");
+}
+
+} // namespace
