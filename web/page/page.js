@@ -375,7 +375,11 @@ frame.addEventListener('contextmenu', (event) => {
   // Opened by the keyboard, or by a long press on a touch screen.
   if (!rightPressed) {
     const focused = document.activeElement?.getBoundingClientRect();
-    const fromKeyboard = event.button !== 2 && event.clientX === 0 && event.clientY === 0;
+    // The menu key and Shift+F10 come with no button (-1), or from older
+    // browsers at (0, 0); the menu then opens under the focused control with
+    // its first item focused.
+    const fromKeyboard = event.button !== 2 && event.pointerType !== 'touch' &&
+      (event.button === -1 || (event.clientX === 0 && event.clientY === 0));
     if (fromKeyboard && focused) openMenu(focused.left, focused.bottom, true);
     else if (event.button !== 2) openMenu(event.clientX, event.clientY, fromKeyboard);
   }

@@ -37,6 +37,11 @@ const cursorPixel = (page) =>
     };
   });
 
+// What a screen reader says of the cursor: the program's words for its point.
+async function expectCursorSaid(page, text) {
+  await page.waitForFunction((said) => document.getElementById('Shape1').getAttribute('aria-valuetext') === said, text);
+}
+
 const tableRows = (page) => page.locator('#Readings tbody tr').count();
 const lastTableRow = (page) => page.evaluate(() => [...document.querySelectorAll('#Readings tbody tr')].at(-1)?.textContent);
 
@@ -52,10 +57,12 @@ test('the desktop\'s probe rows through the keys: Enter, or Space, at the cursor
     const picture = await canvasPixels(page);
     await focusDrawingArea(page);
     assert.deepEqual(await cursorPixel(page), { X: 200, drawnAt: [200, 200], shown: true }, 'the cursor starts at the centre');
+    await expectCursorSaid(page, 'x 0.000 m, y 0.000 m');
     assert.equal(pictureDifference(picture, await canvasPixels(page)), '', 'the cursor is not drawn into the picture');
     for (const [i, row] of rows.entries()) {
       await moveProbeCursor(page, row.X, row.Y);
       assert.deepEqual((await cursorPixel(page)).drawnAt, [row.X, row.Y], `the cursor drawn at ${row.name}`);
+      await expectCursorSaid(page, `x ${row.readouts[0]} m, y ${row.readouts[1]} m`);
       await runCommand(page, () => page.keyboard.press(i % 2 ? 'Space' : 'Enter'));
       assert.deepEqual(await readouts(page), row.readouts, row.name);
       assert.equal(await tableRows(page), i + 1, `a row of the readings table for ${row.name}`);

@@ -96,13 +96,13 @@ export async function startSession(folder = siteFolder()) {
 
 // A fresh page in a context of its own (its language from `locale`), once
 // the start-up Plot has finished. Errors the page throws fail the test.
-// `query` is added to the page's address; `url` replaces it.
-async function openPage(session, { locale = 'en-US', query = '', url = null, permissions = [], viewport = { width: 1280, height: 800 } } = {}) {
-  const context = await session.browser.newContext({
-    locale,
-    viewport,
-    deviceScaleFactor: 1,
-  });
+// `query` is added to the page's address; `url` replaces it. A browser zoom
+// is a smaller viewport of more device pixels (200 %: half the CSS pixels,
+// deviceScaleFactor 2).
+async function openPage(session, {
+  locale = 'en-US', query = '', url = null, permissions = [], viewport = { width: 1280, height: 800 }, deviceScaleFactor = 1,
+} = {}) {
+  const context = await session.browser.newContext({ locale, viewport, deviceScaleFactor });
   const page = await context.newPage();
   page.setDefaultTimeout(COMMAND_TIMEOUT);
   const pageErrors = [];
@@ -321,6 +321,23 @@ export async function canvasPixels(page) {
   const [width, height, data] = base64;
   assert.deepEqual([width, height], [WIDTH, HEIGHT], 'canvas size');
   return Buffer.from(data, 'base64');
+}
+
+// A PNG file's pixels as the browser decodes them, colours as stored:
+// { width, height, rgba } (RGBA bytes, rows top to bottom).
+export async function decodePng(page, png) {
+  const [width, height, base64] = await page.evaluate(async (file) => {
+    const bytes = Uint8Array.from(atob(file), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+      { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    const context = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return [bitmap.width, bitmap.height, btoa(text)];
+  }, png.toString('base64'));
+  return { width, height, rgba: Buffer.from(base64, 'base64') };
 }
 
 // How two RGBA pictures of the window differ: the count of differing pixels
