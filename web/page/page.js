@@ -463,10 +463,11 @@ const PAGE_PADDING = 8;
 
 // The window fits the viewport's width and height, never larger than
 // designed except in full screen; the readings flow beside it or below it.
-// Scaled in tenths, Shape1's edges (columns 170 and 570, rows 0 and 400 of
-// the picture) stay on whole pixels, and the picture starts on a whole
-// device pixel: each of its pixels then covers whole screen pixels, and a
-// press falls on the pixel shown under it.
+// Its picture starts on a whole device pixel. In full screen it is scaled in
+// tenths, so that Shape1's edges (columns 170 and 570, rows 0 and 400 of the
+// picture) stay on whole pixels too: each screen pixel of the drawing area
+// then shows one pixel of the picture, and a press falls on the pixel shown
+// under it.
 function fitToViewport() {
   const fullScreen = isFullScreen();
   frame.style.transform = '';
@@ -476,7 +477,7 @@ function fitToViewport() {
   const roomX = Math.max(1, document.documentElement.clientWidth - margin);
   const roomY = Math.max(1, document.documentElement.clientHeight - margin);
   const fit = Math.min(roomX / width, roomY / height);
-  const scale = Math.max(1, Math.floor(10 * (fullScreen ? fit : Math.min(1, fit)) + 1e-9)) / 10;
+  const scale = fullScreen ? Math.max(1, Math.floor(10 * fit + 1e-9)) / 10 : Math.min(1, fit);
   stage.style.width = `${Math.floor(width * scale)}px`;
   stage.style.height = `${Math.floor(height * scale)}px`;
   stage.style.left = fullScreen ? `${Math.floor((roomX - width * scale) / 2)}px` : '';
