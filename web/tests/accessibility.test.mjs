@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { accessibleNode, desktopProbeRows, plot, pressPixel, startSession, withPage } from './support.mjs';
+import { accessibleNode, desktopProbeRow, plot, pressPixel, startSession, withPage } from './support.mjs';
 
 let session;
 before(async () => (session = await startSession()));
@@ -41,7 +41,7 @@ test('controls by role and name, the picture\'s description, the readouts in a p
 
 test('the readouts as a screen reader reads them from Chromium\'s tree: quantity and unit, the number, the note', () =>
   withPage(session, {}, async (page) => {
-    const row = desktopProbeRows().find((r) => r.name === 'UpperRight');
+    const row = desktopProbeRow('UpperRight');
     await pressPixel(page, row.X, row.Y);
     const names = ['x (m)', 'y (m)', 'Ex (N/C)', 'Ey (N/C)', 'E (N/C)'];
     const ids = ['Label9', 'Label10', 'Label5', 'Label6', 'Label20'];

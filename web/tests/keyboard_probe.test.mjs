@@ -8,12 +8,11 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  canvasPixels, closeErrorBox, desktopProbeRows, errorBoxOpen, focusedId, moveProbeCursor, pictureDifference,
-  pressPixel, readouts, runCommand, startSession, withPage,
+  canvasPixels, closeErrorBox, desktopProbeRow, desktopProbeRows, errorBoxOpen, focusedId, moveProbeCursor,
+  pictureDifference, pressPixel, readouts, runCommand, startSession, withPage,
 } from './support.mjs';
 
 const rows = desktopProbeRows();
-const rowNamed = (name) => rows.find((row) => row.name === name);
 
 let session;
 before(async () => (session = await startSession()));
@@ -73,7 +72,7 @@ test('the desktop\'s probe rows through the keys: Enter, or Space, at the cursor
 
 test('corners, edges, the wire\'s ends and its middle: a key probe gives what a press on the pixel gives', () =>
   withPage(session, {}, async (page) => {
-    const away = rowNamed('UpperRight');
+    const away = desktopProbeRow('UpperRight');
     const targets = [
       [0, 0], [399, 0], [0, 399], [399, 399],
       [200, 0], [0, 200], [399, 200], [200, 399],
@@ -96,26 +95,24 @@ test('corners, edges, the wire\'s ends and its middle: a key probe gives what a 
 // On a screen where the page scrolls, so that a key that scrolled it would show.
 test('the cursor starts at the last pressed pixel and stops at the edges', () =>
   withPage(session, { viewport: { width: 1024, height: 768 } }, async (page) => {
-    const start = rowNamed('UpperRight');
+    const start = desktopProbeRow('UpperRight');
     await pressPixel(page, start.X, start.Y);
     await focusDrawingArea(page);
     assert.deepEqual((await cursorPixel(page)).drawnAt, [start.X, start.Y], 'at the pressed pixel');
     await runCommand(page, () => page.keyboard.press('Space'));
     assert.deepEqual(await readouts(page), start.readouts);
 
-    for (let i = 0; i < 15; ++i) await page.keyboard.press('Shift+ArrowRight');
-    for (let i = 0; i < 15; ++i) await page.keyboard.press('Shift+ArrowDown');
-    await page.keyboard.press('ArrowRight');
-    assert.deepEqual((await cursorPixel(page)).drawnAt, [399, 399], 'held at the bottom right corner');
-    await runCommand(page, () => page.keyboard.press('Enter'));
-    assert.deepEqual(await readouts(page), rowNamed('BottomRightCorner').readouts);
-
-    for (let i = 0; i < 25; ++i) await page.keyboard.press('Shift+ArrowLeft');
-    for (let i = 0; i < 25; ++i) await page.keyboard.press('Shift+ArrowUp');
-    await page.keyboard.press('ArrowUp');
-    assert.deepEqual((await cursorPixel(page)).drawnAt, [0, 0], 'held at the top left corner');
-    await runCommand(page, () => page.keyboard.press('Enter'));
-    assert.deepEqual(await readouts(page), rowNamed('TopLeftCorner').readouts);
+    // Far past each corner, by leaps and by a pixel.
+    for (const [leaps, step, corner, name] of [
+      [['Shift+ArrowRight', 'Shift+ArrowDown'], 'ArrowRight', [399, 399], 'BottomRightCorner'],
+      [['Shift+ArrowLeft', 'Shift+ArrowUp'], 'ArrowUp', [0, 0], 'TopLeftCorner'],
+    ]) {
+      for (const key of leaps) for (let i = 0; i < 25; ++i) await page.keyboard.press(key);
+      await page.keyboard.press(step);
+      assert.deepEqual((await cursorPixel(page)).drawnAt, corner, `held at ${name}`);
+      await runCommand(page, () => page.keyboard.press('Enter'));
+      assert.deepEqual(await readouts(page), desktopProbeRow(name).readouts);
+    }
 
     await page.keyboard.press('Home');
     assert.deepEqual((await cursorPixel(page)).drawnAt, [200, 200], 'Home: the centre');

@@ -8,11 +8,11 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  closeErrorBox, desktopProbeRows, expectNothingStarts, pressPixel, probe, readouts, startSession, withPage,
+  closeErrorBox, desktopProbeRow, desktopProbeRows, expectNothingStarts, pressPixel, probe, readouts, startSession,
+  withPage,
 } from './support.mjs';
 
 const rows = desktopProbeRows();
-const rowNamed = (name) => rows.find((row) => row.name === name);
 
 let session;
 before(async () => (session = await startSession()));
@@ -37,14 +37,14 @@ test('each probe row through a real press of each button', () =>
 
 test('a press on an integration sample reports the fault and keeps the readouts', () =>
   withPage(session, {}, async (page) => {
-    const start = rowNamed('UpperRight');
+    const start = desktopProbeRow('UpperRight');
     await probe(page, start.X, start.Y);
     for (const [X, Y] of [[160, 200], [240, 200], [180, 200]]) {
       await probe(page, X, Y);
       assert.equal(await closeErrorBox(page), 'Invalid floating point operation.', `the report at ${X},${Y}`);
       assert.deepEqual(await readouts(page), start.readouts, `the readouts after ${X},${Y}`);
     }
-    const next = rowNamed('AboveCentre');
+    const next = desktopProbeRow('AboveCentre');
     await probe(page, next.X, next.Y);
     assert.deepEqual(await readouts(page), next.readouts, 'the next press');
   }));

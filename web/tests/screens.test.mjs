@@ -10,13 +10,13 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  TAB_ORDER, WIDTH, canvasPixels, decodePng, desktopProbeRows, focusedId, pictureDifference, pressPixel, readouts,
-  startSession, withPage,
+  TAB_ORDER, WIDTH, canvasPixels, decodePng, desktopProbeRow, desktopProbeRows, focusedId, pictureDifference,
+  pressPixel, readouts, startSession, withPage,
 } from './support.mjs';
 
 const rows = desktopProbeRows();
 // The widest readouts, and a row of plain ones.
-const probed = ['MiddleOfTheWire', 'UpperRight'].map((name) => rows.find((row) => row.name === name));
+const probed = ['MiddleOfTheWire', 'UpperRight'].map(desktopProbeRow);
 
 let session;
 before(async () => (session = await startSession()));

@@ -372,6 +372,13 @@ export function desktopProbeRows() {
   return rows;
 }
 
+// The desktop's probe row called `name`.
+export function desktopProbeRow(name) {
+  const row = desktopProbeRows().find((r) => r.name === name);
+  assert.ok(row, `no probe row ${name}`);
+  return row;
+}
+
 // The desktop's pictures, written by the native tool into a folder of this
 // run (all of its table's cases, or those `names` lists):
 // { name, length, density, rgba, report }.
