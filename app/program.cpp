@@ -40,7 +40,7 @@ std::optional<ErrorReport> Program::BeginPlot(std::string_view lengthText, std::
     lastPlot_ = {};
     BlankShape1();
     std::optional<ErrorReport> error = Guarded([&] {
-        ReadInputs(fieldState_, lengthText, densityText, decimalSeparator_, wireTexts_);
+        ReadWire(fieldState_, lengthText, densityText, decimalSeparator_, wireTexts_);
         plot::DrawAxes(picture_, kShape1);
         plot::DrawWire(picture_, fieldState_);
         walk_.emplace(fieldState_);
@@ -61,20 +61,29 @@ std::optional<ErrorReport> Program::FinishPlotHere() {
     return DrawArrivedArrows();
 }
 
-const std::vector<field::FieldQuery>& Program::GridQueries() const {
-    static const std::vector<field::FieldQuery> none;
+const std::vector<GridQuery>& Program::GridQueries() const {
+    static const std::vector<GridQuery> none;
     return walk_ ? walk_->Queries() : none;
 }
 
-void Program::ArriveArrow(std::size_t index, const std::optional<plot::GridArrow>& arrow) {
-    if (walk_)
-        walk_->Arrive(index, arrow);
+std::size_t Program::GridPointsNeeded() const { return walk_ ? walk_->PointsNeeded() : 0; }
+
+void Program::ArriveArrow(std::size_t index, const std::optional<ArrowRecord>& arrow) {
+    if (!walk_)
+        return;
+    if (!arrow) {
+        walk_->Arrive(index, std::nullopt);
+        return;
+    }
+    const ArrowRecord& r = *arrow;
+    const plot::ArrowGlyph glyph{r.penWidth, r.drawn != 0, r.x1, r.y1, r.x2, r.y2, r.head1X, r.head1Y, r.head2X, r.head2Y};
+    walk_->Arrive(index, plot::GridArrow{glyph, r.magnitude});
 }
 
 std::optional<ErrorReport> Program::DrawArrivedArrows() {
     if (!walk_)
         return std::nullopt;
-    std::optional<ErrorReport> error = Guarded([&] { walk_->DrawArrived(picture_, fieldState_); });
+    std::optional<ErrorReport> error = Guarded([&] { walk_->DrawArrived(picture_); });
     lastPlot_.arrows = walk_->Drawn();
     if (error)
         lastPlot_.outcome = PlotSummary::Outcome::Faulted;
@@ -98,22 +107,6 @@ std::string Program::PictureDescription() const { return DescribePicture(lastPlo
 
 std::string Program::PointDescription(int X, int Y) const { return DescribePoint(X, Y, decimalSeparator_); }
 
-void ReadInputs(field::FieldState& state, std::string_view lengthText, std::string_view densityText,
-                std::string_view decimalSeparator, WireTexts& texts) {
-    plot::SetWireLength(state, platform::StrToFloat(lengthText, decimalSeparator));
-    texts.length = lengthText;
-    texts.lengthValue = state.WireLength;
-    texts.densityValue = plot::SetChargeDensity(state, platform::StrToFloat(densityText, decimalSeparator));
-    texts.density = densityText;
-}
-
-void PlotField(platform::Canvas& canvas, field::FieldState& state, std::string_view lengthText,
-               std::string_view densityText, std::string_view decimalSeparator) {
-    WireTexts texts;
-    ReadInputs(state, lengthText, densityText, decimalSeparator, texts);
-    plot::DrawPicture(canvas, Program::kShape1, state);
-}
-
 ProbeResult Program::Probe(int X, int Y) {
     ProbeResult result;
     result.error = Guarded([&] {
@@ -131,6 +124,8 @@ ProbeResult Program::Probe(int X, int Y) {
     }
     return result;
 }
+
+int Program::SamplesPerPoint() const { return field::IntervalsFor(fieldState_.WireLength) + 1; }
 
 TypedPoint Program::PixelForTyped(std::string_view xText, std::string_view yText) const {
     TypedPoint typed;

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "app/exact_comparison.h"
+#include "app/grid_arrows.h"
 #include "app/guard.h"
+#include "app/wire_input.h"
 #include "field/field_state.h"
 #include "platform/canvas.h"
 #include "platform/raster_canvas.h"
@@ -42,16 +44,6 @@ struct ProbeResult {
     std::string length, density;
 };
 
-// The wire the record holds, as read: what a probe uses, which a failed Plot
-// may have changed only in part. The values are the magnitudes read, the
-// length as stored and the density in the input box's units (before its
-// scaling to C/m, which may leave the single range of the box's units).
-struct WireTexts {
-    std::string length = "", density = "";
-    float lengthValue = 0;
-    double densityValue = 0;
-};
-
 // How the last Plot ended and what it drew: what a description of the
 // drawing area says.
 struct PlotSummary {
@@ -80,18 +72,6 @@ struct TypedPoint {
     std::string note;
 };
 
-// The Plot's first step: each input text read just before its value is
-// stored (so a bad density text leaves the new length in place), `texts`
-// following what the record holds. Errors propagate as platform errors.
-void ReadInputs(field::FieldState& state, std::string_view lengthText, std::string_view densityText,
-                std::string_view decimalSeparator, WireTexts& texts);
-
-// The Plot command's steps after the area is blanked, on any canvas: the
-// inputs read, then the axes, wire and arrows drawn in the drawing area
-// Shape1. Errors propagate as platform errors.
-void PlotField(platform::Canvas& canvas, field::FieldState& state, std::string_view lengthText,
-               std::string_view densityText, std::string_view decimalSeparator);
-
 class Program {
 public:
     static constexpr int kClientWidth = 603;
@@ -114,17 +94,23 @@ public:
     // The same Plot in stages, for a front end that has the arrows worked
     // out elsewhere (in other processes) and shows them as they come:
     // BeginPlot blanks Shape1, reads the texts and draws the axes and the
-    // wire; then the arrows of GridQueries() arrive in any order, each from
-    // plot::ShapeGridArrow, and DrawArrivedArrows draws those whose turn has
-    // come. An error ends the Plot: no later arrow is drawn.
+    // wire; then the arrows of the points of GridQueries() arrive in any
+    // order, each from ShapeArrowAt, and DrawArrivedArrows draws those whose
+    // turn has come. Only the first GridPointsNeeded() points are of use: an
+    // arrow that arrives empty ends the Plot there. An error ends the Plot:
+    // no later arrow is drawn.
     // FinishPlotHere works out every remaining arrow here, on every core,
     // and draws them: BeginPlot and FinishPlotHere make the whole Plot.
     std::optional<ErrorReport> BeginPlot(std::string_view lengthText, std::string_view densityText);
     std::optional<ErrorReport> FinishPlotHere();
-    const std::vector<field::FieldQuery>& GridQueries() const;
-    void ArriveArrow(std::size_t index, const std::optional<plot::GridArrow>& arrow);
+    const std::vector<GridQuery>& GridQueries() const;
+    std::size_t GridPointsNeeded() const;
+    void ArriveArrow(std::size_t index, const std::optional<ArrowRecord>& arrow);
     std::optional<ErrorReport> DrawArrivedArrows();
     bool PlotRunning() const { return walk_.has_value() && !walk_->Finished(); }
+    // Integrand samples per field evaluation on the record's wire: what one
+    // grid point or one probe costs.
+    int SamplesPerPoint() const;
     // Ends the Plot under way where it stands: the arrows drawn so far stay,
     // no later one is drawn. Nothing happens when no Plot runs.
     void StopPlot();
@@ -155,6 +141,8 @@ public:
     const WireTexts& Wire() const { return wireTexts_; }
 
     const platform::RasterCanvas& Picture() const { return picture_; }
+    // The record: the wire the last Plot read, and the point and field of
+    // the last probe; a Plot changes nothing else in it.
     const field::FieldState& Field() const { return fieldState_; }
 
 private:

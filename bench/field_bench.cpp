@@ -64,7 +64,7 @@ void GridBaseline(benchmark::State& state) {
             field::checked::ComputeField<PowlThreeHalves>(record);
             walk.Arrive(i, plot::ShapeGridArrow(q, field::FieldValue{record.FieldX, record.FieldY, record.FieldMagnitude}));
         }
-        walk.DrawArrived(canvas, record);
+        walk.DrawArrived(canvas);
     }
 }
 

@@ -5,9 +5,13 @@
 
 namespace field {
 
-int SimpsonIntervals(const FieldState& state) { return IntervalsFor(state.WireLength); }
-
 void ComputeFieldChecked(FieldState& state) { checked::ComputeField<PowThreeHalves>(state); }
+
+FieldValue FieldChecked(const FieldQuery& query) {
+    FieldState state{query.wireLength, query.chargeDensity, query.x, query.y, 0, 0, 0};
+    ComputeFieldChecked(state);
+    return {state.FieldX, state.FieldY, state.FieldMagnitude};
+}
 
 void ComputeField(FieldState& state) {
     const std::optional<FieldValue> value = FastField(QueryFrom(state));

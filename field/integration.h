@@ -3,12 +3,10 @@
 // rule along the wire. Stored values are single precision; arithmetic between
 // stores is extended; faults raise the platform errors (see platform/fpu.h).
 
+#include "field/fast_field.h"
 #include "field/field_state.h"
 
 namespace field {
-
-// Number of Simpson intervals for state.WireLength: 300, 5000, 50000 or 500000.
-int SimpsonIntervals(const FieldState& state);
 
 // FieldX <- SimpsonEx, FieldY <- SimpsonEy, FieldMagnitude <- their magnitude,
 // over the whole wire at the record's field point, in that order: a fault
@@ -19,5 +17,9 @@ void ComputeField(FieldState& state);
 // what ComputeField falls back on when a step faults, and the reference its
 // fast path is tested against.
 void ComputeFieldChecked(FieldState& state);
+
+// The checked integration at a query's point, on a record of its own: the
+// field, or the platform error the plain order of computation raises.
+FieldValue FieldChecked(const FieldQuery& query);
 
 } // namespace field

@@ -24,7 +24,7 @@ public:
     // columns x1..x2-1 and rows y1..y2-1. Otherwise paints nothing.
     virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
     virtual void SetPenColor(Color color) = 0;
-    // Widths 0 and 1 both draw lines one pixel wide.
+    // Later lines use it: widths 0 and 1 both draw lines one pixel wide.
     virtual void SetPenWidth(int width) = 0;
     virtual void SetBrushColor(Color color) = 0;
 };

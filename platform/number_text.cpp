@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,6 +12,7 @@
 
 #include "platform/errors.h"
 #include "platform/extended.h"
+#include "platform/soft_extended.h"
 
 namespace platform {
 namespace {
@@ -24,8 +24,7 @@ namespace {
 // Binary layout of the extended format: a 64-bit significand with an explicit
 // leading bit, normal values from 2^-16382, subnormals in steps of 2^-16445.
 constexpr int kSignificandBits = 64;
-constexpr std::int64_t kExponentBias = 16383;
-constexpr std::int64_t kMaxTopExponent = 16383;   // exponent of the leading bit of the largest finite value
+constexpr std::int64_t kExponentBias = SoftExtended::kBias;
 constexpr std::int64_t kSubnormalQuantumExp = -16445;
 
 // A non-negative integer of arbitrary size, 32-bit limbs, least significant
@@ -139,44 +138,19 @@ private:
 
 // The value (m + half*1/2 + sticky*tiny) * 2^e2, m with its top bit set,
 // rounded once to nearest even into the extended format, subnormals
-// included. Empty when the rounded value lies beyond the largest finite one.
+// included: the software type's own rounding, whose bits every Extended
+// shares. Empty when the rounded value lies beyond the largest finite one.
 std::optional<Extended> RoundToExtended(std::uint64_t m, bool half, bool sticky, std::int64_t e2) {
-    if (e2 < kSubnormalQuantumExp) {
-        // Below the normal range the significand keeps only the bits down to
-        // 2^-16445; the bits shifted out join the rounding decision.
-        const std::int64_t shift = kSubnormalQuantumExp - e2;
-        if (shift > kSignificandBits)
-            return Extended(0);  // below 2^-16446, half the smallest subnormal
-        sticky = sticky || half;
-        if (shift == kSignificandBits) {
-            half = true;  // the top bit of m
-            sticky = sticky || (m << 1) != 0;
-            m = 0;
-        } else {
-            const std::uint64_t lost = m & ((std::uint64_t{1} << shift) - 1);
-            half = ((lost >> (shift - 1)) & 1u) != 0;
-            sticky = sticky || (lost & ((std::uint64_t{1} << (shift - 1)) - 1)) != 0;
-            m >>= shift;
-        }
-        e2 = kSubnormalQuantumExp;
-    }
-    if (half && (sticky || (m & 1u) != 0)) {
-        if (m == std::numeric_limits<std::uint64_t>::max()) {
-            m = std::uint64_t{1} << 63;
-            ++e2;
-        } else {
-            ++m;
-        }
-    }
-    if (m == 0)
+    // Below 2^-16446 everything rounds to zero; keeping e2 there also keeps
+    // the biased exponent far inside its integer type.
+    if (e2 < kSubnormalQuantumExp - kSignificandBits)
         return Extended(0);
-    if (e2 + (kSignificandBits - 1) > kMaxTopExponent)
+    const std::uint64_t rest = (half ? std::uint64_t{1} << 63 : 0) | (sticky ? 1u : 0u);
+    const auto exponent = static_cast<std::int32_t>(e2 + (kSignificandBits - 1) + SoftExtended::kBias);
+    const SoftExtended r = SoftExtended::RoundPack(false, exponent, m, rest);
+    if (r.IsInf())
         return std::nullopt;
-    // m * 2^e2 is representable: its encoding, normal while the leading bit
-    // is there (a subnormal has e2 at the smallest quantum).
-    const bool normal = (m >> 63) != 0;
-    const auto exponentField = normal ? static_cast<std::uint16_t>(e2 + (kSignificandBits - 1) + kExponentBias) : 0;
-    return Extended::FromBits(static_cast<std::uint16_t>(exponentField), m);
+    return Extended::FromBits(r.SignExponentBits(), r.SignificandBits());
 }
 
 // Powers of ten up to 10^27 are exact in the extended format

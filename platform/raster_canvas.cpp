@@ -45,19 +45,20 @@ void RasterCanvas::LineTo(int x, int y) {
     if (steps == 0)
         return;
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    // Only the steps that can land inside the image are visited.
+    // Only the steps whose pen can reach into the image are visited.
     std::int64_t first = 0, last = steps - 1;
     const std::int64_t majorStart = xMajor ? x0 : y0;
     const std::int64_t majorDelta = xMajor ? dx : dy;
-    const std::int64_t majorExtent = xMajor ? width_ : height_;
+    const std::int64_t reach = PenSide() / 2;
+    const std::int64_t low = -reach, high = (xMajor ? width_ : height_) - 1 + reach;
     const std::int64_t sign = majorDelta > 0 ? 1 : -1;
-    // step i sits at majorStart + sign * i; keep 0 <= that < majorExtent
+    // step i sits at majorStart + sign * i; keep low <= that <= high
     if (sign > 0) {
-        first = std::max<std::int64_t>(first, -majorStart);
-        last = std::min<std::int64_t>(last, majorExtent - 1 - majorStart);
+        first = std::max<std::int64_t>(first, low - majorStart);
+        last = std::min<std::int64_t>(last, high - majorStart);
     } else {
-        first = std::max<std::int64_t>(first, majorStart - (majorExtent - 1));
-        last = std::min<std::int64_t>(last, majorStart);
+        first = std::max<std::int64_t>(first, majorStart - high);
+        last = std::min<std::int64_t>(last, majorStart - low);
     }
     for (std::int64_t i = first; i <= last; ++i) {
         std::int64_t px, py;
@@ -68,9 +69,24 @@ void RasterCanvas::LineTo(int x, int y) {
             py = y0 + sign * i;
             px = x0 + RoundHalfDown(Wide{dx} * i, steps);
         }
-        if (px >= 0 && px < width_ && py >= 0 && py < height_)
-            SetPixel(static_cast<int>(px), static_cast<int>(py), penColor_);
+        PaintPen(px, py);
     }
+}
+
+std::int64_t RasterCanvas::PenSide() const {
+    // A pen wider than the image paints all of it around any pixel it touches.
+    return std::min<std::int64_t>(std::max(penWidth_, 1), 2 * std::int64_t{std::max(width_, height_)} + 1);
+}
+
+void RasterCanvas::PaintPen(std::int64_t x, std::int64_t y) {
+    const std::int64_t side = PenSide();
+    const std::int64_t left = std::max<std::int64_t>(x - (side - 1) / 2, 0);
+    const std::int64_t top = std::max<std::int64_t>(y - (side - 1) / 2, 0);
+    const std::int64_t right = std::min<std::int64_t>(x + side / 2, width_ - 1);
+    const std::int64_t bottom = std::min<std::int64_t>(y + side / 2, height_ - 1);
+    for (std::int64_t row = top; row <= bottom; ++row)
+        for (std::int64_t column = left; column <= right; ++column)
+            SetPixel(static_cast<int>(column), static_cast<int>(row), penColor_);
 }
 
 void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {

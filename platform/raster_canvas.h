@@ -22,8 +22,10 @@ public:
     void LineTo(int x, int y) override;
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void SetPenColor(Color color) override { penColor_ = color; }
-    // Widths 0 and 1 both draw lines one pixel wide, and the plot uses no other.
-    void SetPenWidth(int) override {}
+    // Widths 0 and 1 draw lines one pixel wide; a wider pen paints a square
+    // of its width centred on each pixel of that line (the extra pixel of an
+    // even width to the right and below). Rectangle outlines stay one pixel.
+    void SetPenWidth(int width) override { penWidth_ = width; }
     void SetBrushColor(Color color) override { brushColor_ = color; }
 
     int Width() const { return width_; }
@@ -36,12 +38,16 @@ public:
     const std::uint32_t* Bits() const { return pixels_.data(); }
 
 private:
+    std::int64_t PenSide() const;
+    void PaintPen(std::int64_t x, std::int64_t y);
+
     int width_;
     int height_;
     std::vector<std::uint32_t> pixels_;
     int currentX_ = 0;
     int currentY_ = 0;
     Color penColor_ = kBlack;
+    int penWidth_ = 1;
     Color brushColor_ = kWhite;
 };
 

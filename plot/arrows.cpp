@@ -56,74 +56,11 @@ bool OnWireColumn(float x, float wireLength) {
 
 bool OnWire(float x, float y, float wireLength) { return y == 0.0f && OnWireColumn(x, wireLength); }
 
-// The walk's points, bottom row first and left to right, as the counters
-// PointX and PointY step through them.
+// The walk's points run from -10 to 10 m in whole metres on both axes, as
+// single-precision counters stepping by one would: every whole number in
+// that range is exact in single precision, so the counters take exactly
+// these values.
 constexpr int kGridFirst = -10, kGridLast = 10;
-
-GridArrow ArrowAtGridPoint(float x, float y, float wireLength, field::FieldValue field) {
-    if (Extended(field.magnitude) * 0.5 > 1)
-        field.x = StoreSingle(field.x * kShortening);
-    if (Extended(field.magnitude) * 0.5 > 1)
-        field.y = StoreSingle(field.y * kShortening);
-
-    float sx = x, sy = y;
-    // Beside the wire the arrow starts half a metre along the field line toward it.
-    if (OnWireColumn(x, wireLength) && std::abs(WholeMetres(y)) == 1) {
-        if (const std::optional<float> theta = FieldDirection(field.x, field.y)) {
-            const int k = Extended(x) > Extended(1e-6) ? -1 : 1;
-            const Extended step = Extended(k) * 0.5;
-            sx = StoreSingle(Cos(*theta) * step + sx);
-            sy = StoreSingle(Sin(*theta) * step + sy);
-        }
-    }
-    const float tx = StoreSingle(Extended(sx) + field.x);
-    const float ty = StoreSingle(Extended(sy) + field.y);
-    const float w = StoreSingle(kHeadPerField * field.magnitude);
-    return {field, ShapeArrow(ToPixelX(sx), ToPixelY(sy), ToPixelX(tx), ToPixelY(ty), w)};
-}
-
-// The walk itself, drawing the points numbered [from, to) in walk order.
-// `arrowAt(i, x, y)` gives the arrow of the i-th integrated point when it is
-// known ahead; otherwise the point is integrated there with the checked
-// integration, which raises whatever fault it meets. Only a walk that runs
-// to the end of the grid leaves the counters where one whole walk does.
-// Counts the visible arrows it draws into `tally`.
-template <typename ArrowSource>
-void WalkGrid(platform::Canvas& canvas, field::FieldState& state, std::size_t from, std::size_t to,
-              WalkTally& tally, ArrowSource arrowAt) {
-    std::size_t index = 0;
-    for (state.PointY = kGridFirst; state.PointY <= kGridLast;
-         state.PointY = StoreSingle(Extended(state.PointY) + 1)) {
-        for (state.PointX = kGridFirst; state.PointX <= kGridLast;
-             state.PointX = StoreSingle(Extended(state.PointX) + 1)) {
-            const float x = state.PointX, y = state.PointY;
-            if (OnWire(x, y, state.WireLength))
-                continue;
-            const std::size_t i = index++;
-            if (i >= to)
-                return;
-            if (i < from)
-                continue;
-            std::optional<GridArrow> arrow = arrowAt(i, x, y);
-            if (!arrow) {
-                field::ComputeFieldChecked(state);
-                arrow = ArrowAtGridPoint(x, y, state.WireLength,
-                                         {state.FieldX, state.FieldY, state.FieldMagnitude});
-            }
-            state.FieldX = arrow->stored.x;
-            state.FieldY = arrow->stored.y;
-            state.FieldMagnitude = arrow->stored.magnitude;
-            EmitArrow(canvas, arrow->glyph);
-            if (arrow->glyph.drawn) {
-                ++tally.visible;
-                if (!tally.strongest || arrow->stored.magnitude > tally.strongest->magnitude)
-                    tally.strongest = StrongestArrow{x, y, arrow->stored.magnitude};
-            }
-        }
-    }
-}
-
-constexpr std::size_t kWholeGrid = static_cast<std::size_t>(-1);
 
 } // namespace
 
@@ -177,14 +114,37 @@ void DrawArrow(platform::Canvas& canvas, int x1, int y1, int x2, int y2, float w
     EmitArrow(canvas, ShapeArrow(x1, y1, x2, y2, w));
 }
 
-std::vector<field::FieldQuery> GridQueries(const field::FieldState& state) {
+std::vector<field::FieldQuery> GridQueries(const field::FieldState& wire) {
     std::vector<field::FieldQuery> queries;
     for (int y = kGridFirst; y <= kGridLast; ++y)
         for (int x = kGridFirst; x <= kGridLast; ++x)
-            if (!OnWire(static_cast<float>(x), static_cast<float>(y), state.WireLength))
-                queries.push_back({state.WireLength, state.ChargeDensity, static_cast<float>(x),
-                                   static_cast<float>(y)});
+            if (!OnWire(static_cast<float>(x), static_cast<float>(y), wire.WireLength))
+                queries.push_back({wire.WireLength, wire.ChargeDensity, static_cast<float>(x), static_cast<float>(y)});
     return queries;
+}
+
+GridArrow ArrowAt(const field::FieldQuery& query, const field::FieldValue& value) {
+    field::FieldValue field = value;
+    if (Extended(field.magnitude) * 0.5 > 1)
+        field.x = StoreSingle(field.x * kShortening);
+    if (Extended(field.magnitude) * 0.5 > 1)
+        field.y = StoreSingle(field.y * kShortening);
+
+    const float x = query.x, y = query.y;
+    float sx = x, sy = y;
+    // Beside the wire the arrow starts half a metre along the field line toward it.
+    if (OnWireColumn(x, query.wireLength) && std::abs(WholeMetres(y)) == 1) {
+        if (const std::optional<float> theta = FieldDirection(field.x, field.y)) {
+            const int k = Extended(x) > Extended(1e-6) ? -1 : 1;
+            const Extended step = Extended(k) * 0.5;
+            sx = StoreSingle(Cos(*theta) * step + sx);
+            sy = StoreSingle(Sin(*theta) * step + sy);
+        }
+    }
+    const float tx = StoreSingle(Extended(sx) + field.x);
+    const float ty = StoreSingle(Extended(sy) + field.y);
+    const float w = StoreSingle(kHeadPerField * field.magnitude);
+    return {ShapeArrow(ToPixelX(sx), ToPixelY(sy), ToPixelX(tx), ToPixelY(ty), w), value.magnitude};
 }
 
 std::optional<GridArrow> ShapeGridArrow(const field::FieldQuery& query,
@@ -192,14 +152,14 @@ std::optional<GridArrow> ShapeGridArrow(const field::FieldQuery& query,
     if (!field)
         return std::nullopt;
     try {
-        return ArrowAtGridPoint(query.x, query.y, query.wireLength, *field);
+        return ArrowAt(query, *field);
     } catch (const platform::PlatformError&) {
         return std::nullopt;  // the walk meets the same fault at this point and raises it
     }
 }
 
-ArrowWalk::ArrowWalk(const field::FieldState& state)
-    : queries_(GridQueries(state)), arrows_(queries_.size()), arrived_(queries_.size(), 0),
+ArrowWalk::ArrowWalk(const field::FieldState& wire)
+    : queries_(GridQueries(wire)), arrows_(queries_.size()), arrived_(queries_.size(), 0),
       firstFault_(queries_.size()) {}
 
 void ArrowWalk::Arrive(std::size_t index, const std::optional<GridArrow>& arrow) {
@@ -211,7 +171,7 @@ void ArrowWalk::Arrive(std::size_t index, const std::optional<GridArrow>& arrow)
         firstFault_ = index;
 }
 
-void ArrowWalk::DrawArrived(platform::Canvas& canvas, field::FieldState& state) {
+void ArrowWalk::DrawArrived(platform::Canvas& canvas) {
     std::size_t to = drawn_;
     while (to < firstFault_ && to < queries_.size() && arrived_[to])
         ++to;
@@ -219,37 +179,38 @@ void ArrowWalk::DrawArrived(platform::Canvas& canvas, field::FieldState& state) 
     // raises there, as the uninterrupted walk does.
     if (to == firstFault_)
         to = queries_.size();
-    if (to == drawn_ && to != queries_.size())
-        return;
-    WalkGrid(canvas, state, drawn_, to, tally_, [&](std::size_t i, float, float) -> std::optional<GridArrow> {
-        return i < firstFault_ ? arrows_[i] : std::nullopt;
-    });
-    drawn_ = to;
+    for (; drawn_ < to; ++drawn_) {
+        const field::FieldQuery& query = queries_[drawn_];
+        const GridArrow arrow =
+            drawn_ < firstFault_ ? *arrows_[drawn_] : ArrowAt(query, field::FieldChecked(query));
+        EmitArrow(canvas, arrow.glyph);
+        if (arrow.glyph.drawn) {
+            ++tally_.visible;
+            if (!tally_.strongest || arrow.magnitude > tally_.strongest->magnitude)
+                tally_.strongest = StrongestArrow{query.x, query.y, arrow.magnitude};
+        }
+    }
 }
 
 void WorkOutArrows(ArrowWalk& walk) {
-    // Points after the first faulting one are not needed: the walk stops there.
     const std::vector<field::FieldQuery>& queries = walk.Queries();
     std::vector<std::optional<GridArrow>> arrows(queries.size());
-    const std::size_t firstFault = platform::ParallelInOrder(queries.size(), [&](std::size_t i) {
+    platform::ParallelInOrder(queries.size(), [&](std::size_t i) {
         arrows[i] = ShapeGridArrow(queries[i], field::FastField(queries[i]));
         return arrows[i].has_value();
     });
-    for (std::size_t i = 0; i <= firstFault && i < queries.size(); ++i)
+    // Points skipped after a fault arrive empty like it: the walk goes by the
+    // first empty one, the fault itself.
+    for (std::size_t i = 0; i < queries.size(); ++i)
         walk.Arrive(i, arrows[i]);
 }
 
-void DrawFieldArrows(platform::Canvas& canvas, field::FieldState& state) {
+void DrawFieldArrows(platform::Canvas& canvas, const field::FieldState& wire) {
     // Every arrow is worked out ahead on all cores; the walk then only draws,
     // strictly in order.
-    ArrowWalk walk(state);
+    ArrowWalk walk(wire);
     WorkOutArrows(walk);
-    walk.DrawArrived(canvas, state);
-}
-
-void DrawFieldArrowsSequential(platform::Canvas& canvas, field::FieldState& state) {
-    WalkTally tally;
-    WalkGrid(canvas, state, 0, kWholeGrid, tally, [](std::size_t, float, float) { return std::optional<GridArrow>(); });
+    walk.DrawArrived(canvas);
 }
 
 } // namespace plot

@@ -1,5 +1,5 @@
 #pragma once
-// The picture of the field: axes, wire, the arrow grid, and the Plot command.
+// The picture of the field: axes, wire and the arrow grid.
 
 #include <cstddef>
 #include <optional>
@@ -7,7 +7,6 @@
 
 #include "field/fast_field.h"
 #include "field/field_state.h"
-#include "platform/extended.h"
 #include "platform/canvas.h"
 #include "plot/coordinates.h"
 
@@ -43,27 +42,33 @@ std::optional<float> FieldDirection(float fieldX, float fieldY);
 // The 21 x 21 grid of field arrows for the record's wire, walked row by
 // row from the bottom, left to right. The fields are computed ahead on every
 // core and drawn strictly in walk order; a fault stops the walk at its point
-// with everything before it drawn.
-// The walk steps the record's PointX and PointY and leaves the last arrow's
-// field in it.
-void DrawFieldArrows(platform::Canvas& canvas, field::FieldState& state);
+// with everything before it drawn. Reads the wire from the record and
+// changes nothing in it.
+void DrawFieldArrows(platform::Canvas& canvas, const field::FieldState& wire);
 
-// The points the walk integrates for the record's wire, in walk order:
-// every whole-metre point but those of the x axis on the wire.
-std::vector<field::FieldQuery> GridQueries(const field::FieldState& state);
+// The points the walk visits for the record's wire, in walk order: every
+// whole-metre point but those of the x axis on the wire. The one list both
+// the walk and whoever works arrows out ahead go by.
+std::vector<field::FieldQuery> GridQueries(const field::FieldState& wire);
 
-// A grid point's arrow, and the field the walk leaves in the record there
-// (the components shortened above 2 N/C).
+// A grid point's arrow: its glyph, and the magnitude of the field there
+// (N/C, before the arrow is shortened), by which the strongest is known.
 struct GridArrow {
-    field::FieldValue stored;
     ArrowGlyph glyph;
+    float magnitude;
 };
 
-// The arrow of a grid point from its field as FastField gives it, or nullopt
-// where the walk would fault there: FastField declined, or shaping the arrow
-// faults. Reads nothing but its arguments, so any thread or process can work
-// arrows out ahead of the walk.
-std::optional<GridArrow> ShapeGridArrow(const field::FieldQuery& query, const std::optional<field::FieldValue>& field);
+// The arrow of a grid point from the field there: the field shortened above
+// 2 N/C, the start moved toward the wire beside it, the glyph shaped. Raises
+// the platform error that shaping meets.
+GridArrow ArrowAt(const field::FieldQuery& query, const field::FieldValue& field);
+
+// The same from the field as FastField gives it, or nullopt where the walk
+// would fault there: FastField declined, or shaping the arrow faults. Reads
+// nothing but its arguments, so any thread or process can work arrows out
+// ahead of the walk.
+std::optional<GridArrow> ShapeGridArrow(const field::FieldQuery& query,
+                                        const std::optional<field::FieldValue>& field);
 
 // What the walk has drawn so far: how many arrows are visible (head above
 // the threshold), and the first of the strongest among them in walk order.
@@ -79,17 +84,20 @@ struct WalkTally {
 // The walk in stages, for arrows worked out elsewhere and arriving in any
 // order: each DrawArrived() draws every arrow whose turn has come, strictly
 // in walk order, and stops at the first point whose arrow has not arrived.
-// Arrived as nullopt, a point is integrated there with the checked
-// integration, which raises its fault, with every arrow before it drawn.
-// Once Finished(), the record holds what one uninterrupted walk leaves.
+// A point that arrives as nullopt faults: the walk integrates it with the
+// checked integration, which raises that fault with every arrow before it
+// drawn, and no point after it is ever needed.
 class ArrowWalk {
 public:
-    explicit ArrowWalk(const field::FieldState& state);
+    explicit ArrowWalk(const field::FieldState& wire);
 
     const std::vector<field::FieldQuery>& Queries() const { return queries_; }
     void Arrive(std::size_t index, const std::optional<GridArrow>& arrow);
-    void DrawArrived(platform::Canvas& canvas, field::FieldState& state);
+    void DrawArrived(platform::Canvas& canvas);
     bool Finished() const { return drawn_ == queries_.size(); }
+    // How many of the points, from the first, the walk can still use: all
+    // of them, or those up to the first known to fault, that one included.
+    std::size_t PointsNeeded() const { return firstFault_ < queries_.size() ? firstFault_ + 1 : queries_.size(); }
     const WalkTally& Drawn() const { return tally_; }
 
 private:
@@ -101,24 +109,7 @@ private:
     WalkTally tally_;
 };
 
-// Works out every point's arrow on all cores and hands the walk those it
-// needs: all up to the first point that faults, that one included.
+// Works out every point's arrow on all cores and hands them to the walk.
 void WorkOutArrows(ArrowWalk& walk);
-
-// The same walk integrating each point in turn with the checked integration:
-// the plain form DrawFieldArrows is tested and timed against.
-void DrawFieldArrowsSequential(platform::Canvas& canvas, field::FieldState& state);
-
-// The Plot command's steps after each input text is read: the magnitude of
-// the length, through double, as WireLength; the magnitude of the density,
-// through double, times 1e-10 as ChargeDensity. Each member is written only
-// once its value is known to fit, so an overflow leaves it as it was.
-// SetChargeDensity returns the magnitude it scaled, in the box's units.
-void SetWireLength(field::FieldState& state, platform::Extended length);
-double SetChargeDensity(field::FieldState& state, platform::Extended densityInBoxUnits);
-
-// The axes, the wire and the arrows for the record's wire. Errors propagate
-// as platform errors, with everything drawn before them left in place.
-void DrawPicture(platform::Canvas& canvas, const DrawingBounds& bounds, field::FieldState& state);
 
 } // namespace plot

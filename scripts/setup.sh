@@ -94,15 +94,37 @@ quelvane_build() {
   cmake --build "$dir" -j "$(nproc)" | { grep -vE "^\[ *[0-9]+%\]" || true; }
 }
 
+# quelvane_acorn_modules: the folder of Node modules that holds acorn, which
+# emscripten's optimizer loads and Node does not find on its own where Debian
+# keeps it. Tried in turn: NODE_PATH's folders, where the node-acorn package
+# says it put acorn, the folders Debian and Node install modules into. Where
+# none holds it, says so and fails.
+quelvane_acorn_modules() {
+  local folder file folders=()
+  IFS=: read -r -a folders <<<"${NODE_PATH:-}"
+  while read -r file; do
+    [[ $file == */acorn/package.json ]] && folders+=("${file%/acorn/package.json}")
+  done < <(dpkg -L node-acorn 2>/dev/null || true)
+  folders+=(/usr/share/nodejs /usr/lib/nodejs /usr/lib/node_modules /usr/local/lib/node_modules)
+  for folder in "${folders[@]}"; do
+    if [ -n "$folder" ] && [ -f "$folder/acorn/package.json" ]; then
+      printf '%s\n' "$folder"
+      return 0
+    fi
+  done
+  {
+    echo "emscripten's optimizer needs Node's acorn module, found in none of: ${folders[*]}."
+    echo "Install Debian's node-acorn (apt-get install node-acorn), or name the folder that holds acorn/ in NODE_PATH."
+  } >&2
+  return 1
+}
+
 # quelvane_build_wasm DIR [cmake options...]: the same for WebAssembly, through
-# emscripten. Its optimizer loads the acorn module from the folder where
-# Debian keeps Node's modules, which Node does not search on its own.
+# emscripten, with acorn where its optimizer finds it.
 quelvane_build_wasm() {
   local dir=$1; shift
-  local acorn modules
-  # grep reads the whole list: stopping early would kill dpkg with SIGPIPE.
-  acorn=$(dpkg -L node-acorn | grep '/acorn/package\.json$')
-  modules=$(dirname "$(dirname "${acorn%%$'\n'*}")")
+  local modules
+  modules=$(quelvane_acorn_modules) || return 1
   # emcmake echoes the cmake command line on stderr: dropped, errors kept.
   NODE_PATH=$modules emcmake cmake -S . -B "$dir" "$@" 2>&1 >/dev/null |
     { grep -v "^configure: " >&2 || true; }

@@ -6,12 +6,13 @@
 //
 // One module instance serves one worker: the page's core worker owns the
 // program (record, picture, separator); its field workers only work arrows
-// out with ShapeGridArrow.
+// out with app::ShapeArrowAt.
 
 #include <emscripten/emscripten.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,10 +21,8 @@
 #include <vector>
 
 #include "app/describe.h"
+#include "app/grid_arrows.h"
 #include "app/program.h"
-#include "field/fast_field.h"
-#include "field/field_math.h"
-#include "plot/plot.h"
 
 namespace {
 
@@ -34,13 +33,30 @@ std::unique_ptr<app::Program> program;
 std::string text;                      // the last text handed out
 std::vector<std::uint8_t> rgba;        // the picture as the canvas takes it
 
-// One grid arrow as the workers pass it: the stored field, then the glyph.
-struct ArrowRecord {
-    float fieldX, fieldY, magnitude;
-    std::int32_t penWidth, drawn, x1, y1, x2, y2, head1X, head1Y, head2X, head2Y;
+// The records the workers read and write in this module's memory. core.js
+// lays them out the same way and holds its layout against these numbers at
+// start-up (qv_arrow_layout, qv_query_layout).
+app::ArrowRecord arrowRecord;
+app::GridQuery queryRecord;
+
+// Each record's size in bytes, then the byte offset of each field in order.
+constexpr std::array<std::int32_t, 12> kArrowLayout{
+    sizeof(app::ArrowRecord),
+    offsetof(app::ArrowRecord, penWidth), offsetof(app::ArrowRecord, drawn),
+    offsetof(app::ArrowRecord, x1),       offsetof(app::ArrowRecord, y1),
+    offsetof(app::ArrowRecord, x2),       offsetof(app::ArrowRecord, y2),
+    offsetof(app::ArrowRecord, head1X),   offsetof(app::ArrowRecord, head1Y),
+    offsetof(app::ArrowRecord, head2X),   offsetof(app::ArrowRecord, head2Y),
+    offsetof(app::ArrowRecord, magnitude),
 };
-ArrowRecord arrowRecord;
-float queryRecord[4];
+static_assert(kArrowLayout == std::array<std::int32_t, 12>{44, 0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40});
+
+constexpr std::array<std::int32_t, 5> kQueryLayout{
+    sizeof(app::GridQuery),
+    offsetof(app::GridQuery, wireLength), offsetof(app::GridQuery, chargeDensity),
+    offsetof(app::GridQuery, x),          offsetof(app::GridQuery, y),
+};
+static_assert(kQueryLayout == std::array<std::int32_t, 5>{16, 0, 4, 8, 12});
 
 std::string_view View(const char* bytes, int length) {
     return length > 0 ? std::string_view(bytes, static_cast<std::size_t>(length)) : std::string_view();
@@ -114,25 +130,20 @@ JsonMembers ProbeMembers(const app::ProbeResult& result) {
     };
 }
 
-ArrowRecord RecordOf(const plot::GridArrow& arrow) {
-    const plot::ArrowGlyph& g = arrow.glyph;
-    return {arrow.stored.x, arrow.stored.y, arrow.stored.magnitude, g.penWidth, g.drawn ? 1 : 0,
-            g.x1, g.y1, g.x2, g.y2, g.head1X, g.head1Y, g.head2X, g.head2Y};
-}
-
-plot::GridArrow ArrowOf(const ArrowRecord& r) {
-    return {{r.fieldX, r.fieldY, r.magnitude},
-            {r.penWidth, r.drawn != 0, r.x1, r.y1, r.x2, r.y2, r.head1X, r.head1Y, r.head2X, r.head2Y}};
-}
-
 } // namespace
 
 extern "C" {
 
 // Where the JavaScript side reads and writes texts, arrows and queries.
 EMSCRIPTEN_KEEPALIVE const char* qv_text() { return text.data(); }
-EMSCRIPTEN_KEEPALIVE ArrowRecord* qv_arrow_record() { return &arrowRecord; }
-EMSCRIPTEN_KEEPALIVE float* qv_query_record() { return queryRecord; }
+EMSCRIPTEN_KEEPALIVE app::ArrowRecord* qv_arrow_record() { return &arrowRecord; }
+EMSCRIPTEN_KEEPALIVE app::GridQuery* qv_query_record() { return &queryRecord; }
+
+// The two records' layouts, for core.js to hold its own against.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* qv_arrow_layout() { return kArrowLayout.data(); }
+EMSCRIPTEN_KEEPALIVE int qv_arrow_layout_length() { return static_cast<int>(kArrowLayout.size()); }
+EMSCRIPTEN_KEEPALIVE const std::int32_t* qv_query_layout() { return kQueryLayout.data(); }
+EMSCRIPTEN_KEEPALIVE int qv_query_layout_length() { return static_cast<int>(kQueryLayout.size()); }
 
 EMSCRIPTEN_KEEPALIVE void qv_start(const char* separator, int separatorLength) {
     program = std::make_unique<app::Program>(kWindowColour, std::string(View(separator, separatorLength)));
@@ -169,27 +180,23 @@ EMSCRIPTEN_KEEPALIVE int qv_finish_plot_here() { return Report(program->FinishPl
 
 EMSCRIPTEN_KEEPALIVE int qv_grid_size() { return static_cast<int>(program->GridQueries().size()); }
 
-// Grid point i of the Plot under way into the query record: length,
-// density, x, y.
+// How many of the grid's points, from the first, the Plot can still use.
+EMSCRIPTEN_KEEPALIVE int qv_grid_points_needed() { return static_cast<int>(program->GridPointsNeeded()); }
+
+// Grid point i of the Plot under way into the query record.
 EMSCRIPTEN_KEEPALIVE void qv_grid_query(int i) {
-    const std::vector<field::FieldQuery>& queries = program->GridQueries();
-    if (i < 0 || static_cast<std::size_t>(i) >= queries.size())
-        return;
-    const field::FieldQuery& q = queries[static_cast<std::size_t>(i)];
-    queryRecord[0] = q.wireLength;
-    queryRecord[1] = q.chargeDensity;
-    queryRecord[2] = q.x;
-    queryRecord[3] = q.y;
+    const std::vector<app::GridQuery>& queries = program->GridQueries();
+    if (i >= 0 && static_cast<std::size_t>(i) < queries.size())
+        queryRecord = queries[static_cast<std::size_t>(i)];
 }
 
 // A field worker's job: the arrow of the point in the query record into the
 // arrow record. Returns 0 where the walk would fault at that point.
 EMSCRIPTEN_KEEPALIVE int qv_shape_arrow() {
-    const field::FieldQuery query{queryRecord[0], queryRecord[1], queryRecord[2], queryRecord[3]};
-    const std::optional<plot::GridArrow> arrow = plot::ShapeGridArrow(query, field::FastField(query));
+    const std::optional<app::ArrowRecord> arrow = app::ShapeArrowAt(queryRecord);
     if (!arrow)
         return 0;
-    arrowRecord = RecordOf(*arrow);
+    arrowRecord = *arrow;
     return 1;
 }
 
@@ -198,8 +205,7 @@ EMSCRIPTEN_KEEPALIVE int qv_shape_arrow() {
 EMSCRIPTEN_KEEPALIVE void qv_arrive_arrow(int i, int shaped) {
     if (i < 0)
         return;
-    program->ArriveArrow(static_cast<std::size_t>(i),
-                         shaped ? std::optional<plot::GridArrow>(ArrowOf(arrowRecord)) : std::nullopt);
+    program->ArriveArrow(static_cast<std::size_t>(i), shaped ? std::optional(arrowRecord) : std::nullopt);
 }
 
 // Draws the arrows whose turn has come: -1, or the error text's length.
@@ -208,7 +214,7 @@ EMSCRIPTEN_KEEPALIVE int qv_draw_arrived() { return Report(program->DrawArrivedA
 EMSCRIPTEN_KEEPALIVE int qv_plot_running() { return program->PlotRunning() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE void qv_stop_plot() { program->StopPlot(); }
 EMSCRIPTEN_KEEPALIVE int qv_arrows_drawn() { return static_cast<int>(program->ArrowsDrawn()); }
-EMSCRIPTEN_KEEPALIVE int qv_samples_per_point() { return field::IntervalsFor(program->Field().WireLength) + 1; }
+EMSCRIPTEN_KEEPALIVE int qv_samples_per_point() { return program->SamplesPerPoint(); }
 
 // A press at (X, Y) in Shape1: the length of its record (JSON) in qv_text.
 EMSCRIPTEN_KEEPALIVE int qv_probe(int X, int Y) { return HandOut(JsonObject(ProbeMembers(program->Probe(X, Y)))); }

@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
-#include "field/fast_field.h"
-#include "plot/plot.h"
 
 namespace {
 
@@ -107,9 +105,9 @@ namespace {
 TEST(StopPlot, KeepsWhatWasDrawnAndLeavesTheNextCommandsAsTheyWouldBe) {
     app::Program stopped(0xEFEFEF, "."), fresh(0xEFEFEF, ".");
     ASSERT_FALSE(stopped.BeginPlot("6000", "2"));
-    const std::vector<field::FieldQuery>& queries = stopped.GridQueries();
+    const std::vector<app::GridQuery>& queries = stopped.GridQueries();
     for (std::size_t i = 0; i < 100; ++i)
-        stopped.ArriveArrow(i, plot::ShapeGridArrow(queries[i], field::FastField(queries[i])));
+        stopped.ArriveArrow(i, app::ShapeArrowAt(queries[i]));
     ASSERT_FALSE(stopped.DrawArrivedArrows());
     stopped.StopPlot();
     EXPECT_FALSE(stopped.PlotRunning());

@@ -1,46 +1,69 @@
-#include <string>
+// The Plot command as the program runs it: what it stores, draws and
+// reports for the two input texts.
+#include <gtest/gtest.h>
 
-// The Plot command's steps on a recording canvas: what it stores, draws and
-// raises for the two input texts.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "app/program.h"
-#include "platform/errors.h"
 #include "platform/extended.h"
 #include "platform/number_text.h"
-#include "plot/plot_fixture.h"
 
 namespace {
 
-class PlotCommandTest : public PlotTest {
+std::vector<std::uint32_t> Pixels(const app::Program& program) {
+    const platform::RasterCanvas& picture = program.Picture();
+    return {picture.Bits(), picture.Bits() + picture.Width() * picture.Height()};
+}
+
+// The drawing area's pixels, row by row.
+std::vector<std::uint32_t> Shape1Pixels(const app::Program& program) {
+    const plot::DrawingBounds& area = app::Program::kShape1;
+    std::vector<std::uint32_t> pixels;
+    for (int y = area.Top; y < area.Top + area.Height; ++y)
+        for (int x = area.Left; x < area.Left + area.Width; ++x)
+            pixels.push_back(program.Picture().PixelAt(x, y));
+    return pixels;
+}
+
+// What the drawing area shows after a Plot that stopped before drawing.
+std::vector<std::uint32_t> BlankShape1() {
+    app::Program blank(platform::kWhite, ".");
+    blank.BlankShape1();
+    return Shape1Pixels(blank);
+}
+
+class PlotCommandTest : public ::testing::Test {
 protected:
-    void Plot(quelvane_test::RecordingCanvas& canvas, std::string_view length, std::string_view density,
-              std::string_view separator = ".") {
-        app::PlotField(canvas, FieldState, length, density, separator);
-    }
+    app::Program program{platform::kWhite, "."};
+
+    const field::FieldState& Wire() const { return program.Field(); }
+    bool WireDrawn() const { return program.Picture().PixelAt(370, 200) == platform::kBlue; }
 };
 
 TEST_F(PlotCommandTest, DefaultInputsSetTheWire) {
-    quelvane_test::RecordingCanvas canvas;
-    Plot(canvas, "4", "2");
-    EXPECT_EQ(FieldState.WireLength, 4.0f);
-    EXPECT_EQ(FieldState.ChargeDensity, 2e-10f);
-    EXPECT_EQ(canvas.rectangles.size(), 1u);
-    EXPECT_EQ(canvas.lines.size(), 10u + 3u * 176u);
+    EXPECT_FALSE(program.Plot("4", "2").error);
+    EXPECT_EQ(Wire().WireLength, 4.0f);
+    EXPECT_EQ(Wire().ChargeDensity, 2e-10f);
+    EXPECT_TRUE(WireDrawn());
+    EXPECT_EQ(program.ArrowsDrawn(), 176u);
 }
 
 TEST_F(PlotCommandTest, NegativeInputsCountAsTheirMagnitude) {
-    quelvane_test::RecordingCanvas positive, negative;
-    Plot(positive, "4", "2");
-    Plot(negative, "-4", "-2");
-    EXPECT_EQ(FieldState.WireLength, 4.0f);
-    EXPECT_EQ(FieldState.ChargeDensity, 2e-10f);
-    EXPECT_EQ(negative.calls, positive.calls);
+    app::Program positive(platform::kWhite, ".");
+    positive.Plot("4", "2");
+    EXPECT_FALSE(program.Plot("-4", "-2").error);
+    EXPECT_EQ(Wire().WireLength, 4.0f);
+    EXPECT_EQ(Wire().ChargeDensity, 2e-10f);
+    EXPECT_EQ(Pixels(program), Pixels(positive));
 }
 
 TEST_F(PlotCommandTest, DecimalCommaSeparator) {
-    quelvane_test::RecordingCanvas canvas;
-    Plot(canvas, "2,5", "1", ",");
-    EXPECT_EQ(FieldState.WireLength, 2.5f);
-    EXPECT_THROW(Plot(canvas, "2.5", "1", ","), platform::EConvertError);
+    program.SetDecimalSeparator(",");
+    EXPECT_FALSE(program.Plot("2,5", "1").error);
+    EXPECT_EQ(Wire().WireLength, 2.5f);
+    EXPECT_EQ(program.Plot("2.5", "1").error, "'2.5' is not a valid floating point value.");
 }
 
 // The length goes extended -> double -> single. The decimal below lies
@@ -57,9 +80,8 @@ TEST_F(PlotCommandTest, LengthRoundsToDoubleBeforeSingle) {
     ASSERT_EQ(read.SignificandBits(), 0x8000008000000000u + 227);
     ASSERT_EQ(read.ToFloat(), 1 + 0x1p-23f);  // rounded straight to single
     for (const std::string sign : {"", "-"}) {
-        quelvane_test::RecordingCanvas canvas;
-        Plot(canvas, sign + text, "2");
-        EXPECT_EQ(FieldState.WireLength, 1.0f) << sign;
+        program.Plot(sign + text, "2");
+        EXPECT_EQ(Wire().WireLength, 1.0f) << sign;
     }
 }
 
@@ -69,25 +91,18 @@ struct FailureCase {
     const char* length;
     const char* density;
     const char* message;
-    float wireLength, chargeDensity;  // FieldState afterwards; the previous wire is 7 m at 3e-10
+    float wireLength, chargeDensity;  // afterwards; the previous wire is 7 m at 3e-10
 };
 
 class PlotFailure : public PlotCommandTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(PlotFailure, StopsBeforeDrawing) {
     const FailureCase& c = GetParam();
-    FieldState.WireLength = 7.0f;
-    FieldState.ChargeDensity = 3e-10f;
-    quelvane_test::RecordingCanvas canvas;
-    try {
-        Plot(canvas, c.length, c.density);
-        FAIL() << "no error";
-    } catch (const platform::PlatformError& e) {
-        EXPECT_EQ(e.Message(), c.message);
-    }
-    EXPECT_TRUE(canvas.calls.empty());
-    EXPECT_EQ(FieldState.WireLength, c.wireLength);
-    EXPECT_EQ(FieldState.ChargeDensity, c.chargeDensity);
+    ASSERT_FALSE(program.Plot("7", "3").error);
+    EXPECT_EQ(program.Plot(c.length, c.density).error, std::string(c.message) + ".");
+    EXPECT_EQ(Shape1Pixels(program), BlankShape1());
+    EXPECT_EQ(Wire().WireLength, c.wireLength);
+    EXPECT_EQ(Wire().ChargeDensity, c.chargeDensity);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,10 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(PlotCommandTest, LargestDensityThatFitsIsStoredThenTheFieldOverflows) {
-    quelvane_test::RecordingCanvas canvas;
-    EXPECT_THROW(Plot(canvas, "4", "1e48"), platform::EOverflow);
-    EXPECT_EQ(FieldState.ChargeDensity, 1e38f);
-    EXPECT_EQ(canvas.rectangles.size(), 1u);  // axes and wire stay drawn
+    EXPECT_EQ(program.Plot("4", "1e48").error, "Floating point overflow.");
+    EXPECT_EQ(Wire().ChargeDensity, 1e38f);
+    EXPECT_TRUE(WireDrawn());  // axes and wire stay drawn
 }
 
 // Mended: a wire without charge, or without length, is plotted without arrows
@@ -115,10 +129,9 @@ TEST_F(PlotCommandTest, LargestDensityThatFitsIsStoredThenTheFieldOverflows) {
 TEST_F(PlotCommandTest, EmptyFieldPlotsAxesAndWireOnly) {
     const std::pair<const char*, const char*> inputs[] = {{"4", "0"}, {".", "2"}, {"0", "0"}};
     for (auto [length, density] : inputs) {
-        quelvane_test::RecordingCanvas canvas;
-        ASSERT_NO_THROW(Plot(canvas, length, density)) << length << " " << density;
-        EXPECT_EQ(canvas.lines.size(), 10u);
-        EXPECT_EQ(canvas.rectangles.size(), 1u);
+        EXPECT_FALSE(program.Plot(length, density).error) << length << " " << density;
+        EXPECT_EQ(program.ArrowsDrawn(), 0u);
+        EXPECT_EQ(program.Picture().PixelAt(370, 100), platform::kBlack);  // the vertical axis
     }
 }
 

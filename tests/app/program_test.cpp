@@ -9,8 +9,6 @@
 
 #include "app/guard.h"
 #include "app/program.h"
-#include "field/fast_field.h"
-#include "plot/plot.h"
 
 namespace {
 
@@ -93,9 +91,9 @@ TEST(ProgramPlot, StagedPlotDrawsWhatThePlotDraws) {
     app::Program whole(0xC0C0C0, "."), staged(0xC0C0C0, ".");
     whole.Plot("4", "2");
     ASSERT_FALSE(staged.BeginPlot("4", "2"));
-    const std::vector<field::FieldQuery>& queries = staged.GridQueries();
+    const std::vector<app::GridQuery>& queries = staged.GridQueries();
     for (std::size_t i = queries.size(); i-- > 0;) {
-        staged.ArriveArrow(i, plot::ShapeGridArrow(queries[i], field::FastField(queries[i])));
+        staged.ArriveArrow(i, app::ShapeArrowAt(queries[i]));
         EXPECT_FALSE(staged.DrawArrivedArrows());
         EXPECT_EQ(staged.PlotRunning(), i > 0);
     }

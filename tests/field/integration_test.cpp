@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 
+#include "field/field_math.h"
 #include "field/integration.h"
 #include "field_fixture.h"
 #include "platform/errors.h"
@@ -79,8 +80,7 @@ TEST_F(FieldTest, SimpsonIntervalsChangeStrictlyAboveEachLimit) {
         {3e38f, 500000},
     };
     for (auto [length, n] : rows) {
-        FieldState.WireLength = length;
-        EXPECT_EQ(field::SimpsonIntervals(FieldState), n) << length;
+        EXPECT_EQ(field::IntervalsFor(length), n) << length;
     }
 }
 

@@ -10,16 +10,11 @@
 #include <string>
 
 #include "field/power.h"
+#include "support/quad.h"
 
 namespace {
 
-// An extended value exactly as a quad (113-bit significand).
-__float128 ToQuad(platform::Extended v) {
-    const int field = v.SignExponentBits() & 0x7FFF;
-    const int exponent = (field == 0 ? 1 : field) - 16383 - 63;
-    const __float128 magnitude = ldexpq(static_cast<__float128>(v.SignificandBits()), exponent);
-    return v.SignBit() ? -magnitude : magnitude;
-}
+using quelvane_test::ToQuad;
 
 // In units of the 64-bit significand.
 TEST(PowThreeHalves, WithinOneAndAHalfUnitsOfQuadPrecision) {

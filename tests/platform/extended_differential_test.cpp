@@ -19,6 +19,7 @@
 
 #include "platform/hardware_extended.h"
 #include "platform/soft_extended.h"
+#include "support/extended_bits.h"
 #include "support/splitmix.h"
 
 #if defined(QUELVANE_HAVE_X87_EXTENDED)
@@ -28,19 +29,11 @@ namespace {
 using platform::HardwareExtended;
 using platform::SoftExtended;
 
-struct Bits80 {
-    std::uint16_t se;
-    std::uint64_t sig;
-};
+using quelvane_test::Bits80;
+using quelvane_test::Hex;
 
 SoftExtended Soft(Bits80 b) { return SoftExtended::FromBits(b.se, b.sig); }
 HardwareExtended Hard(Bits80 b) { return HardwareExtended::FromBits(b.se, b.sig); }
-
-std::string Hex(Bits80 b) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%04X:%016" PRIX64, b.se, b.sig);
-    return buf;
-}
 
 // Same encoding, or both NaN (which NaN comes out is not part of the contract).
 bool Same(SoftExtended s, HardwareExtended h) {

@@ -15,30 +15,18 @@
 #include <string>
 
 #include "platform/extended_math.h"
+#include "support/extended_bits.h"
+#include "support/quad.h"
 
 namespace {
 
 using platform::Extended;
-__extension__ typedef __float128 Quad;
+using quelvane_test::Bits80;
+using quelvane_test::BitsOf;
+using quelvane_test::Hex;
+using quelvane_test::Quad;
+using quelvane_test::ToQuad;
 __extension__ typedef unsigned __int128 U128;
-
-struct Bits80 {
-    std::uint16_t se;
-    std::uint64_t sig;
-    bool operator==(const Bits80&) const = default;
-};
-
-// Of an Extended, or of the hardware's own when Extended is the software one.
-template <class AnyExtended>
-Bits80 BitsOf(AnyExtended x) {
-    return {x.SignExponentBits(), x.SignificandBits()};
-}
-
-std::string Hex(Bits80 b) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%04X:%016" PRIX64, b.se, b.sig);
-    return buf;
-}
 
 std::string HexDouble(double v) {
     char buf[64];
@@ -63,13 +51,6 @@ Bits80 RoundToExtended(Quad q) {
         }
     }
     return {static_cast<std::uint16_t>(sign | exponent), kept};
-}
-
-// The extended value exactly, as a quad (64 significant bits fit in 113).
-Quad ToQuad(Extended x) {
-    const int exponent = (x.SignExponentBits() & 0x7FFF) - 16383 - 63;
-    const Quad magnitude = scalbnq(static_cast<Quad>(x.SignificandBits()), exponent);
-    return x.SignBit() ? -magnitude : magnitude;
 }
 
 // |x - reference| in units of the last place of x's significand.
@@ -131,8 +112,39 @@ const Named kSin{"sin", platform::Sin, sinq};
 const Named kCos{"cos", platform::Cos, cosq};
 #endif
 
-// Worst error and disagreements over a run of arguments; the digest of every
-// result bit lets two builds (hardware and software Extended) be compared.
+// The digest of every result bit of each sweep below. Recorded from this
+// test's output in the build on the x87 unit and in the build on the
+// software type, which printed the same ten values; with no result off the
+// nearest, each is also the digest of the quad references rounded to 64
+// bits. A changed digest means changed arguments or changed results.
+struct SweepDigest {
+    const char* function;
+    const char* range;
+    std::uint64_t digest;
+};
+constexpr SweepDigest kDigests[] = {
+    {"atan", "random bit patterns", 0x429B6E2B114B2972u},
+    {"atan", "[-2, 2]", 0xB2C03B4CBBD98F98u},
+    {"sin", "[-4, 4]", 0xDEABF955DD586EAEu},
+    {"sin", "doubles nearest multiples of pi/2", 0x1B6C3718B948D97Bu},
+    {"sin", "[-1e6, 1e6]", 0xE9765C919E7E63D8u},
+    {"sin", "random bit patterns", 0x3FD0F11B03308E83u},
+    {"cos", "[-4, 4]", 0x151247BC42946DF1u},
+    {"cos", "doubles nearest multiples of pi/2", 0xE0A13F58E001C1BCu},
+    {"cos", "[-1e6, 1e6]", 0xE85C84872A04CD09u},
+    {"cos", "random bit patterns", 0x489FD25DCD6A3F7Au},
+};
+
+std::uint64_t ExpectedDigest(const char* function, const char* range) {
+    for (const SweepDigest& row : kDigests)
+        if (std::string(row.function) == function && std::string(row.range) == range)
+            return row.digest;
+    ADD_FAILURE() << "no digest recorded for " << function << " over " << range;
+    return 0;
+}
+
+// Worst error and disagreements over a run of arguments, and the digest of
+// every result bit.
 class Sweep {
 public:
     explicit Sweep(const Named& f) : f_(f) {}
@@ -161,6 +173,7 @@ public:
                     f_.name, range, count_, worst_, HexDouble(worstAt_).c_str(), notNearest_, x87Differs_, digest_);
         EXPECT_LE(worst_, 1.0) << f_.name << " at " << HexDouble(worstAt_);
         EXPECT_EQ(notNearest_, 0u) << f_.name;
+        EXPECT_EQ(digest_, ExpectedDigest(f_.name, range)) << f_.name << " over " << range;
     }
 
 private:

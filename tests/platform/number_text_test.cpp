@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "support/extended_bits.h"
 
 namespace {
 
@@ -20,18 +21,12 @@ using platform::EConvertError;
 using platform::Extended;
 using platform::FormatReadout;
 using platform::StrToFloat;
+using quelvane_test::Hex;
 
 // An extended value by its encoding: sign and biased exponent, significand.
 // Values no double can hold are written this way; the comments give them.
 Extended Bits(std::uint16_t signExponent, std::uint64_t significand) {
     return Extended::FromBits(signExponent, significand);
-}
-
-std::string Hex(Extended v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%04X:%016llX", v.SignExponentBits(),
-                  static_cast<unsigned long long>(v.SignificandBits()));
-    return buf;
 }
 
 // The same encoding, so also the same sign of zero.
@@ -426,7 +421,7 @@ TEST(NumberTextReadout, FormatsAsTheReadoutsShowIt) {
         {-std::numeric_limits<float>::quiet_NaN(), ".", "NAN"},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(Hex(row.value));
+        SCOPED_TRACE(Hex(Extended(row.value)));
         EXPECT_EQ(row.expected, FormatReadout(row.value, row.separator));
     }
 }
@@ -470,7 +465,7 @@ TEST(NumberTextReadout, AgreesWithGlibcAwayFromExactHalves) {
                 mantissa.pop_back();
             expected = sign + mantissa + "E" + std::to_string(std::stoi(e.substr(e.find('e') + 1)));
         }
-        EXPECT_EQ(expected, FormatReadout(v, ".")) << Hex(v);
+        EXPECT_EQ(expected, FormatReadout(v, ".")) << Hex(Extended(v));
     }
 }
 

@@ -43,6 +43,23 @@ TEST(RasterLine, DiamondConvention) {
     EXPECT_EQ(Line(5, 5, 5, 5), PixelSet{});
 }
 
+// Widths 0 and 1 are the one-pixel pen; a wider one paints a square of its
+// width around each pixel of that line, also from a line just off the image.
+TEST(RasterLine, PenWidth) {
+    const auto wide = [](int width, int x1, int y1, int x2, int y2) {
+        RasterCanvas canvas(20, 20);
+        canvas.SetPenWidth(width);
+        canvas.MoveTo(x1, y1);
+        canvas.LineTo(x2, y2);
+        return Painted(canvas);
+    };
+    EXPECT_EQ(wide(0, 2, 2, 6, 2), Line(2, 2, 6, 2));
+    EXPECT_EQ(wide(1, 0, 0, 4, 2), Line(0, 0, 4, 2));
+    EXPECT_EQ(wide(3, 2, 5, 4, 5), (PixelSet{{1, 4}, {2, 4}, {3, 4}, {4, 4}, {1, 5}, {2, 5}, {3, 5}, {4, 5},
+                                              {1, 6}, {2, 6}, {3, 6}, {4, 6}}));
+    EXPECT_EQ(wide(2, 3, -1, 3, 1), (PixelSet{{3, 0}, {4, 0}, {3, 1}, {4, 1}}));
+}
+
 TEST(RasterLine, DropsWhatFallsOutsideTheImage) {
     EXPECT_EQ(Line(-5, 3, 3, 3), (PixelSet{{0, 3}, {1, 3}, {2, 3}}));
     EXPECT_EQ(Line(3, 25, 3, 17), (PixelSet{{3, 19}, {3, 18}}));

@@ -1,12 +1,15 @@
-// The parallel grid against the plain sequential walk: the same drawing
-// calls, the same field record to the bit, the same fault. The walk integrates
-// wherever the fast form declines, so the fast form is also held against the
-// checked one at every grid point on its own.
-#include <cstring>
+// The parallel and the staged grid against the plain sequential walk: the
+// same drawing calls and the same fault. The walk integrates wherever the
+// fast form declines, so the fast form is also held against the checked one
+// at every grid point on its own.
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <typeinfo>
 
+#include "field/integration.h"
 #include "platform/errors.h"
+#include "platform/fpu.h"
 #include "plot/plot.h"
 #include "plot_fixture.h"
 #include "support/fast_field_check.h"
@@ -18,30 +21,44 @@ const float kDensities[] = {0, 1e-45f, 2e-10f, 1e-8f, 1e20f, 1e27f, 3e38f};
 
 struct WalkOutcome {
     quelvane_test::RecordingCanvas canvas;
-    field::FieldState state;
     std::string fault;
 };
 
-WalkOutcome Walk(void (*draw)(platform::Canvas&, field::FieldState&), float length, float density) {
+WalkOutcome Walk(void (*draw)(platform::Canvas&, const field::FieldState&), float length, float density) {
     WalkOutcome outcome;
-    outcome.state = {length, density, 0, 0, 0, 0, 0};
+    const field::FieldState wire{length, density, 0, 0, 0, 0, 0};
     try {
-        draw(outcome.canvas, outcome.state);
+        draw(outcome.canvas, wire);
     } catch (const platform::PlatformError& e) {
         outcome.fault = typeid(e).name();
     }
     return outcome;
 }
 
+// The plain sequential walk, literally: two single-precision counters from -10 stepping
+// by one while not above 10, the wire's own points on the x axis skipped,
+// every other point integrated in turn with the checked integration.
+void SequentialWalk(platform::Canvas& canvas, const field::FieldState& wire) {
+    using platform::Extended;
+    for (float y = -10; y <= 10; y = platform::StoreSingle(Extended(y) + 1))
+        for (float x = -10; x <= 10; x = platform::StoreSingle(Extended(x) + 1)) {
+            const auto wholeMetres = std::abs(static_cast<int>(std::trunc(x)));
+            if (y == 0 && Extended(wire.WireLength) * 0.5 >= wholeMetres)
+                continue;
+            const field::FieldQuery query{wire.WireLength, wire.ChargeDensity, x, y};
+            plot::EmitArrow(canvas, plot::ArrowAt(query, field::FieldChecked(query)).glyph);
+        }
+}
+
 // Arrows arriving out of order, the walk asked to draw after each arrival
 // (odd points first, then even ones from the end): what lands on the canvas
-// and in the record is one uninterrupted walk's.
-void StagedWalk(platform::Canvas& canvas, field::FieldState& state) {
-    plot::ArrowWalk walk(state);
+// is one uninterrupted walk's.
+void StagedWalk(platform::Canvas& canvas, const field::FieldState& wire) {
+    plot::ArrowWalk walk(wire);
     const std::vector<field::FieldQuery>& queries = walk.Queries();
     const auto arrive = [&](std::size_t i) {
         walk.Arrive(i, plot::ShapeGridArrow(queries[i], field::FastField(queries[i])));
-        walk.DrawArrived(canvas, state);
+        walk.DrawArrived(canvas);
     };
     for (std::size_t i = 1; i < queries.size(); i += 2)
         arrive(i);
@@ -55,13 +72,12 @@ TEST_F(PlotTest, ParallelAndStagedGridsDrawExactlyAsTheSequentialWalk) {
     int faults = 0;
     for (float length : kLengths)
         for (float density : kDensities) {
-            const WalkOutcome sequential = Walk(plot::DrawFieldArrowsSequential, length, density);
+            const WalkOutcome sequential = Walk(SequentialWalk, length, density);
             SCOPED_TRACE(::testing::Message() << length << " m, " << density << " C/m");
             for (const auto draw : {plot::DrawFieldArrows, StagedWalk}) {
                 const WalkOutcome outcome = Walk(draw, length, density);
                 ASSERT_EQ(outcome.fault, sequential.fault);
                 ASSERT_EQ(outcome.canvas.calls, sequential.canvas.calls);
-                ASSERT_EQ(std::memcmp(&outcome.state, &sequential.state, sizeof outcome.state), 0);
             }
             faults += !sequential.fault.empty();
         }

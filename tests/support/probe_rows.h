@@ -1,7 +1,8 @@
 #pragma once
 // Presses in the drawing area on the window's first wire (4 m at
 // 2e-10 C/m) and the five readouts each gives: what the probe returns and
-// what the window shows.
+// what the window shows. The rows live in probe_rows.json, which the browser
+// tests read too; the build turns them into probe_rows.inc.
 
 namespace quelvane_test {
 
@@ -12,16 +13,7 @@ struct ProbeRow {
 };
 
 inline constexpr ProbeRow kDefaultWireProbeRows[] = {
-    {"AboveCentre", 200, 180, "0.000", "1.000", "0.000", "3.220", "3.220"},  // Ex is a -1.6e-7 residue
-    {"BelowCentre", 200, 220, "0.000", "-1.000", "0.000", "-3.220", "3.220"},
-    {"UpperRight", 300, 100, "5.000", "5.000", "0.099", "0.108", "0.147"},
-    {"LowerLeft", 100, 300, "-5.000", "-5.000", "-0.099", "-0.108", "0.147"},
-    {"BesideWireEnd", 240, 180, "2.000", "1.000", "1.363", "1.746", "2.215"},
-    {"OnTheAxis", 300, 200, "5.000", "0.000", "0.343", "0.000", "0.343"},
-    {"TopLeftCorner", 0, 0, "-10.000", "10.000", "-0.025", "0.026", "0.036"},
-    {"BottomRightCorner", 399, 399, "9.950", "-9.950", "0.026", "-0.026", "0.037"},
-    // The middle of the wire lies between two samples: a huge finite field.
-    {"MiddleOfTheWire", 200, 200, "0.000", "0.000", "-6.8220213E12", "0.000", "6.8220213E12"},
+#include "support/probe_rows.inc"
 };
 
 } // namespace quelvane_test

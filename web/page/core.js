@@ -6,14 +6,32 @@ import createQuelvaneCore from './quelvane_core.js';
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-// Fields of one arrow record, in the module's order: three floats, then
-// eleven 32-bit integers.
-const ARROW_FLOATS = 3;
-const ARROW_INTS = 11;
-export const ARROW_LENGTH = ARROW_FLOATS + ARROW_INTS;
+// The records this face reads and writes in the module's memory, field by
+// field in the module's order, four bytes each: a grid point's query (32-bit
+// floats) and its arrow (32-bit integers, then the field's magnitude as a
+// 32-bit float). An arrow travels between the workers as its record's 32-bit
+// words, copied out and back untouched. At start-up both layouts are held
+// against those the module reports, so that the two sides cannot drift apart.
+const QUERY_FIELDS = ['wireLength', 'chargeDensity', 'x', 'y'];
+const ARROW_FIELDS = [
+  'penWidth', 'drawn', 'x1', 'y1', 'x2', 'y2', 'head1X', 'head1Y', 'head2X', 'head2Y', 'magnitude',
+];
+// Numbers a query travels as between the workers.
+export const QUERY_LENGTH = QUERY_FIELDS.length;
+
+// Size in bytes, then each field's offset: as the module reports them.
+function expectLayout(m, name, fields, pointer, length) {
+  const reported = Array.from(m.HEAP32.subarray(pointer >> 2, (pointer >> 2) + length));
+  const expected = [4 * fields.length, ...fields.map((_, k) => 4 * k)];
+  if (reported.join() !== expected.join()) {
+    throw new Error(`The module lays out the ${name} record as [${reported}], this page as [${expected}]`);
+  }
+}
 
 export async function loadCore(moduleOptions = {}) {
   const m = await createQuelvaneCore(moduleOptions);
+  expectLayout(m, 'query', QUERY_FIELDS, m._qv_query_layout(), m._qv_query_layout_length());
+  expectLayout(m, 'arrow', ARROW_FIELDS, m._qv_arrow_layout(), m._qv_arrow_layout_length());
   return new Core(m);
 }
 
@@ -73,35 +91,33 @@ class Core {
     return this.m._qv_grid_size();
   }
 
+  // How many of the grid's points, from the first, the Plot can still use.
+  gridPointsNeeded() {
+    return this.m._qv_grid_points_needed();
+  }
+
   samplesPerPoint() {
     return this.m._qv_samples_per_point();
   }
 
-  // Grid point i of the Plot under way: length, density, x, y.
+  // Grid point i of the Plot under way: its query's fields in order.
   gridQuery(i) {
     this.m._qv_grid_query(i);
     const q = this.m._qv_query_record() >> 2;
-    return Array.from(this.m.HEAPF32.subarray(q, q + 4));
+    return Array.from(this.m.HEAPF32.subarray(q, q + QUERY_FIELDS.length));
   }
 
-  // The arrow of a grid point as a plain array, or null where the walk faults there.
+  // The arrow of a grid point as its record's words, or null where the walk
+  // faults there.
   shapeArrow(query) {
-    const q = this.m._qv_query_record() >> 2;
-    this.m.HEAPF32.set(query, q);
+    this.m.HEAPF32.set(query, this.m._qv_query_record() >> 2);
     if (!this.m._qv_shape_arrow()) return null;
     const r = this.m._qv_arrow_record() >> 2;
-    return [
-      ...this.m.HEAPF32.subarray(r, r + ARROW_FLOATS),
-      ...this.m.HEAP32.subarray(r + ARROW_FLOATS, r + ARROW_LENGTH),
-    ];
+    return Array.from(this.m.HEAP32.subarray(r, r + ARROW_FIELDS.length));
   }
 
   arriveArrow(i, arrow) {
-    if (arrow) {
-      const r = this.m._qv_arrow_record() >> 2;
-      this.m.HEAPF32.set(arrow.slice(0, ARROW_FLOATS), r);
-      this.m.HEAP32.set(arrow.slice(ARROW_FLOATS), r + ARROW_FLOATS);
-    }
+    if (arrow) this.m.HEAP32.set(arrow, this.m._qv_arrow_record() >> 2);
     this.m._qv_arrive_arrow(i, arrow ? 1 : 0);
   }
 

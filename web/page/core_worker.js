@@ -38,12 +38,10 @@ function finishPlot(error) {
 
 let plotNumber = 0;
 
-function plotShared(count, samplesPerPoint) {
+function plotShared(samplesPerPoint) {
   const plot = {
     number: ++plotNumber,
-    count,
     next: 0,
-    firstFault: count,
     batch: Math.max(1, Math.floor(SAMPLES_PER_BATCH / samplesPerPoint)),
     pictureShown: performance.now(),
   };
@@ -52,7 +50,7 @@ function plotShared(count, samplesPerPoint) {
 }
 
 function handOut(plot, port) {
-  const last = Math.min(plot.count, plot.firstFault + 1, plot.next + plot.batch);
+  const last = Math.min(core.gridPointsNeeded(), plot.next + plot.batch);
   if (plot.next >= last) return;
   const first = plot.next;
   const queries = [];
@@ -64,10 +62,7 @@ function handOut(plot, port) {
 function arrowsShaped(port, { plot: number, first, arrows }) {
   const plot = running;
   if (!plot || plot.number !== number) return; // a Plot that has ended
-  arrows.forEach((arrow, k) => {
-    core.arriveArrow(first + k, arrow);
-    if (!arrow) plot.firstFault = Math.min(plot.firstFault, first + k);
-  });
+  arrows.forEach((arrow, k) => core.arriveArrow(first + k, arrow));
   const error = core.drawArrived();
   if (error !== null || !core.plotRunning()) {
     finishPlot(error);
@@ -91,7 +86,7 @@ function plotCommand({ length, density }) {
   const count = core.gridSize();
   const samplesPerPoint = core.samplesPerPoint();
   if (fieldPorts.length === 0 || count * samplesPerPoint < SAMPLES_WORTH_SHARING) finishPlot(core.finishPlotHere());
-  else plotShared(count, samplesPerPoint);
+  else plotShared(samplesPerPoint);
 }
 
 function probeCommand({ X, Y }) {

@@ -1,7 +1,8 @@
 // A field worker: works out the arrows of the grid points the core worker
 // sends, each from its field in one pass over the wire, and sends them back.
-// It keeps no state between batches.
-import { loadCore } from './core.js';
+// It keeps no state between batches; which points are worth sending is the
+// core worker's to know.
+import { loadCore, QUERY_LENGTH } from './core.js';
 import { Message } from './protocol.js';
 
 let core = null;
@@ -11,10 +12,8 @@ async function start({ port, wasmBinary }) {
   port.onmessage = ({ data }) => {
     if (data.kind !== Message.SHAPE) return;
     const arrows = [];
-    for (let k = 0; k < data.queries.length; k += 4) {
-      const arrow = core.shapeArrow(data.queries.slice(k, k + 4));
-      arrows.push(arrow);
-      if (!arrow) break; // the walk stops at this point; the rest are not needed
+    for (let k = 0; k < data.queries.length; k += QUERY_LENGTH) {
+      arrows.push(core.shapeArrow(data.queries.slice(k, k + QUERY_LENGTH)));
     }
     port.postMessage({ kind: Message.SHAPED, plot: data.plot, first: data.first, arrows });
   };

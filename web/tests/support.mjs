@@ -357,19 +357,11 @@ export function pictureDifference(expected, actual, shown = 5) {
   return count === 0 ? '' : `${count} pixels differ, first: ${first.join('; ')}`;
 }
 
-// The desktop's probe rows on its first wire, read from the header the
-// window's tests use: { name, X, Y, readouts: [x, y, Ex, Ey, E] }.
+// The desktop's probe rows on its first wire, from the file the window's
+// tests read too: { name, X, Y, readouts: [x, y, Ex, Ey, E] }.
 export function desktopProbeRows() {
-  const header = readFileSync(join(repoRoot, 'tests', 'support', 'probe_rows.h'), 'utf8');
-  const row = /\{"(\w+)",\s*(\d+),\s*(\d+),((?:\s*"[^"]*",?){5})\s*\}/g;
-  const rows = [...header.matchAll(row)].map((m) => ({
-    name: m[1],
-    X: Number(m[2]),
-    Y: Number(m[3]),
-    readouts: [...m[4].matchAll(/"([^"]*)"/g)].map((text) => text[1]),
-  }));
-  assert.ok(rows.length >= 5, 'probe rows read from tests/support/probe_rows.h');
-  return rows;
+  const file = join(repoRoot, 'tests', 'support', 'probe_rows.json');
+  return JSON.parse(readFileSync(file, 'utf8')).rows.map(({ name, X, Y, readouts }) => ({ name, X, Y, readouts }));
 }
 
 // The desktop's probe row called `name`.

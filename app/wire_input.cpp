@@ -1,7 +1,9 @@
-#include "platform/fpu.h"
-#include "plot/plot.h"
+#include "app/wire_input.h"
 
-namespace plot {
+#include "platform/fpu.h"
+#include "platform/number_text.h"
+
+namespace app {
 
 namespace {
 
@@ -24,10 +26,13 @@ double SetChargeDensity(field::FieldState& state, Extended densityInBoxUnits) {
     return magnitude;
 }
 
-void DrawPicture(platform::Canvas& canvas, const DrawingBounds& bounds, field::FieldState& state) {
-    DrawAxes(canvas, bounds);
-    DrawWire(canvas, state);
-    DrawFieldArrows(canvas, state);
+void ReadWire(field::FieldState& state, std::string_view lengthText, std::string_view densityText,
+              std::string_view decimalSeparator, WireTexts& texts) {
+    SetWireLength(state, platform::StrToFloat(lengthText, decimalSeparator));
+    texts.length = lengthText;
+    texts.lengthValue = state.WireLength;
+    texts.densityValue = SetChargeDensity(state, platform::StrToFloat(densityText, decimalSeparator));
+    texts.density = densityText;
 }
 
-} // namespace plot
+} // namespace app

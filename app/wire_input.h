@@ -1,0 +1,36 @@
+#pragma once
+// The Plot's first step: the two input texts read into the record's wire.
+
+#include <string>
+#include <string_view>
+
+#include "field/field_state.h"
+#include "platform/extended.h"
+
+namespace app {
+
+// The wire the record holds, as read: what a probe uses, which a failed Plot
+// may have changed only in part. The values are the magnitudes read, the
+// length as stored and the density in the input box's units (before its
+// scaling to C/m, which may leave the single range of the box's units).
+struct WireTexts {
+    std::string length = "", density = "";
+    float lengthValue = 0;
+    double densityValue = 0;
+};
+
+// The magnitude of the length, through double, as WireLength; the magnitude
+// of the density, through double, times 1e-10 as ChargeDensity. Each member
+// is written only once its value is known to fit, so an overflow leaves it
+// as it was. SetChargeDensity returns the magnitude it scaled, in the box's
+// units.
+void SetWireLength(field::FieldState& state, platform::Extended length);
+double SetChargeDensity(field::FieldState& state, platform::Extended densityInBoxUnits);
+
+// Each text read just before its value is stored (so a bad density text
+// leaves the new length in place), `texts` following what the record holds.
+// Errors propagate as platform errors.
+void ReadWire(field::FieldState& state, std::string_view lengthText, std::string_view densityText,
+              std::string_view decimalSeparator, WireTexts& texts);
+
+} // namespace app
