@@ -1,7 +1,8 @@
 // The page: the window's controls, the canvas that shows the program's
 // picture, and the user's actions turned into commands for the core worker.
 // The page computes nothing itself; it shows what the workers answer.
-import { Message, CLIENT_WIDTH, CLIENT_HEIGHT } from './protocol.js';
+import { Message } from './protocol.js';
+import { BUTTON_FACE, CLIENT_WIDTH, CLIENT_HEIGHT, SHAPE1 } from './window_layout.js';
 import { Readings, download } from './readings.js';
 
 const $ = (id) => document.getElementById(id);
@@ -254,7 +255,7 @@ function reportError(text) {
 
 // ---- the drawing area: a press of any button probes ----
 
-const SHAPE_SIZE = 400;
+const SHAPE_SIZE = SHAPE1.width; // a square
 const insideShape = (v) => v >= 0 && v < SHAPE_SIZE;
 
 // The pixel of Shape1 under a press, however the window is scaled; null for
@@ -563,7 +564,7 @@ export function start() {
   setState('starting');
   presetFromAddress();
   fitToViewport();
-  context.fillStyle = '#efefef';
+  context.fillStyle = BUTTON_FACE;
   context.fillRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT);
   $('Edit1').focus();
   startWorkers();

@@ -4,7 +4,8 @@
 // Chromium's accessibility tree say about the page.
 //
 // Environment: QUELVANE_SITE (the built site folder), CHROMIUM (the browser,
-// /usr/bin/chromium by default).
+// /usr/bin/chromium by default), QUELVANE_DESKTOP_PICTURES and
+// QUELVANE_DESKTOP_PROGRAM (the native build's pictures tool and program).
 
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
@@ -369,6 +370,21 @@ export function desktopProbeRow(name) {
   const row = desktopProbeRows().find((r) => r.name === name);
   assert.ok(row, `no probe row ${name}`);
   return row;
+}
+
+// The desktop window's layout as its widgets have it (quelvane --layout of
+// the native build): { client: { width, height }, controls: [{ name, kind,
+// parent, rect, inWindow, text, font, tab, accessibleName }] }, rectangles
+// as [left, top, width, height].
+export function desktopLayout() {
+  const program = process.env.QUELVANE_DESKTOP_PROGRAM;
+  if (!program || !existsSync(program)) {
+    throw new Error(
+      `The desktop program is missing (QUELVANE_DESKTOP_PROGRAM=${JSON.stringify(program ?? '')}): ` +
+        'configure the WebAssembly build with -DQUELVANE_NATIVE_BUILD=<a native build with the window> ' +
+        'and build quelvane there (test.sh does both)');
+  }
+  return JSON.parse(execFileSync(program, ['--layout'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }));
 }
 
 // The desktop's pictures, written by the native tool into a folder of this
