@@ -9,7 +9,7 @@ import { join, resolve } from 'node:path';
 import process from 'node:process';
 import { pathToFileURL } from 'node:url';
 
-import { probe, startSession } from './tests/support.mjs';
+import { pressPixel, startSession } from './tests/support.mjs';
 
 const site = resolve(process.argv[2] ?? 'build-web/site');
 const out = resolve(process.argv[3] ?? 'docs');
@@ -22,7 +22,7 @@ try {
   const page = await browser.newPage({ viewport: { width: 1000, height: 470 } });
   await page.goto(`${url}?length=100.5&density=2`);
   await idle(page);
-  await probe(page, 200, 199);
+  await pressPixel(page, 200, 199);
   // The note of Ey, drawn as the browser's tooltip would show it.
   await page.evaluate(() => {
     const label = document.getElementById('Label6');
@@ -39,7 +39,7 @@ try {
   const offline = await browser.newPage({ viewport: { width: 1300, height: 480 } });
   await offline.goto(pathToFileURL(join(site, 'quelvane.html')).href);
   await idle(offline);
-  for (const [X, Y] of [[240, 180], [300, 100], [200, 120], [200, 40]]) await probe(offline, X, Y);
+  for (const [X, Y] of [[240, 180], [300, 100], [200, 120], [200, 40]]) await pressPixel(offline, X, Y);
   await offline.screenshot({ path: join(out, 'page-offline.png') });
 } finally {
   await close();

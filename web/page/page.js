@@ -1,10 +1,12 @@
 // The page: the window's controls, the canvas that shows the program's
 // picture, and the user's actions turned into commands for the core worker.
 // The page computes nothing itself; it shows what the workers answer.
-import { Message, CLIENT_WIDTH, CLIENT_HEIGHT } from './protocol.js';
+import { Message } from './protocol.js';
+import { BUTTON_FACE, CLIENT_WIDTH, CLIENT_HEIGHT, SHAPE1 } from './window_layout.js';
 import { Readings, download } from './readings.js';
 
 const $ = (id) => document.getElementById(id);
+const stage = $('Stage');
 const frame = $('Frame');
 const canvas = $('Form1');
 const shape = $('Shape1');
@@ -93,13 +95,10 @@ function answer(data) {
       commandEnded(data.error);
       break;
     case Message.PROBED:
-      if (data.readouts) {
-        showReadouts(data.readouts, data.notes);
-        addReading(data.readouts, data.reading);
-      } else {
-        clearNotes();
-      }
-      commandEnded(data.error);
+      probed(data);
+      break;
+    case Message.POINT_DESCRIBED:
+      cursorDescribed(data);
       break;
     case Message.BROKEN:
       brokenWorker({ message: data.reason });
@@ -107,7 +106,33 @@ function answer(data) {
   }
 }
 
-// The five readouts, and beside the field readouts what the exact field is.
+// A probe's answer, from a press, a key or typed metres: the readouts, a
+// row of the table, the sentence a screen reader says; for typed metres the
+// pixel used and, when its point differs from the typed one, which point.
+function probed({ error, readouts, notes, reading, spoken, typed }) {
+  if (typed) {
+    placeCursor(typed.X, typed.Y);
+    $('ProbeNote').textContent = typed.note;
+  }
+  if (readouts) {
+    showReadouts(readouts, notes);
+    addReading(readouts, reading);
+    announce(spoken);
+  } else {
+    clearNotes();
+  }
+  commandEnded(error);
+}
+
+// A live region speaks only when its text changes: the same sentence again
+// (the same point probed twice) gets a no-break space added or dropped.
+function announce(sentence) {
+  const region = $('ProbeSpoken');
+  region.textContent = region.textContent === sentence ? `${sentence}\u00a0` : sentence;
+}
+
+// The five readouts, and beside the field readouts what the exact field is:
+// a tooltip, and so the readout's description under its name.
 function showReadouts(readouts, notes) {
   $('Label5').textContent = readouts.ex;
   $('Label6').textContent = readouts.ey;
@@ -186,7 +211,17 @@ function sendPlot() {
 function probeCommand(X, Y) {
   if (!isIdle()) return;
   commandStarted();
+  placeCursor(X, Y);
   send({ kind: Message.PROBE, X, Y });
+}
+
+// Metres typed beside the table, read by the program as it reads the wire's
+// texts; it answers with the pixel it probed.
+function typedProbeCommand() {
+  if (!isIdle()) return;
+  commandStarted();
+  $('ProbeNote').textContent = '';
+  send({ kind: Message.PROBE_TYPED, x: $('ProbeX').value, y: $('ProbeY').value });
 }
 
 function exitCommand() {
@@ -196,9 +231,13 @@ function exitCommand() {
 }
 
 function showEnded(heading) {
+  leaveFullScreen();
   setState('ended');
   if (errorBox.open) errorBox.close();
-  frame.hidden = true;
+  stage.hidden = true;
+  // What needs the program goes with it; the readings stay to be copied.
+  $('ProbePoint').querySelector('fieldset').disabled = true;
+  $('FullScreen').disabled = true;
   $('Ended').querySelector('h1').textContent = heading;
   $('Ended').hidden = false;
   $('Restart').focus();
@@ -217,22 +256,77 @@ function reportError(text) {
 
 // ---- the drawing area: a press of any button probes ----
 
+const SHAPE_SIZE = SHAPE1.width; // a square
+const insideShape = (v) => v >= 0 && v < SHAPE_SIZE;
+
+// The pixel of Shape1 under a press, however the window is scaled; null for
+// a press beside the square (its hit area reaches a little beyond it).
 function pressPosition(event) {
   const r = shape.getBoundingClientRect();
-  const clamp = (v) => Math.min(399, Math.max(0, v));
-  return {
-    X: clamp(Math.floor(((event.clientX - r.left) * 400) / r.width)),
-    Y: clamp(Math.floor(((event.clientY - r.top) * 400) / r.height)),
-  };
+  const X = Math.floor(((event.clientX - r.left) * SHAPE_SIZE) / r.width);
+  const Y = Math.floor(((event.clientY - r.top) * SHAPE_SIZE) / r.height);
+  return insideShape(X) && insideShape(Y) ? { X, Y } : null;
 }
 
 shape.addEventListener('pointerdown', (event) => {
   if (event.button > 2) return;
   event.preventDefault(); // no focus change, no middle-button scrolling
-  const { X, Y } = pressPosition(event);
-  probeCommand(X, Y);
+  const pixel = pressPosition(event);
+  if (pixel) probeCommand(pixel.X, pixel.Y);
 });
 shape.addEventListener('mousedown', (event) => event.preventDefault());
+
+// ---- the keyboard's probe cursor in the drawing area ----
+
+// A pixel of Shape1: the last one probed, or the centre. The arrow keys
+// move it by a pixel (0.05 m), with Shift by 20 (1 m); Enter or Space
+// probes it as a press there would.
+const CENTRE = 200;
+const LEAP = 20;
+const cursor = { X: CENTRE, Y: CENTRE };
+const cursorMoves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+const heldInShape = (v) => Math.min(SHAPE_SIZE - 1, Math.max(0, v));
+
+function placeCursor(X, Y) {
+  cursor.X = X = heldInShape(X);
+  cursor.Y = Y = heldInShape(Y);
+  const mark = $('ProbeCursor');
+  const half = mark.width.baseVal.value >> 1;
+  mark.style.left = `${X - half}px`;
+  mark.style.top = `${Y - half}px`;
+  shape.setAttribute('aria-valuenow', String(X));
+  send({ kind: Message.DESCRIBE_POINT, X, Y });
+}
+
+// The program's words for the cursor's point, unless it has moved on.
+function cursorDescribed({ X, Y, text }) {
+  if (X === cursor.X && Y === cursor.Y) shape.setAttribute('aria-valuetext', text);
+}
+
+shape.addEventListener('keydown', (event) => {
+  if (event.altKey || event.ctrlKey || event.metaKey) return;
+  if (event.key in cursorMoves) {
+    const [dx, dy] = cursorMoves[event.key];
+    const step = event.shiftKey ? LEAP : 1;
+    placeCursor(cursor.X + dx * step, cursor.Y + dy * step);
+  } else if (event.key === 'Home') {
+    placeCursor(CENTRE, CENTRE);
+  } else if (event.key === 'Enter' || event.key === ' ') {
+    if (!event.repeat) probeCommand(cursor.X, cursor.Y);
+  } else {
+    return;
+  }
+  event.preventDefault(); // no scrolling of the page
+});
+shape.addEventListener('focus', () => ($('ProbeOverlay').hidden = false));
+shape.addEventListener('blur', () => ($('ProbeOverlay').hidden = true));
+
+// ---- probes at typed metres ----
+
+$('ProbePoint').addEventListener('submit', (event) => {
+  event.preventDefault();
+  typedProbeCommand();
+});
 
 // ---- the context menu: opens where the right button is released ----
 
@@ -283,7 +377,11 @@ frame.addEventListener('contextmenu', (event) => {
   // Opened by the keyboard, or by a long press on a touch screen.
   if (!rightPressed) {
     const focused = document.activeElement?.getBoundingClientRect();
-    const fromKeyboard = event.button !== 2 && event.clientX === 0 && event.clientY === 0;
+    // The menu key and Shift+F10 come with no button (-1), or from older
+    // browsers at (0, 0); the menu then opens under the focused control with
+    // its first item focused.
+    const fromKeyboard = event.button !== 2 && event.pointerType !== 'touch' &&
+      (event.button === -1 || (event.clientX === 0 && event.clientY === 0));
     if (fromKeyboard && focused) openMenu(focused.left, focused.bottom, true);
     else if (event.button !== 2) openMenu(event.clientX, event.clientY, fromKeyboard);
   }
@@ -326,24 +424,19 @@ $('Button1').addEventListener('click', plotCommand);
 $('Button2').addEventListener('click', exitCommand);
 $('Restart').addEventListener('click', () => location.reload());
 
-// The tab cycle stays inside the window: Edit1, Button1, Edit2, Button2.
-const tabCycle = ['Edit1', 'Button1', 'Edit2', 'Button2'];
-frame.addEventListener('keydown', (event) => {
-  if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
-  const at = tabCycle.indexOf(document.activeElement?.id);
-  const step = event.shiftKey ? tabCycle.length - 1 : 1;
-  const next = at < 0 ? 0 : (at + step) % tabCycle.length;
-  event.preventDefault();
-  $(tabCycle[next]).focus();
-});
+// The window's controls come in the document in its tab order (Edit1,
+// Button1, Edit2, Button2), then the drawing area: Tab goes on from there
+// through the page, Shift+Tab from Edit1 back out of the window.
 
 // While a command runs the window takes no input, as the desktop window
-// answers nothing until its command has ended.
+// answers nothing until its command has ended; Tab still moves on, so that
+// the keyboard is never held in the window.
 // Only a right-button release during a probe is kept: the desktop opens the
 // menu once the probe is done, as it handles the release after the press.
 for (const kind of ['pointerdown', 'pointerup', 'mousedown', 'click', 'dblclick', 'keydown', 'keypress', 'beforeinput', 'contextmenu']) {
   frame.addEventListener(kind, (event) => {
     if (isIdle()) return;
+    if (kind === 'keydown' && event.key === 'Tab') return;
     if (kind === 'pointerup' && event.button === 2 && rightPressed) {
       rightPressed = false;
       menuAfterCommand = { x: event.clientX, y: event.clientY };
@@ -365,22 +458,97 @@ function decimalSeparator() {
 }
 window.addEventListener('languagechange', () => send({ kind: Message.SET_SEPARATOR, separator: decimalSeparator() }));
 
-// ---- small screens: the window scales as a whole ----
+// ---- every screen: the window scales as a whole ----
 
-// The window fits the viewport's width and height; the readings flow beside
-// it or below it.
+// The page's padding around the window (style.css, #Page).
+const PAGE_PADDING = 8;
+
+// The window fits the viewport's width and height, never larger than
+// designed except in full screen; the readings flow beside it or below it.
+// Its picture starts on a whole device pixel. In full screen it is scaled in
+// tenths, so that Shape1's edges (columns 170 and 570, rows 0 and 400 of the
+// picture) stay on whole pixels too: each screen pixel of the drawing area
+// then shows one pixel of the picture, and a press falls on the pixel shown
+// under it.
 function fitToViewport() {
-  const stage = $('Stage');
+  const fullScreen = isFullScreen();
   frame.style.transform = '';
   const width = frame.offsetWidth;
   const height = frame.offsetHeight;
-  const room = Math.max(1, document.documentElement.clientWidth - 16);
-  const scale = Math.min(1, room / width, window.innerHeight / height);
-  frame.style.transform = scale < 1 ? `scale(${scale})` : '';
+  const margin = fullScreen ? 0 : 2 * PAGE_PADDING;
+  const roomX = Math.max(1, document.documentElement.clientWidth - margin);
+  const roomY = Math.max(1, document.documentElement.clientHeight - margin);
+  const fit = Math.min(roomX / width, roomY / height);
+  const scale = fullScreen ? Math.max(1, Math.floor(10 * fit + 1e-9)) / 10 : Math.min(1, fit);
   stage.style.width = `${Math.floor(width * scale)}px`;
   stage.style.height = `${Math.floor(height * scale)}px`;
+  stage.style.left = fullScreen ? `${Math.floor((roomX - width * scale) / 2)}px` : '';
+  stage.style.top = fullScreen ? `${Math.floor((roomY - height * scale) / 2)}px` : '';
+
+  // The rest of the way to a whole device pixel in the transform, which
+  // unlike the layout keeps fractions of a pixel exactly.
+  const win = $('Window');
+  const box = stage.getBoundingClientRect();
+  const ratio = window.devicePixelRatio || 1;
+  const toDevicePixel = (v) => Math.round(v * ratio) / ratio - v;
+  const shiftX = toDevicePixel(box.left + (frame.clientLeft + win.offsetLeft) * scale);
+  const shiftY = toDevicePixel(box.top + window.scrollY + (frame.clientTop + win.offsetTop) * scale);
+  frame.style.transform = `translate(${shiftX}px, ${shiftY}px) scale(${scale})`;
+  // The way out of full screen sits in the title bar, at its scale.
+  $('LeaveFullScreen').style.transform = `scale(${scale})`;
 }
 window.addEventListener('resize', fitToViewport);
+// A scroll bar that comes or goes changes the room too; fitted a frame
+// later, since fitting changes the size being watched.
+let fitPending = false;
+new ResizeObserver(() => {
+  if (fitPending) return;
+  fitPending = true;
+  requestAnimationFrame(() => {
+    fitPending = false;
+    fitToViewport();
+  });
+}).observe(document.documentElement);
+
+// ---- full screen, for projectors ----
+
+const isFullScreen = () => document.body.dataset.fullscreen !== undefined;
+
+// The window alone on the screen, as large as it fits. Where the browser
+// does not allow full screen (a frame of a course page, say), as large as
+// the page's view.
+function enterFullScreen() {
+  if (isFullScreen() || document.body.dataset.state === 'ended') return;
+  document.documentElement.requestFullscreen?.().catch(() => {});
+  document.body.dataset.fullscreen = '';
+  $('LeaveFullScreen').hidden = false;
+  fitToViewport();
+  $('Edit1').focus();
+}
+
+function leaveFullScreen() {
+  if (!isFullScreen()) return;
+  const leave = $('LeaveFullScreen');
+  const focusWasOnLeave = document.activeElement === leave;
+  delete document.body.dataset.fullscreen;
+  leave.hidden = true;
+  if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+  fitToViewport();
+  if (focusWasOnLeave) $('FullScreen').focus();
+}
+
+$('FullScreen').addEventListener('click', enterFullScreen);
+$('LeaveFullScreen').addEventListener('click', leaveFullScreen);
+document.addEventListener('fullscreenchange', () => {
+  if (!document.fullscreenElement) leaveFullScreen();
+  fitToViewport();
+});
+// Esc leaves full screen, unless it closes the menu or the error report.
+window.addEventListener('keydown', (event) => {
+  if (event.key !== 'Escape' || !isFullScreen() || !menu.hidden || errorBox.open) return;
+  event.preventDefault();
+  leaveFullScreen();
+}, { capture: true });
 
 // ---- start: the window, then the first Plot with the boxes' texts ----
 
@@ -397,11 +565,12 @@ export function start() {
   setState('starting');
   presetFromAddress();
   fitToViewport();
-  context.fillStyle = '#efefef';
+  context.fillStyle = BUTTON_FACE;
   context.fillRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT);
   $('Edit1').focus();
   startWorkers();
   sendPlot();
+  placeCursor(CENTRE, CENTRE);
 }
 
 if (!globalThis.QUELVANE_DEFER_START) start();

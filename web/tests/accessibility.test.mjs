@@ -1,10 +1,11 @@
 // What assistive technology finds: every control named, the picture
-// described, the readouts announced politely.
+// described, the readouts named by quantity and unit and announced politely
+// in one sentence, the page's heading and landmark.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { plot, startSession, withPage } from './support.mjs';
+import { accessibleNode, desktopProbeRow, plot, pressPixel, startSession, withPage } from './support.mjs';
 
 let session;
 before(async () => (session = await startSession()));
@@ -34,6 +35,35 @@ test('controls by role and name, the picture\'s description, the readouts in a p
       .exec(await page.locator('#Form1').getAttribute('aria-label'));
     assert.ok(stopped && Number(stopped[1]) > 0, 'the description of a Plot that stopped half-way');
 
-    const live = await page.locator('#Label20').evaluate((e) => e.closest('[aria-live]')?.getAttribute('aria-live'));
+    const live = await page.locator('#ProbeSpoken').evaluate((e) => e.closest('[aria-live]')?.getAttribute('aria-live'));
     assert.equal(live, 'polite');
+  }));
+
+test('the readouts as a screen reader reads them from Chromium\'s tree: quantity and unit, the number, the note', () =>
+  withPage(session, {}, async (page) => {
+    const row = desktopProbeRow('UpperRight');
+    await pressPixel(page, row.X, row.Y);
+    const names = ['x (m)', 'y (m)', 'Ex (N/C)', 'Ey (N/C)', 'E (N/C)'];
+    const ids = ['Label9', 'Label10', 'Label5', 'Label6', 'Label20'];
+    for (const [i, id] of ids.entries()) {
+      const node = await accessibleNode(page, `#${id}`);
+      const note = i < 2 ? '' : await page.locator(`#${id}`).getAttribute('title');
+      assert.deepEqual(node, { role: 'status', name: names[i], description: note, value: undefined, text: row.readouts[i] }, id);
+      if (i >= 2) assert.match(note, /^Simpson, 300 intervals: /, `${id}: the exact-field note as the description`);
+      // Read out once, in the sentence below, not number by number.
+      assert.equal(await page.locator(`#${id}`).getAttribute('aria-live'), 'off', id);
+    }
+    assert.equal((await accessibleNode(page, '#ProbeSpoken')).text,
+      'x 5.000 m, y 5.000 m, Ex 0.099 N/C, Ey 0.108 N/C, E 0.147 N/C', 'the sentence of the polite region');
+
+    const drawingArea = await accessibleNode(page, '#Shape1');
+    assert.deepEqual([drawingArea.role, drawingArea.name], ['slider', 'Field plot']);
+    assert.equal(drawingArea.description, await page.locator('#KeyboardHelp').innerText(), 'the keys, as its description');
+    assert.equal(await page.locator('#Shape1').getAttribute('aria-valuetext'), 'x 5.000 m, y 5.000 m', 'the cursor\'s point');
+
+    assert.deepEqual(await page.getByRole('heading', { level: 1 }).allTextContents(), ['Quelvane'], 'the window title');
+    assert.equal(await page.getByRole('main').count(), 1);
+    for (const [id, name] of [['ProbeX', 'x (m)'], ['ProbeY', 'y (m)'], ['ProbeAt', 'Probe'], ['FullScreen', 'Full screen']])
+      assert.equal((await accessibleNode(page, `#${id}`)).name, name, id);
+    assert.equal((await accessibleNode(page, '#ReadingsScroll')).role, 'region');
   }));

@@ -1,10 +1,13 @@
 // A long Plot: the page stays free, shows the busy pointer, takes no input
-// until the Plot ends, and the arrows appear as they are computed.
+// until the Plot ends (though Tab still moves on), and the arrows appear as
+// they are computed.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { canvasPixels, pictureDifference, pointInShape1, readouts, startSession, typeInto, withPage } from './support.mjs';
+import {
+  canvasPixels, focusedId, pictureDifference, pointInShape1, readouts, startSession, typeInto, withPage,
+} from './support.mjs';
 
 let session;
 before(async () => (session = await startSession()));
@@ -50,6 +53,11 @@ test('during a long Plot: busy pointer, no input taken, the picture growing in w
     await page.locator('#Edit2').click({ force: true });
     await page.keyboard.type('9');
     assert.equal(await page.locator('#Edit2').inputValue(), '2');
+    // The keyboard is not held: Tab still moves on from Plot.
+    assert.equal(await focusedId(page), 'Button1');
+    await page.keyboard.press('Tab');
+    assert.equal(await focusedId(page), 'Edit2', 'Tab during the Plot');
+    assert.equal(await page.evaluate(() => document.body.dataset.state), 'busy', 'still running');
 
     await page.waitForFunction(() => document.body.dataset.state === 'idle');
     assert.notEqual(pictureDifference(partial, await canvasPixels(page)), '', 'the picture grew after it was read');

@@ -7,7 +7,7 @@ import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 
 import {
-  HEIGHT, WIDTH, canvasPixels, closeErrorBox, errorBoxOpen, pictureDifference, plot, probe, readouts,
+  HEIGHT, WIDTH, canvasPixels, closeErrorBox, decodePng, errorBoxOpen, pictureDifference, plot, probe, readouts,
   startSession, withPage,
 } from './support.mjs';
 
@@ -89,20 +89,9 @@ test('Save picture writes the canvas pixels as quelvane.png', () =>
     await plot(page, '100.5', '2');
     const png = await downloaded(page, 'SavePicture');
     assert.equal(png.name, 'quelvane.png');
-    const decoded = await page.evaluate(async (base64) => {
-      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
-        { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-      const context = canvas.getContext('2d');
-      context.drawImage(bitmap, 0, 0);
-      const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-      let text = '';
-      for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
-      return [bitmap.width, bitmap.height, btoa(text)];
-    }, png.bytes.toString('base64'));
-    assert.deepEqual(decoded.slice(0, 2), [WIDTH, HEIGHT]);
-    assert.equal(pictureDifference(await canvasPixels(page), Buffer.from(decoded[2], 'base64')), '');
+    const decoded = await decodePng(page, png.bytes);
+    assert.deepEqual([decoded.width, decoded.height], [WIDTH, HEIGHT]);
+    assert.equal(pictureDifference(await canvasPixels(page), decoded.rgba), '');
   }));
 
 test('a link presets the boxes before the first Plot; other parameters are ignored', () =>

@@ -1,9 +1,11 @@
 // What the browser tests share: the static server and Debian's Chromium
 // started and stopped, the page opened, commands run to their end, the
-// canvas read, presses at pixels of the drawing area.
+// canvas read, presses at pixels of the drawing area, what axe-core and
+// Chromium's accessibility tree say about the page.
 //
 // Environment: QUELVANE_SITE (the built site folder), CHROMIUM (the browser,
-// /usr/bin/chromium by default).
+// /usr/bin/chromium by default), QUELVANE_DESKTOP_PICTURES and
+// QUELVANE_DESKTOP_PROGRAM (the native build's pictures tool and program).
 
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
@@ -15,6 +17,7 @@ import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repoRoot = join(here, '..', '..');
+const axeScript = join(here, 'node_modules', 'axe-core', 'axe.min.js');
 
 let chromium;
 try {
@@ -94,15 +97,15 @@ export async function startSession(folder = siteFolder()) {
 
 // A fresh page in a context of its own (its language from `locale`), once
 // the start-up Plot has finished. Errors the page throws fail the test.
-// `query` is added to the page's address; `url` replaces it.
-// `prepare(context)`, where given, runs before the page is opened (to route
-// the page's requests, say).
-async function openPage(session, { locale = 'en-US', query = '', url = null, permissions = [], viewport = { width: 1280, height: 800 }, prepare = null } = {}) {
-  const context = await session.browser.newContext({
-    locale,
-    viewport,
-    deviceScaleFactor: 1,
-  });
+// `query` is added to the page's address; `url` replaces it. A browser zoom
+// is a smaller viewport of more device pixels (200 %: half the CSS pixels,
+// deviceScaleFactor 2). `prepare(context)`, where given, runs before the page
+// is opened (to route the page's requests, say).
+async function openPage(session, {
+  locale = 'en-US', query = '', url = null, permissions = [], viewport = { width: 1280, height: 800 }, deviceScaleFactor = 1,
+  prepare = null,
+} = {}) {
+  const context = await session.browser.newContext({ locale, viewport, deviceScaleFactor });
   if (prepare) await prepare(context);
   const page = await context.newPage();
   page.setDefaultTimeout(COMMAND_TIMEOUT);
@@ -218,6 +221,17 @@ export async function probe(page, X, Y, button = 'left') {
   await page.mouse.up({ button });
 }
 
+// A press of the left button at the middle of pixel (X, Y) of the drawing
+// area however the window is scaled, run to its end, then the release.
+export async function pressPixel(page, X, Y) {
+  const box = await page.locator('#Shape1').boundingBox();
+  assert.ok(box, 'Shape1 is not shown');
+  const step = box.width / 400;
+  await page.mouse.move(box.x + (X + 0.5) * step, box.y + (Y + 0.5) * step);
+  await runCommand(page, () => page.mouse.down());
+  await page.mouse.up();
+}
+
 // The five readouts in the order x, y, Ex, Ey, E.
 export const readouts = (page) =>
   page.evaluate(() =>
@@ -232,6 +246,63 @@ export async function closeErrorBox(page) {
   await page.locator('#ErrorBoxOK').click();
   assert.equal(await errorBoxOpen(page), false, 'OK left the error report open');
   return text;
+}
+
+// Everything the keyboard reaches on the page, in order, from Edit1.
+export const TAB_ORDER = [
+  'Edit1', 'Button1', 'Edit2', 'Button2', 'Shape1',
+  'ProbeX', 'ProbeY', 'ProbeAt', 'ReadingsScroll',
+  'CopyReadings', 'DownloadReadings', 'ClearReadings', 'SavePicture', 'FullScreen',
+];
+
+export const focusedId = (page) => page.evaluate(() => document.activeElement?.id || null);
+
+// The keyboard's probe cursor moved to pixel (X, Y) of the drawing area (which
+// has the focus) the way a user would: Home, then Shift+arrows for whole
+// metres and arrows for the rest.
+export async function moveProbeCursor(page, X, Y) {
+  await page.keyboard.press('Home');
+  for (const [delta, less, more] of [[X - 200, 'ArrowLeft', 'ArrowRight'], [Y - 200, 'ArrowUp', 'ArrowDown']]) {
+    const key = delta < 0 ? less : more;
+    for (let i = 0; i < Math.floor(Math.abs(delta) / 20); ++i) await page.keyboard.press(`Shift+${key}`);
+    for (let i = 0; i < Math.abs(delta) % 20; ++i) await page.keyboard.press(key);
+  }
+}
+
+// axe-core's findings on the page as it is now, every impact:
+// [{ rule, impact, targets }].
+export async function axeViolations(page) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: axeScript });
+  return page.evaluate(async () =>
+    (await window.axe.run(document)).violations.map((v) => ({
+      rule: v.id,
+      impact: v.impact,
+      targets: v.nodes.map((node) => node.target.join(' ')),
+    })));
+}
+
+// An element as Chromium's accessibility tree gives it to a screen reader:
+// { role, name, description, value, text } (text: what its children read).
+export async function accessibleNode(page, selector) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    await cdp.send('Accessibility.enable');
+    const { result } = await cdp.send('Runtime.evaluate', { expression: `document.querySelector(${JSON.stringify(selector)})` });
+    assert.ok(result.objectId, `no element ${selector}`);
+    const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { objectId: result.objectId, fetchRelatives: false });
+    const node = nodes[0];
+    const { nodes: children } = await cdp.send('Accessibility.getChildAXNodes', { id: node.nodeId });
+    const property = (name) => node.properties?.find((p) => p.name === name)?.value.value;
+    return {
+      role: node.role?.value,
+      name: node.name?.value ?? '',
+      description: node.description?.value ?? '',
+      value: property('valuetext') || node.value?.value,
+      text: children.filter((child) => !child.ignored).map((child) => child.name?.value ?? '').join(''),
+    };
+  } finally {
+    await cdp.detach();
+  }
 }
 
 // All pixels of the canvas #Form1 as RGBA bytes, rows top to bottom.
@@ -256,6 +327,23 @@ export async function canvasPixels(page) {
   return Buffer.from(data, 'base64');
 }
 
+// A PNG file's pixels as the browser decodes them, colours as stored:
+// { width, height, rgba } (RGBA bytes, rows top to bottom).
+export async function decodePng(page, png) {
+  const [width, height, base64] = await page.evaluate(async (file) => {
+    const bytes = Uint8Array.from(atob(file), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+      { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    const context = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return [bitmap.width, bitmap.height, btoa(text)];
+  }, png.toString('base64'));
+  return { width, height, rgba: Buffer.from(base64, 'base64') };
+}
+
 // How two RGBA pictures of the window differ: the count of differing pixels
 // and the first few, as text; '' when they are equal.
 export function pictureDifference(expected, actual, shown = 5) {
@@ -278,6 +366,28 @@ export function pictureDifference(expected, actual, shown = 5) {
 export function desktopProbeRows() {
   const file = join(repoRoot, 'tests', 'support', 'probe_rows.json');
   return JSON.parse(readFileSync(file, 'utf8')).rows.map(({ name, X, Y, readouts }) => ({ name, X, Y, readouts }));
+}
+
+// The desktop's probe row called `name`.
+export function desktopProbeRow(name) {
+  const row = desktopProbeRows().find((r) => r.name === name);
+  assert.ok(row, `no probe row ${name}`);
+  return row;
+}
+
+// The desktop window's layout as its widgets have it (quelvane --layout of
+// the native build): { client: { width, height }, controls: [{ name, kind,
+// parent, rect, inWindow, text, font, tab, accessibleName }] }, rectangles
+// as [left, top, width, height].
+export function desktopLayout() {
+  const program = process.env.QUELVANE_DESKTOP_PROGRAM;
+  if (!program || !existsSync(program)) {
+    throw new Error(
+      `The desktop program is missing (QUELVANE_DESKTOP_PROGRAM=${JSON.stringify(program ?? '')}): ` +
+        'configure the WebAssembly build with -DQUELVANE_NATIVE_BUILD=<a native build with the window> ' +
+        'and build quelvane there (test.sh does both)');
+  }
+  return JSON.parse(execFileSync(program, ['--layout'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }));
 }
 
 // The desktop's pictures, written by the native tool into a folder of this
