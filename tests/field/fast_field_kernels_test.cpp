@@ -389,6 +389,69 @@ TEST(FastFieldKernels, StepsAtStressedPointsAreTheExtendedOnes) {
         EXPECT_TRUE(StepsAgree<46>(q));
 }
 
+// A step set on the edge of a rounding boundary: a running sum for one
+// component (a float far smaller than the term, so that it can place t to a
+// fraction of a unit of 2^-53) that puts t = w f + sum `fraction` of the
+// integrands' actual difference away from a rounding boundary of single
+// precision, and the x87's sum beyond it. nullopt where the term lies too far
+// from every boundary for so small a sum to reach one, or where the two terms
+// agree. `term` is ours, `x87Term` the extended steps' w f.
+std::optional<float> SumAcrossBoundary(double term, const Extended& x87Term, double fraction) {
+    if (!__builtin_isnormal(term) || __builtin_fabs(term) > FLT_MAX || __builtin_fabs(term) < 0x1p-90)
+        return std::nullopt;
+    const double difference = (x87Term - Extended(term)).ToDouble();
+    const float nearest = static_cast<float>(term);
+    const float neighbour = __builtin_nextafterf(nearest, term > nearest ? FLT_MAX : -FLT_MAX);
+    if (difference == 0 || !__builtin_isfinite(neighbour))
+        return std::nullopt;
+    const double boundary = (static_cast<double>(nearest) + neighbour) / 2;  // exact: 25 bits
+    const float sum = static_cast<float>(boundary - fraction * difference - term);
+    if (__builtin_fabs(sum) > 0x1p-30 * __builtin_fabs(term))
+        return std::nullopt;
+    return sum;
+}
+
+// Steps of random samples (RandomKernelSample) set on the edge of a rounding
+// boundary (SumAcrossBoundary), where the x87's float is not t's: one sample
+// at a time and in every lane position of both widths. On real walks such a
+// step comes a few times in billions of samples; here thousands, at every
+// distance from the boundary up to the integrands' difference. Every one must
+// go to the extended steps: a bound that does not cover that difference, or a
+// rounding boundary placed a little off, takes some of them wrongly, while
+// the fields after them mostly still come out the same.
+TEST(FastFieldKernels, StepsAcrossARoundingBoundaryAreTheExtendedOnes) {
+    Random r(5);
+    const std::uint64_t count = SampleCount();
+    std::vector<KernelSample> samples;
+    std::vector<Sums> sums;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const KernelSample sample = RandomKernelSample(r);
+        const ExtendedKernel::Integrands f = ExtendedKernel(sample.q).At(sample.s);
+        const DoubleKernel::Estimate term = DoubleKernel(sample.q).At(sample.s, sample.w, Sums{0, 0});
+        const bool x = r.Coin();
+        const auto sum = SumAcrossBoundary(x ? term.tx : term.ty, (x ? f.x : f.y) * sample.w,
+                                           static_cast<double>(1 + r.Below(7)) / 8);
+        if (!sum)
+            continue;
+        const Sums start = x ? Sums{*sum, 0} : Sums{0, *sum};
+        Sums extended = start;
+        ExtendedKernel(sample.q).Add(sample.s, sample.w, extended);
+        const DoubleKernel::Estimate e = DoubleKernel(sample.q).At(sample.s, sample.w, start);
+        const double t = x ? e.tx : e.ty;
+        if (SameFloat(static_cast<float>(t), x ? extended.x : extended.y))
+            continue;  // the x87's sum on the same side after all
+        ASSERT_TRUE(SampleAgrees<46>(sample.q, sample.s, sample.w, start));
+        samples.push_back(sample);
+        sums.push_back(start);
+    }
+    for (std::size_t k = 0; k + 4 <= samples.size(); k += 4) {
+        ASSERT_TRUE((LanesAgree<4, 46>(&samples[k], &sums[k])));
+        ASSERT_TRUE((LanesAgree<2, 46>(&samples[k + 2 * (k / 4 % 2)], &sums[k + 2 * (k / 4 % 2)])));
+    }
+    // About one random sample in 150 gives such a step.
+    EXPECT_GT(samples.size(), count / 1000);
+}
+
 // Sample positions in doubles are the extended ones for every sample of
 // wires of each interval count.
 TEST(FastFieldKernels, SamplesInDoubleAreTheExtendedSamples) {
