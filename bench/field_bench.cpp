@@ -116,11 +116,14 @@ void GridSharing(benchmark::State& state) {
 
 } // namespace
 
+// A set count of runs: the pauses are not timed, so that a minimum time
+// would wait through thousands of them.
 BENCHMARK(GridSharing)
     ->ArgsProduct({{4}, {64, 128, 256, 436}, {0, 1}})
     ->ArgsProduct({{120}, {16, 32, 64, 128, 436}, {0, 1}})
     ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Iterations(40);
 BENCHMARK(InnerLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(ProbeFast)->Arg(4)->Arg(120)->Arg(2000)->Arg(6000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ProbeBaseline)->Arg(4)->Arg(120)->Arg(2000)->Arg(6000)->Unit(benchmark::kMicrosecond);

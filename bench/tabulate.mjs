@@ -1,7 +1,8 @@
 // Prints the desktop's benchmarks (bench/quelvane_bench) as scripts/bench.sh
 // shows them: each fast path beside its straightforward baseline, with the
-// ratio; the Plot's arrows on one thread and on every core by the samples
-// they take; the inner loop per sample.
+// ratio; the desktop's whole 6000 m Plot against the straightforward port's
+// grid, with its goal; the Plot's arrows on one thread and on every core by
+// the samples they take; the inner loop per sample.
 // Usage: node bench/tabulate.mjs <quelvane_bench> [--quick] (--quick skips
 // the three-minute baseline of the 6000 m grid).
 
@@ -24,6 +25,17 @@ for (const [name, { ms }] of results) {
     `${what.padEnd(12)}${column(length, 8)}${column(ms.toFixed(4), 14)}` +
       `${column(baseline ? baseline.ms.toFixed(4) : '-', 15)}${column(baseline ? `${(baseline.ms / ms).toFixed(0)}x` : '-', 10)}`,
   );
+}
+
+// The whole Plot as the window runs it (reading, axes, wire, every arrow)
+// against the port's arrows alone, one point after another on one core.
+const PLOT_PER_PORT = 500;
+const plot = results.get('ProgramPlot/6000');
+const port = results.get('GridBaseline/6000');
+if (plot && port) {
+  const ratio = port.ms / plot.ms;
+  console.log(`\nPlot, 6000 m, end to end: ${plot.ms.toFixed(1)} ms; the straightforward port's grid ${port.ms.toFixed(0)} ms: ` +
+    `${ratio.toFixed(0)}x (goal at least ${PLOT_PER_PORT}x: ${ratio >= PLOT_PER_PORT ? 'met' : 'NOT met'})`);
 }
 
 console.log(`\n${'grid points'.padEnd(26)}${column('samples', 10)}${column('one thread (ms)', 17)}${column('shared (ms)', 13)}`);

@@ -2,11 +2,15 @@
 // from the click to the last arrow drawn for a Plot, from the press to the
 // readouts for a probe, and how long the page's own thread was ever kept
 // from answering while the longest Plot ran (it should stay near a frame).
+// Each line with its goal, met or not.
 //
-// Usage: node bench/web_bench.mjs <site folder> [desktop quelvane_bench]
-// [what the machine is doing, for the heading] (scripts/bench.sh --web
-// builds both and runs this on a quiet machine and beside a busy core).
+// Usage: node bench/web_bench.mjs <site folder> <desktop quelvane_bench>
+// <what the machine is doing, for the heading> [--save FILE | --against FILE]
+// (scripts/bench.sh --web builds both and runs this on a quiet machine with
+// --save, then beside a busy core with --against the quiet run's file: the
+// default Plot must then take at most 1.5 times its quiet time).
 
+import { readFileSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import process from 'node:process';
 
@@ -16,6 +20,8 @@ import { runBenchmarks } from './benchmark_json.mjs';
 const site = resolve(process.argv[2] ?? 'build-web/site');
 const desktopBench = process.argv[3];
 const condition = process.argv[4] ?? 'quiet';
+const [mode, file] = process.argv.slice(5);
+const quiet = mode === '--against' ? JSON.parse(readFileSync(file, 'utf8')) : null;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -76,23 +82,45 @@ try {
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
   await page.goto(url);
   await page.waitForFunction(() => document.body.dataset.state === 'idle', null, { timeout: 120000 });
-  rows.push({ ...(await measure(page, 'Plot, 4 m (the default)', plotOf('4'), 9)), desktop: 'ProgramPlot/4', goal: 20 });
-  rows.push({ ...(await measure(page, 'probe, 4 m', probeAt(200, 180), 21)), desktop: 'ProgramProbe/4', goal: 2 });
-  rows.push({ ...(await measure(page, 'Plot, 120 m', plotOf('120'), 5)), desktop: 'ProgramPlot/120', goal: 500 });
-  rows.push({ ...(await measure(page, 'Plot, 6000 m', plotOf('6000'), 3)), desktop: 'ProgramPlot/6000', goal: 600 });
-  rows.push({ ...(await measure(page, 'probe, 6000 m', probeAt(200, 180), 5)), desktop: 'ProgramProbe/6000', goal: 5 });
+  rows.push({ ...(await measure(page, 'Plot, 4 m (the default)', plotOf('4'), 9)), desktop: 'ProgramPlot/4' });
+  rows.push({ ...(await measure(page, 'probe, 4 m', probeAt(200, 180), 21)), desktop: 'ProgramProbe/4' });
+  rows.push({ ...(await measure(page, 'Plot, 120 m', plotOf('120'), 5)), desktop: 'ProgramPlot/120' });
+  rows.push({ ...(await measure(page, 'Plot, 6000 m', plotOf('6000'), 3)), desktop: 'ProgramPlot/6000', limit: 600, perDesktop: 1.3 });
+  rows.push({ ...(await measure(page, 'probe, 6000 m', probeAt(200, 180), 5)), desktop: 'ProgramProbe/6000', limit: 5 });
 } finally {
   await close();
 }
 
 const desktop = desktopTimes();
+for (const r of rows) r.desktopMs = desktop.get(r.desktop)?.ms;
+if (mode === '--save') writeFileSync(file, JSON.stringify(rows));
+
+// The goals of a line, each "met" or "NOT met": the page's time at most
+// `limit` ms and `perDesktop` times the desktop's; beside a busy core, the
+// default Plot (page and desktop) at most 1.5 times its quiet time.
+const BUSY_PER_QUIET = 1.5;
+function goals(r) {
+  const verdict = (ok) => (ok ? 'met' : 'NOT met');
+  const out = [];
+  if (r.limit !== undefined) out.push(`<= ${r.limit} ms ${verdict(r.ms <= r.limit)}`);
+  if (r.perDesktop !== undefined && r.desktopMs !== undefined)
+    out.push(`<= ${r.perDesktop}x desktop ${verdict(r.ms <= r.perDesktop * r.desktopMs)}`);
+  const calm = quiet?.find((q) => q.what === r.what);
+  if (calm && r.desktop === 'ProgramPlot/4') {
+    out.push(`page ${(r.ms / calm.ms).toFixed(2)}x quiet ${verdict(r.ms <= BUSY_PER_QUIET * calm.ms)}`);
+    if (r.desktopMs !== undefined && calm.desktopMs !== undefined)
+      out.push(`desktop ${(r.desktopMs / calm.desktopMs).toFixed(2)}x quiet ${verdict(r.desktopMs <= BUSY_PER_QUIET * calm.desktopMs)}`);
+  }
+  return out.join('; ');
+}
+
 const cores = (await import('node:os')).availableParallelism?.() ?? '?';
 console.log(`Chromium headless, ${cores} cores, ${condition}; median of repeated runs`);
-console.log(`${'command'.padEnd(26)}${'page ms'.padStart(10)}${'goal ms'.padStart(10)}${'desktop ms'.padStart(12)}` +
-  `${'page/desktop'.padStart(14)}${'longest stall ms'.padStart(18)}`);
+console.log(`${'command'.padEnd(26)}${'page ms'.padStart(10)}${'desktop ms'.padStart(12)}` +
+  `${'page/desktop'.padStart(14)}${'longest stall ms'.padStart(18)}  goals`);
 for (const r of rows) {
-  const d = desktop.get(r.desktop)?.ms;
-  console.log(`${r.what.padEnd(26)}${r.ms.toFixed(1).padStart(10)}${(r.goal ?? '-').toString().padStart(10)}` +
+  const d = r.desktopMs;
+  console.log(`${r.what.padEnd(26)}${r.ms.toFixed(1).padStart(10)}` +
     `${(d === undefined ? '-' : d.toFixed(d < 1 ? 3 : 1)).padStart(12)}` +
-    `${(d === undefined ? '-' : `${(r.ms / d).toFixed(1)}x`).padStart(14)}${r.gap.toFixed(0).padStart(18)}`);
+    `${(d === undefined ? '-' : `${(r.ms / d).toFixed(1)}x`).padStart(14)}${r.gap.toFixed(0).padStart(18)}  ${goals(r)}`);
 }
