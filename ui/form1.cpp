@@ -22,6 +22,7 @@
 #include <QWindow>
 
 #include "ui/decimal_separator.h"
+#include "ui/figure.h"
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
 
@@ -261,13 +262,22 @@ void TForm1::BindEvents() {
 
 void TForm1::CopyReadoutsAndPicture() {
     const QStringList readouts{Label9->text(), Label10->text(), Label5->text(), Label6->text(), Label20->text()};
-    const platform::RasterCanvas& picture = program_.Picture();
-    const QImage image(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(), picture.Height(),
-                       QImage::Format_RGB32);
     auto* data = new QMimeData;
     data->setText(readouts.join(QLatin1Char('\t')));
-    data->setImageData(image.copy());
+    data->setImageData(Figure());
     QGuiApplication::clipboard()->setMimeData(data);
+}
+
+QImage TForm1::Figure() {
+    const plot::DrawingBounds& area = app::Program::kShape1;
+    ui::FigureParts parts;
+    parts.area = QRect(area.Left, area.Top, area.Width, area.Height);
+    parts.labels = {Label22, Label23, Label24, Label25, Label26, Label27, Label28, Label29, Label30, Label31, Label32};
+    parts.caption = QString::fromStdString(program_.Caption());
+    parts.captionFont = ui::MakeFont(LayoutFont::Window);
+    parts.captionColour = palette().color(QPalette::WindowText);
+    parts.background = palette().color(QPalette::Window);
+    return ui::ComposeFigure(program_.Picture(), parts);
 }
 
 void TForm1::FormCreate() {

@@ -1,14 +1,11 @@
 // Around the window: the readings table and its copies (clipboard, CSV in
-// the user's language), the picture saved as a PNG file, links that preset
-// the wire.
+// the user's language), links that preset the wire.
 
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 
 import {
-  HEIGHT, WIDTH, canvasPixels, closeErrorBox, decodePng, errorBoxOpen, pictureDifference, plot, probe, readouts,
-  startSession, withPage,
+  closeErrorBox, downloaded, errorBoxOpen, plot, probe, readouts, startSession, withPage,
 } from './support.mjs';
 
 let session;
@@ -17,17 +14,12 @@ after(() => session?.close());
 
 const HEADER = [
   'x (m)', 'y (m)', 'Ex (N/C)', 'Ey (N/C)', 'E (N/C)',
-  'Distance to wire (m)', 'Exact E (N/C)', 'Length (m)', 'Density (1e-10 C/m)',
+  'Distance to wire (m)', 'Exact E (N/C)', 'Length (m)', 'Density (10^-10 C/m)',
 ];
 
 const tableRows = (page) =>
   page.evaluate(() =>
     [...document.querySelectorAll('#Readings tbody tr')].map((tr) => [...tr.cells].map((td) => td.textContent)));
-
-async function downloaded(page, buttonId) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.locator(`#${buttonId}`).click()]);
-  return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
-}
 
 // A press on the default wire, a failed press, a new Plot and a press on it:
 // the rows of the two good presses, each with the wire it used.
@@ -83,16 +75,6 @@ test('the CSV file follows the language: commas, or semicolons beside a decimal 
       }));
   }
 });
-
-test('Save picture writes the canvas pixels as quelvane.png', () =>
-  withPage(session, {}, async (page) => {
-    await plot(page, '100.5', '2');
-    const png = await downloaded(page, 'SavePicture');
-    assert.equal(png.name, 'quelvane.png');
-    const decoded = await decodePng(page, png.bytes);
-    assert.deepEqual([decoded.width, decoded.height], [WIDTH, HEIGHT]);
-    assert.equal(pictureDifference(await canvasPixels(page), decoded.rgba), '');
-  }));
 
 test('a link presets the boxes before the first Plot; other parameters are ignored', () =>
   withPage(session, { query: '?length=100.5&density=2&unit=cm' }, async (page) => {

@@ -233,6 +233,12 @@ export const readouts = (page) =>
   page.evaluate(() =>
     ['Label9', 'Label10', 'Label5', 'Label6', 'Label20'].map((id) => document.getElementById(id).textContent));
 
+// The file a click on the button `buttonId` offers: { name, bytes }.
+export async function downloaded(page, buttonId) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator(`#${buttonId}`).click()]);
+  return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+}
+
 export const errorBoxOpen = (page) => page.evaluate(() => document.getElementById('ErrorBox').hasAttribute('open'));
 
 // The error report's text, after checking it is shown; then closed with OK.
@@ -248,7 +254,7 @@ export async function closeErrorBox(page) {
 export const TAB_ORDER = [
   'Edit1', 'Button1', 'Edit2', 'Button2', 'Shape1',
   'ProbeX', 'ProbeY', 'ProbeAt', 'ReadingsScroll',
-  'CopyReadings', 'DownloadReadings', 'ClearReadings', 'SavePicture', 'FullScreen',
+  'CopyReadings', 'DownloadReadings', 'ClearReadings', 'SavePicture', 'SavePicture2x', 'FullScreen',
 ];
 
 export const focusedId = (page) => page.evaluate(() => document.activeElement?.id || null);
