@@ -67,21 +67,6 @@ function plan(context, layout, caption) {
   };
 }
 
-// The area's pixels of `source` (a canvas of the client area), each one
-// repeated `scale` times across and down.
-function areaPixels(source, area, scale) {
-  const pixels = source.getContext('2d').getImageData(area.left, area.top, area.width, area.height);
-  if (scale === 1) return pixels;
-  const from = new Uint32Array(pixels.data.buffer);
-  const scaled = new ImageData(area.width * scale, area.height * scale);
-  const to = new Uint32Array(scaled.data.buffer);
-  for (let y = 0; y < scaled.height; ++y) {
-    const row = Math.floor(y / scale) * area.width;
-    for (let x = 0; x < scaled.width; ++x) to[y * scaled.width + x] = from[row + Math.floor(x / scale)];
-  }
-  return scaled;
-}
-
 function drawText(context, text, box, font, scale) {
   context.font = font.css;
   context.fillStyle = font.colour;
@@ -97,8 +82,12 @@ export function drawFigure(target, source, layout, caption, scale) {
   target.style.width = `${figure.width}px`;
   context.fillStyle = layout.background;
   context.fillRect(0, 0, target.width, target.height);
-  context.putImageData(areaPixels(source, layout.area, scale), figure.area.left * scale, figure.area.top * scale);
   context.setTransform(scale, 0, 0, scale, 0, 0);
+  // Each pixel of the area a block of scale x scale pixels, none blended
+  // with its neighbours.
+  context.imageSmoothingEnabled = false;
+  const { left, top, width, height } = layout.area;
+  context.drawImage(source, left, top, width, height, figure.area.left, figure.area.top, width, height);
   context.textBaseline = 'alphabetic';
   for (const [i, label] of figure.labels.entries()) drawText(context, layout.labels[i].text, label, layout.labels[i].font, scale);
   for (const line of figure.lines) drawText(context, line.text, line, layout.captionFont, scale);

@@ -107,7 +107,6 @@ function answer(data) {
     case Message.PLOTTED:
       canvas.setAttribute('aria-label', data.description);
       caption = data.caption;
-      showPrintedFigure();
       commandEnded(data.error);
       break;
     case Message.PROBED:
@@ -259,9 +258,7 @@ $('SavePicture').addEventListener('click', () => saveFigure(1, 'quelvane.png'));
 $('SavePicture2x').addEventListener('click', () => saveFigure(2, 'quelvane-2x.png'));
 
 // What a printed page shows in the window's place: the figure at twice the
-// size, drawn after each Plot (a print from the browser's own menu, or a
-// PDF made by a tool, may give the page no time to draw it then), and again
-// before a print in case the picture changed since.
+// size, drawn when the browser is about to print.
 function showPrintedFigure() {
   const printed = $('PrintFigure');
   drawFigure(printed, canvas, windowFigure(), caption, 2);

@@ -100,7 +100,6 @@ test('Save picture: the area as the canvas has it, the axis labels as the window
     for (let y = captionTop; y < figure.height; ++y)
       for (let x = 0; x < figure.width; ++x) inked += !same(at(x, y), BACKGROUND);
     assert.ok(inked > 200, `the caption is written: ${inked} pixels`);
-    assert.equal(await page.locator('#PrintFigure').getAttribute('aria-label'), CAPTION, 'the caption of the last Plot');
 
     // Twice the size: each area pixel a 2 x 2 block, the text drawn anew at
     // that size rather than its pixels doubled.
@@ -131,6 +130,9 @@ test('a print: the figure and the readings table on one A4 or Letter page, nothi
   withPage(session, {}, async (page) => {
     for (const [X, Y] of [[240, 180], [300, 100], [100, 350]]) await probe(page, X, Y);
     for (const format of ['A4', 'Letter']) assert.equal(pageCount(await page.pdf({ format })), 1, format);
+    const printed = page.locator('#PrintFigure');
+    assert.equal(await printed.getAttribute('aria-label'), CAPTION, 'the figure of the last Plot, with its caption');
+    assert.deepEqual(await printed.evaluate((c) => [c.width, c.height > 2 * 432]), [2 * 456, true], 'at twice the size');
 
     await page.emulateMedia({ media: 'print' });
     for (const id of ['PrintFigure', 'Readings'])
