@@ -8,15 +8,12 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  axeViolations, focusedId, pointInWindow, probe, startSession, typeInto, withPage,
+  axeViolations, focusedId, pointInWindow, probe, readingsRows, startSession, typeInto, withPage,
 } from './support.mjs';
 
 let session;
 before(async () => (session = await startSession()));
 after(() => session?.close());
-
-const tableRows = (page) =>
-  page.evaluate(() => [...document.querySelectorAll('#Readings tbody tr')].map((tr) => [...tr.cells].map((td) => td.textContent)));
 
 const POINTS = [[240, 180], [300, 100], [100, 350], [200, 250]];
 
@@ -28,21 +25,21 @@ async function reloaded(page) {
 test('the readings survive a reload, Exit during a Plot and Start again; only Clear empties them, asking first', () =>
   withPage(session, {}, async (page) => {
     for (const [X, Y] of POINTS) await probe(page, X, Y);
-    const rows = await tableRows(page);
+    const rows = await readingsRows(page);
     assert.equal(rows.length, POINTS.length);
 
     await reloaded(page);
-    assert.deepEqual(await tableRows(page), rows, 'after a reload');
+    assert.deepEqual(await readingsRows(page), rows, 'after a reload');
 
     await typeInto(page, 'Edit1', '6000');
     await page.locator('#Button1').click();
     const point = await pointInWindow(page, 20, 300);
     await page.mouse.click(point.x, point.y, { button: 'right' });
     await page.locator('#Exit1').click();
-    assert.deepEqual(await tableRows(page), rows, 'shown after Exit, to be copied');
+    assert.deepEqual(await readingsRows(page), rows, 'shown after Exit, to be copied');
     await Promise.all([page.waitForEvent('load'), page.locator('#Restart').click()]);
     await page.waitForFunction(() => document.body.dataset.state === 'idle');
-    assert.deepEqual(await tableRows(page), rows, 'after Start again');
+    assert.deepEqual(await readingsRows(page), rows, 'after Start again');
 
     // Clear asks; Esc keeps the rows and gives the focus back to Clear.
     const box = page.locator('#ClearBox');
@@ -54,14 +51,14 @@ test('the readings survive a reload, Exit during a Plot and Start again; only Cl
     await page.keyboard.press('Escape');
     assert.equal(await box.evaluate((dialog) => dialog.open), false);
     assert.equal(await focusedId(page), 'ClearReadings');
-    assert.deepEqual(await tableRows(page), rows, 'kept');
+    assert.deepEqual(await readingsRows(page), rows, 'kept');
 
     await page.locator('#ClearReadings').click();
     await page.locator('#ClearBoxClear').click();
-    assert.deepEqual(await tableRows(page), [], 'cleared');
+    assert.deepEqual(await readingsRows(page), [], 'cleared');
     assert.equal(await focusedId(page), 'ClearReadings');
     await reloaded(page);
-    assert.deepEqual(await tableRows(page), [], 'and still empty after a reload');
+    assert.deepEqual(await readingsRows(page), [], 'and still empty after a reload');
   }));
 
 // The browser's storage replaced before the page starts: one disabled (as a
@@ -86,12 +83,12 @@ for (const [name, breakStorage] of Object.entries(brokenStorages)) {
       await page.addInitScript(breakStorage);
       await reloaded(page);
       for (const [X, Y] of POINTS.slice(0, 2)) await probe(page, X, Y);
-      assert.equal((await tableRows(page)).length, 2);
+      assert.equal((await readingsRows(page)).length, 2);
       const note = await page.locator('#StorageNote').textContent();
       assert.match(note, /^This browser does not let the page keep the readings/);
       assert.equal(await page.locator('#StorageNote').getAttribute('role'), 'status');
       await probe(page, ...POINTS[2]);
       assert.equal(await page.locator('#StorageNote').textContent(), note, 'said once');
-      assert.equal((await tableRows(page)).length, 3);
+      assert.equal((await readingsRows(page)).length, 3);
     }));
 }

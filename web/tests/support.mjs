@@ -233,6 +233,11 @@ export const readouts = (page) =>
   page.evaluate(() =>
     ['Label9', 'Label10', 'Label5', 'Label6', 'Label20'].map((id) => document.getElementById(id).textContent));
 
+// The readings table's rows, each as its cells' texts.
+export const readingsRows = (page) =>
+  page.evaluate(() =>
+    [...document.querySelectorAll('#Readings tbody tr')].map((tr) => [...tr.cells].map((td) => td.textContent)));
+
 // The file a click on the button `buttonId` offers: { name, bytes }.
 export async function downloaded(page, buttonId) {
   const [download] = await Promise.all([page.waitForEvent('download'), page.locator(`#${buttonId}`).click()]);
