@@ -7,15 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/setup.sh
-program=${QUELVANE_PROGRAM:-}
-if [ -n "$program" ]; then
-  quelvane_apt_install "${quelvane_screenshot_packages[@]}"
-else
-  quelvane_install_program_packages "${quelvane_screenshot_packages[@]}"
-  # The program as ./run.sh builds it, in the same folder.
-  quelvane_build build-run -DBUILD_TESTING=OFF -DQUELVANE_BUILD_BENCH=OFF
-  program=./build-run/ui/quelvane
-fi
+quelvane_window_program "${quelvane_screenshot_packages[@]}"
 
 output=${1:-screenshots/window.png}
 mkdir -p "$(dirname "$output")"

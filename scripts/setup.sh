@@ -73,6 +73,21 @@ quelvane_install_program_packages() {
   quelvane_apt_install "${quelvane_packages[@]}" "$@"
 }
 
+# quelvane_window_program PACKAGE...: for the scripts that run the window
+# (screenshot.sh, orca_check.sh): installs the packages they need and sets
+# `program` to the program QUELVANE_PROGRAM names, or else to the one
+# ./run.sh builds (build-run), built here.
+quelvane_window_program() {
+  program=${QUELVANE_PROGRAM:-}
+  if [ -n "$program" ]; then
+    quelvane_apt_install "$@"
+    return
+  fi
+  quelvane_install_program_packages "$@"
+  quelvane_build build-run -DBUILD_TESTING=OFF -DQUELVANE_BUILD_BENCH=OFF
+  program=./build-run/ui/quelvane
+}
+
 # quelvane_install_web_test_modules: the browser tests' npm packages
 # (playwright-core, as web/tests/package-lock.json pins it) into
 # web/tests/node_modules, unless the ones of that lock file are there. No

@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 #include <QAction>
@@ -21,6 +22,8 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/decimal_separator.h"
 #include "ui/figure.h"
 #include "ui/fonts.h"
@@ -39,6 +42,55 @@ platform::Color WindowColour() {
 void SetCaption(QLabel* label, const QString& text) {
     label->setText(text);
     label->resize(label->fontMetrics().horizontalAdvance(text), label->height());
+}
+
+// What each readout shows, for its accessible name.
+struct ReadoutMeaning {
+    const char* label;
+    const char* quantity;
+    const char* unit;
+};
+
+constexpr ReadoutMeaning kReadoutMeanings[] = {
+    {"Label9", "x", "m"}, {"Label10", "y", "m"}, {"Label5", "Ex", "N/C"}, {"Label6", "Ey", "N/C"}, {"Label20", "E", "N/C"},
+};
+
+// A screen reader meets a readout alone, without the "x =" before it and
+// the unit after it: its name says all three ("x, 5.000 m").
+void NameReadout(QLabel* label) {
+    for (const ReadoutMeaning& meaning : kReadoutMeanings)
+        if (label->objectName() == QLatin1String(meaning.label))
+            label->setAccessibleName(QStringLiteral("%1, %2 %3")
+                                         .arg(QLatin1String(meaning.quantity), label->text(),
+                                              QLatin1String(meaning.unit)));
+}
+
+void ShowReadout(QLabel* label, const std::string& text) {
+    SetCaption(label, QString::fromStdString(text));
+    NameReadout(label);
+}
+
+// Sentences for a screen reader, each closed by a period, the empty ones left out.
+std::string Sentences(std::initializer_list<std::string> parts) {
+    std::string text;
+    for (const std::string& part : parts) {
+        if (part.empty())
+            continue;
+        if (!text.empty())
+            text += ' ';
+        text += part;
+        if (part.back() != '.')
+            text += '.';
+    }
+    return text;
+}
+
+// The exact-field notes of the three field readouts, the texts of their
+// tooltips; said once where all three say the same (on the wire itself).
+std::string ExactNotes(const app::ExactComparison& exact) {
+    if (exact.ex.tooltip == exact.ey.tooltip && exact.ey.tooltip == exact.e.tooltip)
+        return Sentences({exact.e.tooltip});
+    return Sentences({"Ex: " + exact.ex.tooltip, "Ey: " + exact.ey.tooltip, "E: " + exact.e.tooltip});
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const char* text,
@@ -143,7 +195,9 @@ TForm1::FormReference::~FormReference() {
 
 TForm1::TForm1(ui::ErrorReporter report, QWidget* parent)
     : QWidget(parent), program_(WindowColour(), ui::SystemDecimalSeparator()), report_(std::move(report)) {
+    ui::InstallAccessibleRoles();
     BuildWindow();
+    NameForScreenReaders();
     BindEvents();
     FormCreate();
 }
@@ -176,11 +230,12 @@ void TForm1::BuildWindow() {
     BuildBottomStrip();
     BuildRightStrip();
     BuildPopupMenu();
+    Announcements = new ui::Announcer(this);
+    Announcements->setObjectName(QStringLiteral("Announcer"));
 
-    // Tab cycle: Edit1, Button1, Edit2, Button2.
-    setTabOrder(Edit1, Button1);
-    setTabOrder(Button1, Edit2);
-    setTabOrder(Edit2, Button2);
+    const std::array<QWidget*, 4> cycle = TabCycle();
+    for (std::size_t i = 0; i + 1 < cycle.size(); ++i)
+        setTabOrder(cycle[i], cycle[i + 1]);
 }
 
 void TForm1::BuildInputs() {
@@ -212,6 +267,18 @@ void TForm1::BuildOutputs() {
     Label19 = MakeLabel(box, "Label19", {18, 171, 19, 13}, "E  =", LayoutFont::Window);
     Label20 = MakeLabel(box, "Label20", {56, 170, 27, 13}, "0.000", LayoutFont::Window);
     Label21 = MakeLabel(box, "Label21", {120, 170, 20, 13}, "N/C", LayoutFont::Window);
+}
+
+// Names where the caption beside a control does not say it all: both input
+// boxes would otherwise take the group box's title, and the density's scale
+// stands in a label of its own.
+void TForm1::NameForScreenReaders() {
+    Edit1->setAccessibleName(QStringLiteral("Length of wire, m"));
+    Edit2->setAccessibleName(QStringLiteral("Charge density, 10^-10 C/m"));
+    Label16->setAccessibleName(QStringLiteral("Electric field"));
+    Shape1->setAccessibleName(QStringLiteral("Field plot"));
+    for (QLabel* readout : {Label9, Label10, Label5, Label6, Label20})
+        NameReadout(readout);
 }
 
 void TForm1::BuildBottomStrip() {
@@ -253,11 +320,50 @@ void TForm1::BindEvents() {
     Shape1->SetMouseDownHandler([this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         Shape1MouseDown(button, shift, x, y);
     });
+    Shape1->SetLeaveHandler([this](ui::DrawingArea::Leave where) { LeaveShape1(where); });
+    Shape1->SetCursorHandler([this](int x, int y, ui::DrawingArea::CursorChange why) {
+        const std::string point = program_.PointDescription(x, y);
+        DescribeShape1(point);
+        // Coming in, the screen reader says the description with the name.
+        if (why == ui::DrawingArea::CursorChange::Moved)
+            Announcements->Announce(QString::fromStdString(point));
+    });
+    auto* nextPane = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    nextPane->setContext(Qt::WindowShortcut);
+    connect(nextPane, &QShortcut::activated, this, &TForm1::SwitchKeyboardToShape1);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     copy->setContext(Qt::WindowShortcut);
     connect(copy, &QShortcut::activated, this, &TForm1::CopyReadoutsAndPicture);
     new CopyWithoutSelectionGoesToWindow(Edit1);
     new CopyWithoutSelectionGoesToWindow(Edit2);
+}
+
+std::array<QWidget*, 4> TForm1::TabCycle() const { return {Edit1, Button1, Edit2, Button2}; }
+
+void TForm1::SwitchKeyboardToShape1() {
+    if (Shape1->hasFocus()) {
+        LeaveShape1(ui::DrawingArea::Leave::Back);
+        return;
+    }
+    keyboardBeforeShape1_ = QApplication::focusWidget();
+    Shape1->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TForm1::LeaveShape1(ui::DrawingArea::Leave where) {
+    const std::array<QWidget*, 4> cycle = TabCycle();
+    const auto from = std::find(cycle.begin(), cycle.end(), keyboardBeforeShape1_.data());
+    const std::size_t at = from == cycle.end() ? 0 : static_cast<std::size_t>(from - cycle.begin());
+    switch (where) {
+    case ui::DrawingArea::Leave::Back:
+        cycle[at]->setFocus(Qt::ShortcutFocusReason);
+        break;
+    case ui::DrawingArea::Leave::Next:
+        cycle[(at + 1) % cycle.size()]->setFocus(Qt::TabFocusReason);
+        break;
+    case ui::DrawingArea::Leave::Previous:
+        cycle[(at + cycle.size() - 1) % cycle.size()]->setFocus(Qt::BacktabFocusReason);
+        break;
+    }
 }
 
 void TForm1::CopyReadoutsAndPicture() {
@@ -317,11 +423,11 @@ void TForm1::Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int 
         result = program_.Probe(X, Y);
     }
     if (const std::optional<app::Readouts>& readouts = result.readouts) {
-        SetCaption(Label5, QString::fromStdString(readouts->ex));
-        SetCaption(Label6, QString::fromStdString(readouts->ey));
-        SetCaption(Label9, QString::fromStdString(readouts->x));
-        SetCaption(Label10, QString::fromStdString(readouts->y));
-        SetCaption(Label20, QString::fromStdString(readouts->e));
+        ShowReadout(Label5, readouts->ex);
+        ShowReadout(Label6, readouts->ey);
+        ShowReadout(Label9, readouts->x);
+        ShowReadout(Label10, readouts->y);
+        ShowReadout(Label20, readouts->e);
     }
     // How far each field readout lies from the exact field; a failed probe
     // leaves readouts that no longer belong to the pressed point, so none.
@@ -332,6 +438,15 @@ void TForm1::Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int 
     Label5->setToolTip(exact ? tooltip(exact->ex) : QString());
     Label6->setToolTip(exact ? tooltip(exact->ey) : QString());
     Label20->setToolTip(exact ? tooltip(exact->e) : QString());
+    // A failed probe has no readouts for the point: only where it was; the
+    // stop box says the rest.
+    if (exact) {
+        const std::string notes = ExactNotes(*exact);
+        DescribeShape1(Sentences({result.spoken, notes}));
+        Announcements->Announce(QString::fromStdString(result.spoken), QString::fromStdString(notes));
+    } else {
+        DescribeShape1(program_.PointDescription(X, Y));
+    }
     if (result.error)
         report_(*result.error);
 }
@@ -387,8 +502,18 @@ void TForm1::PlotCommand() {
     // error report's event loop paints the picture as it was left.
     const plot::DrawingBounds& changed = result.changed;
     update(changed.Left, changed.Top, changed.Width, changed.Height);
+    // The picture first: it is the news.
+    const std::string picture = program_.PictureDescription();
+    const QPoint cursor = Shape1->ProbeCursor();
+    Shape1->setAccessibleDescription(
+        QString::fromStdString(Sentences({picture, program_.PointDescription(cursor.x(), cursor.y())})));
+    Announcements->Announce(QString::fromStdString(picture));
     if (result.error)
         report_(*result.error);
+}
+
+void TForm1::DescribeShape1(const std::string& news) {
+    Shape1->setAccessibleDescription(QString::fromStdString(Sentences({news, program_.PictureDescription()})));
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {

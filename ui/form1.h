@@ -2,9 +2,11 @@
 // The program's one window: inputs and Plot on the left, readouts below them,
 // the drawing area in the middle, axis numbers beside and below it.
 
+#include <array>
 #include <string>
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include "app/program.h"
@@ -18,6 +20,10 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+
+namespace ui {
+class Announcer;
+}
 
 class TForm1;
 
@@ -99,6 +105,9 @@ public:
     QLabel* Label30 = nullptr;
     QLabel* Label31 = nullptr;
     QLabel* Label32 = nullptr;
+    // Not a control of the layout: it has no pixels. What a screen reader
+    // speaks after a probe, a Plot or a move of the probe cursor.
+    ui::Announcer* Announcements = nullptr;
 
     // The event handlers. The commands they start run in the program's error
     // guard; an error that ends one is shown in the stop box afterwards.
@@ -108,6 +117,12 @@ public:
     void Button2Click();
     void Exit1Click();
     void Shape1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+
+    // F6: the keyboard into the drawing area, where the arrow keys move the
+    // probe cursor and Enter or Space probe; from there F6 again, or Esc,
+    // goes back to the control it came from, Tab and Shift+Tab on or back
+    // through the cycle from that control.
+    void SwitchKeyboardToShape1();
 
     // Ctrl+C: the five readouts as one tab-separated line (x, y, Ex, Ey, E)
     // and the window's figure (ui/figure.h), both to the clipboard.
@@ -134,10 +149,17 @@ private:
     void BuildRightStrip();
     void BuildPopupMenu();
     void BindEvents();
+    void NameForScreenReaders();
+    void LeaveShape1(ui::DrawingArea::Leave where);
+    // The controls Tab cycles through, in order: Edit1, Button1, Edit2, Button2.
+    std::array<QWidget*, 4> TabCycle() const;
 
     void ShowWindow();
     void CentreFrameOnScreen();
     void PlotCommand();
+    // The drawing area's description: `news` (the cursor's point, or what a
+    // probe found), then the picture; what is new comes first.
+    void DescribeShape1(const std::string& news);
 
     // The field record, the picture of the client area (kept so that the
     // plot survives whatever covers the window until the next Plot blanks
@@ -147,4 +169,6 @@ private:
     bool placed_ = false;
     bool centreWhenExposed_ = false;
     QPoint firstPosition_;
+    // Where the keyboard was before F6 took it into the drawing area.
+    QPointer<QWidget> keyboardBeforeShape1_;
 };

@@ -15,13 +15,10 @@
 #include <QWindow>
 
 #include "field/field_state.h"
-#include "support/probe_rows.h"
 #include "window_fixture.h"
 
 namespace quelvane_test {
 namespace {
-
-Readouts ReadoutsOf(const ProbeRow& row) { return {row.x, row.y, row.ex, row.ey, row.e}; }
 
 const ProbeRow& RowNamed(std::string_view name) {
     for (const ProbeRow& row : kDefaultWireProbeRows)
@@ -56,8 +53,7 @@ TEST_P(GuiProbe, PressWithAnyMainButtonShowsPositionAndField) {
     EXPECT_TRUE(reports.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(DefaultWire, GuiProbe, ::testing::ValuesIn(kDefaultWireProbeRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DefaultWire, GuiProbe, ::testing::ValuesIn(kDefaultWireProbeRows), ProbeRowName);
 
 using GuiProbeEvents = WindowTest;
 

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include "support/probe_rows.h"
 #include "ui/error_report.h"
 #include "ui/form1.h"
 
@@ -31,6 +32,11 @@ struct ShownReport {
 
 // The five readouts in the order x, y, Ex, Ey, E.
 using Readouts = std::array<std::string, 5>;
+
+inline Readouts ReadoutsOf(const ProbeRow& row) { return {row.x, row.y, row.ex, row.ey, row.e}; }
+
+// Names the instances of a suite over probe rows after the rows.
+inline std::string ProbeRowName(const ::testing::TestParamInfo<ProbeRow>& info) { return info.param.name; }
 
 inline constexpr QRgb kBlack = 0x000000;
 inline constexpr QRgb kWhite = 0xFFFFFF;
