@@ -13,6 +13,7 @@
 #include "app/exact_comparison.h"
 #include "app/grid_arrows.h"
 #include "app/guard.h"
+#include "app/window_layout.h"
 #include "app/wire_input.h"
 #include "field/field_state.h"
 #include "platform/canvas.h"
@@ -74,10 +75,11 @@ struct TypedPoint {
 
 class Program {
 public:
-    static constexpr int kClientWidth = 603;
-    static constexpr int kClientHeight = 432;
+    static constexpr int kClientWidth = app::kClientWidth;
+    static constexpr int kClientHeight = app::kClientHeight;
     // The drawing area Shape1, in client pixels.
-    static constexpr plot::DrawingBounds kShape1{};
+    static constexpr plot::DrawingBounds kShape1{app::kShape1.left, app::kShape1.top, app::kShape1.width,
+                                                 app::kShape1.height};
 
     // `background` is the window's colour, what the picture shows outside
     // the drawing area.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -22,16 +25,18 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include "app/window_layout.h"
 #include "ui/accessibility.h"
 #include "ui/announcer.h"
+#include "ui/core_text.h"
 #include "ui/decimal_separator.h"
 #include "ui/figure.h"
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
 
-using ui::LayoutFont;
-
 namespace {
+
+using ui::CoreText;
 
 platform::Color WindowColour() {
     return QApplication::palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
@@ -44,25 +49,15 @@ void SetCaption(QLabel* label, const QString& text) {
     label->resize(label->fontMetrics().horizontalAdvance(text), label->height());
 }
 
-// What each readout shows, for its accessible name.
-struct ReadoutMeaning {
-    const char* label;
-    const char* quantity;
-    const char* unit;
-};
-
-constexpr ReadoutMeaning kReadoutMeanings[] = {
-    {"Label9", "x", "m"}, {"Label10", "y", "m"}, {"Label5", "Ex", "N/C"}, {"Label6", "Ey", "N/C"}, {"Label20", "E", "N/C"},
-};
-
 // A screen reader meets a readout alone, without the "x =" before it and
 // the unit after it: its name says all three ("x, 5.000 m").
 void NameReadout(QLabel* label) {
-    for (const ReadoutMeaning& meaning : kReadoutMeanings)
-        if (label->objectName() == QLatin1String(meaning.label))
-            label->setAccessibleName(QStringLiteral("%1, %2 %3")
-                                         .arg(QLatin1String(meaning.quantity), label->text(),
-                                              QLatin1String(meaning.unit)));
+    const app::Control* control = app::FindControl(label->objectName().toStdString());
+    if (control == nullptr || !control->readout)
+        return;
+    const app::ReadoutMeaning& meaning = *control->readout;
+    label->setAccessibleName(
+        QStringLiteral("%1, %2 %3").arg(CoreText(meaning.quantity), label->text(), CoreText(meaning.unit)));
 }
 
 void ShowReadout(QLabel* label, const std::string& text) {
@@ -93,23 +88,10 @@ std::string ExactNotes(const app::ExactComparison& exact) {
     return Sentences({"Ex: " + exact.ex.tooltip, "Ey: " + exact.ey.tooltip, "E: " + exact.e.tooltip});
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const char* text,
-                  LayoutFont font) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setMinimumWidth(geometry.width());
+void SetUpLabel(QLabel* label, const app::Control& control) {
+    label->setMinimumWidth(control.rect.width);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui::ApplyFont(label, font);
-    SetCaption(label, QString::fromUtf8(text));
-    return label;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, const char* text) {
-    auto* edit = new QLineEdit(QString::fromLatin1(text), parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(geometry);
-    return edit;
+    SetCaption(label, CoreText(control.text));
 }
 
 // Enter on a focused button presses it, as Space does. Qt's push buttons
@@ -150,38 +132,53 @@ protected:
     }
 };
 
-QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const char* text) {
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
+void SetUpButton(QPushButton* button) {
     // No button is the default one: Enter in an input box and Esc anywhere
     // start no command.
     button->setAutoDefault(false);
     button->setDefault(false);
     new EnterPressesButton(button);
-    return button;
 }
 
 // Group boxes and panels are opaque: the window's picture shows only where
 // none of them lies.
 void MakeOpaque(QWidget* widget) { widget->setAutoFillBackground(true); }
 
-QGroupBox* MakeGroupBox(QWidget* parent, const char* name, QRect geometry, const char* title) {
-    auto* box = new QGroupBox(QString::fromLatin1(title), parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(geometry);
-    MakeOpaque(box);
-    return box;
+// The widget of `control`'s kind, with its text.
+QWidget* NewWidget(const app::Control& control, QWidget* parent) {
+    const QString text = CoreText(control.text);
+    switch (control.kind) {
+    case app::ControlKind::DrawingArea: return new ui::DrawingArea(parent);
+    case app::ControlKind::GroupBox: return new QGroupBox(text, parent);
+    case app::ControlKind::Panel: {
+        auto* panel = new QFrame(parent);
+        panel->setFrameShape(QFrame::NoFrame);
+        return panel;
+    }
+    case app::ControlKind::Label: return new QLabel(parent);
+    case app::ControlKind::Edit: return new QLineEdit(text, parent);
+    case app::ControlKind::Button: return new QPushButton(text, parent);
+    }
+    return nullptr;
 }
 
-QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry, LayoutFont font) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setGeometry(geometry);
-    panel->setFrameShape(QFrame::NoFrame);
-    ui::ApplyFont(panel, font);
-    MakeOpaque(panel);
-    return panel;
+// One control of the layout: its widget, named, placed, in its font.
+QWidget* MakeControl(const app::Control& control, QWidget* parent) {
+    QWidget* widget = NewWidget(control, parent);
+    widget->setObjectName(CoreText(control.name));
+    const app::LayoutRect& rect = control.rect;
+    widget->setGeometry(rect.left, rect.top, rect.width, rect.height);
+    if (control.font)
+        ui::ApplyFont(widget, *control.font);
+    switch (control.kind) {
+    case app::ControlKind::GroupBox:
+    case app::ControlKind::Panel: MakeOpaque(widget); break;
+    case app::ControlKind::Label: SetUpLabel(static_cast<QLabel*>(widget), control); break;
+    case app::ControlKind::Button: SetUpButton(static_cast<QPushButton*>(widget)); break;
+    case app::ControlKind::DrawingArea:
+    case app::ControlKind::Edit: break;
+    }
+    return widget;
 }
 
 } // namespace
@@ -205,111 +202,107 @@ TForm1::TForm1(ui::ErrorReporter report, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::BuildWindow() {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Quelvane"));
+    setObjectName(CoreText(app::kWindowName));
+    setWindowTitle(CoreText(app::kWindowTitle));
     setWindowIcon(ui::ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
-    ui::ApplyFont(this, LayoutFont::Window);
+    ui::ApplyFont(this, app::kWindowFont);
     // paintEvent covers every pixel it is asked for from the retained picture.
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    Shape1 = new ui::DrawingArea(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    const plot::DrawingBounds& shape = app::Program::kShape1;
-    Shape1->setGeometry(shape.Left, shape.Top, shape.Width, shape.Height);
-    GroupBox1 = MakeGroupBox(this, "GroupBox1", {0, -2, 170, 196}, " Inputs ");
-    GroupBox2 = MakeGroupBox(this, "GroupBox2", {0, 194, 170, 206}, " Outputs ");
-    Panel1 = MakePanel(this, "Panel1", {0, 400, 601, 41}, LayoutFont::Strip);
-    Panel2 = MakePanel(this, "Panel2", {570, 0, 33, 401}, LayoutFont::Window);
-
-    BuildInputs();
-    BuildOutputs();
-    BuildBottomStrip();
-    BuildRightStrip();
+    BuildControls();
     BuildPopupMenu();
     Announcements = new ui::Announcer(this);
     Announcements->setObjectName(QStringLiteral("Announcer"));
 
-    const std::array<QWidget*, 4> cycle = TabCycle();
+    const std::vector<QWidget*> cycle = TabCycle();
     for (std::size_t i = 0; i + 1 < cycle.size(); ++i)
         setTabOrder(cycle[i], cycle[i + 1]);
 }
 
-void TForm1::BuildInputs() {
-    Label1 = MakeLabel(GroupBox1, "Label1", {8, 22, 110, 13}, "Length of wire in meter:", LayoutFont::Window);
-    Edit1 = MakeEdit(GroupBox1, "Edit1", {8, 37, 113, 21}, "4");
-    Label2 = MakeLabel(GroupBox1, "Label2", {8, 81, 112, 13}, "Charge Density in C/m :", LayoutFont::Window);
-    Label12 = MakeLabel(GroupBox1, "Label12", {124, 105, 42, 11}, "x E-10", LayoutFont::Exponent);
-    Edit2 = MakeEdit(GroupBox1, "Edit2", {8, 97, 113, 21}, "2");
-    Button1 = MakeButton(GroupBox1, "Button1", {6, 148, 157, 33}, "Plot");
-}
-
-void TForm1::BuildOutputs() {
-    QWidget* box = GroupBox2;
-    Label11 = MakeLabel(box, "Label11", {11, 24, 150, 16}, "Click on the drawing area.", LayoutFont::Hint);
-    Label13 = MakeLabel(box, "Label13", {16, 48, 50, 13}, "Position:", LayoutFont::Heading);
-    Label7 = MakeLabel(box, "Label7", {16, 64, 14, 13}, "x =", LayoutFont::Window);
-    Label9 = MakeLabel(box, "Label9", {56, 64, 27, 13}, "0.000", LayoutFont::Window);
-    Label14 = MakeLabel(box, "Label14", {96, 64, 8, 13}, "m", LayoutFont::Window);
-    Label8 = MakeLabel(box, "Label8", {16, 80, 14, 13}, "y =", LayoutFont::Window);
-    Label10 = MakeLabel(box, "Label10", {56, 80, 27, 13}, "0.000", LayoutFont::Window);
-    Label15 = MakeLabel(box, "Label15", {96, 80, 8, 13}, "m", LayoutFont::Window);
-    Label16 = MakeLabel(box, "Label16", {16, 123, 79, 13}, "Electric Filed:", LayoutFont::Heading);
-    Label3 = MakeLabel(box, "Label3", {16, 139, 21, 13}, "Ex =", LayoutFont::Window);
-    Label5 = MakeLabel(box, "Label5", {56, 139, 27, 13}, "0.000", LayoutFont::Window);
-    Label17 = MakeLabel(box, "Label17", {120, 139, 20, 13}, "N/C", LayoutFont::Window);
-    Label4 = MakeLabel(box, "Label4", {16, 155, 21, 13}, "Ey =", LayoutFont::Window);
-    Label6 = MakeLabel(box, "Label6", {56, 154, 27, 13}, "0.000", LayoutFont::Window);
-    Label18 = MakeLabel(box, "Label18", {120, 155, 20, 13}, "N/C", LayoutFont::Window);
-    Label19 = MakeLabel(box, "Label19", {18, 171, 19, 13}, "E  =", LayoutFont::Window);
-    Label20 = MakeLabel(box, "Label20", {56, 170, 27, 13}, "0.000", LayoutFont::Window);
-    Label21 = MakeLabel(box, "Label21", {120, 170, 20, 13}, "N/C", LayoutFont::Window);
+// Every control of the layout in the table's order, which puts parents
+// before their children and, among siblings, later ones on top.
+void TForm1::BuildControls() {
+    for (const app::Control& control : app::kControls) {
+        QWidget* parent = control.parent == app::kWindowName ? this : findChild<QWidget*>(CoreText(control.parent));
+        MakeControl(control, parent);
+    }
+    // Each control lands in the member of its name; a member whose control
+    // is missing or of another kind stays null.
+    const auto take = [this](auto*& member, const char* name) {
+        member = findChild<std::remove_reference_t<decltype(*member)>*>(QLatin1String(name));
+    };
+#define QUELVANE_TAKE(member) take(member, #member)
+    QUELVANE_TAKE(Shape1);
+    QUELVANE_TAKE(GroupBox1);
+    QUELVANE_TAKE(GroupBox2);
+    QUELVANE_TAKE(Label1);
+    QUELVANE_TAKE(Label2);
+    QUELVANE_TAKE(Edit1);
+    QUELVANE_TAKE(Edit2);
+    QUELVANE_TAKE(Button1);
+    QUELVANE_TAKE(Label3);
+    QUELVANE_TAKE(Label4);
+    QUELVANE_TAKE(Label5);
+    QUELVANE_TAKE(Label6);
+    QUELVANE_TAKE(Label7);
+    QUELVANE_TAKE(Label8);
+    QUELVANE_TAKE(Label9);
+    QUELVANE_TAKE(Label10);
+    QUELVANE_TAKE(Label12);
+    QUELVANE_TAKE(Label11);
+    QUELVANE_TAKE(Label13);
+    QUELVANE_TAKE(Label14);
+    QUELVANE_TAKE(Label15);
+    QUELVANE_TAKE(Label16);
+    QUELVANE_TAKE(Label17);
+    QUELVANE_TAKE(Label18);
+    QUELVANE_TAKE(Panel1);
+    QUELVANE_TAKE(Panel2);
+    QUELVANE_TAKE(Label19);
+    QUELVANE_TAKE(Label20);
+    QUELVANE_TAKE(Label21);
+    QUELVANE_TAKE(Button2);
+    QUELVANE_TAKE(Label22);
+    QUELVANE_TAKE(Label23);
+    QUELVANE_TAKE(Label24);
+    QUELVANE_TAKE(Label25);
+    QUELVANE_TAKE(Label26);
+    QUELVANE_TAKE(Label27);
+    QUELVANE_TAKE(Label28);
+    QUELVANE_TAKE(Label29);
+    QUELVANE_TAKE(Label30);
+    QUELVANE_TAKE(Label31);
+    QUELVANE_TAKE(Label32);
+#undef QUELVANE_TAKE
 }
 
 // Names where the caption beside a control does not say it all: both input
 // boxes would otherwise take the group box's title, and the density's scale
 // stands in a label of its own.
 void TForm1::NameForScreenReaders() {
-    Edit1->setAccessibleName(QStringLiteral("Length of wire, m"));
-    Edit2->setAccessibleName(QStringLiteral("Charge density, 10^-10 C/m"));
-    Label16->setAccessibleName(QStringLiteral("Electric field"));
-    Shape1->setAccessibleName(QStringLiteral("Field plot"));
+    for (const app::Control& control : app::kControls) {
+        if (control.accessibleName.empty())
+            continue;
+        findChild<QWidget*>(CoreText(control.name))->setAccessibleName(CoreText(control.accessibleName));
+    }
     for (QLabel* readout : {Label9, Label10, Label5, Label6, Label20})
         NameReadout(readout);
 }
 
-void TForm1::BuildBottomStrip() {
-    QWidget* strip = Panel1;
-    Label22 = MakeLabel(strip, "Label22", {564, 3, 14, 14}, "10", LayoutFont::Tick);
-    Label23 = MakeLabel(strip, "Label23", {162, 5, 21, 14}, "-10", LayoutFont::Tick);
-    Label24 = MakeLabel(strip, "Label24", {262, 3, 14, 14}, "-5", LayoutFont::Tick);
-    Label25 = MakeLabel(strip, "Label25", {468, 3, 7, 14}, "5", LayoutFont::Tick);
-    Label26 = MakeLabel(strip, "Label26", {367, 3, 7, 14}, "0", LayoutFont::Tick);
-    Label32 = MakeLabel(strip, "Label32", {367, 15, 9, 17}, "y", LayoutFont::AxisName);
-    Button2 = MakeButton(strip, "Button2", {2, 3, 156, 29}, "Exit");
-}
-
-void TForm1::BuildRightStrip() {
-    QWidget* strip = Panel2;
-    Label27 = MakeLabel(strip, "Label27", {4, 293, 14, 14}, "-5", LayoutFont::Tick);
-    Label28 = MakeLabel(strip, "Label28", {9, 94, 7, 14}, "5", LayoutFont::Tick);
-    Label29 = MakeLabel(strip, "Label29", {3, 1, 14, 14}, "10", LayoutFont::Tick);
-    Label30 = MakeLabel(strip, "Label30", {9, 192, 7, 14}, "0", LayoutFont::Tick);
-    Label31 = MakeLabel(strip, "Label31", {23, 190, 9, 17}, "x", LayoutFont::AxisName);
-}
-
 void TForm1::BuildPopupMenu() {
     PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Refresh1 = PopupMenu1->addAction(QStringLiteral("Plot"));
-    Refresh1->setObjectName(QStringLiteral("Refresh1"));
-    N1 = PopupMenu1->addSeparator();
-    N1->setObjectName(QStringLiteral("N1"));
-    Exit1 = PopupMenu1->addAction(QStringLiteral("Exit"));
-    Exit1->setObjectName(QStringLiteral("Exit1"));
+    PopupMenu1->setObjectName(CoreText(app::kPopupMenuName));
+    for (const app::MenuItem& item : app::kPopupMenu) {
+        QAction* action = item.IsSeparator() ? PopupMenu1->addSeparator() : PopupMenu1->addAction(CoreText(item.caption));
+        action->setObjectName(CoreText(item.name));
+    }
+    Refresh1 = PopupMenu1->findChild<QAction*>(QStringLiteral("Refresh1"));
+    N1 = PopupMenu1->findChild<QAction*>(QStringLiteral("N1"));
+    Exit1 = PopupMenu1->findChild<QAction*>(QStringLiteral("Exit1"));
 }
 
 void TForm1::BindEvents() {
@@ -338,7 +331,12 @@ void TForm1::BindEvents() {
     new CopyWithoutSelectionGoesToWindow(Edit2);
 }
 
-std::array<QWidget*, 4> TForm1::TabCycle() const { return {Edit1, Button1, Edit2, Button2}; }
+std::vector<QWidget*> TForm1::TabCycle() const {
+    std::vector<QWidget*> cycle;
+    for (const app::Control* control : app::TabCycle())
+        cycle.push_back(findChild<QWidget*>(CoreText(control->name)));
+    return cycle;
+}
 
 void TForm1::SwitchKeyboardToShape1() {
     if (Shape1->hasFocus()) {
@@ -350,7 +348,7 @@ void TForm1::SwitchKeyboardToShape1() {
 }
 
 void TForm1::LeaveShape1(ui::DrawingArea::Leave where) {
-    const std::array<QWidget*, 4> cycle = TabCycle();
+    const std::vector<QWidget*> cycle = TabCycle();
     const auto from = std::find(cycle.begin(), cycle.end(), keyboardBeforeShape1_.data());
     const std::size_t at = from == cycle.end() ? 0 : static_cast<std::size_t>(from - cycle.begin());
     switch (where) {
@@ -375,13 +373,9 @@ void TForm1::CopyReadoutsAndPicture() {
 }
 
 QImage TForm1::Figure() {
-    const plot::DrawingBounds& area = app::Program::kShape1;
     ui::FigureParts parts;
-    parts.area = QRect(area.Left, area.Top, area.Width, area.Height);
-    parts.labels = {Label22, Label23, Label24, Label25, Label26, Label27, Label28, Label29, Label30, Label31, Label32};
     parts.caption = QString::fromStdString(program_.Caption());
-    parts.captionFont = ui::MakeFont(LayoutFont::Window);
-    parts.captionColour = palette().color(QPalette::WindowText);
+    parts.windowText = palette().color(QPalette::WindowText);
     parts.background = palette().color(QPalette::Window);
     return ui::ComposeFigure(program_.Picture(), parts);
 }

@@ -2,8 +2,8 @@
 // The program's one window: inputs and Plot on the left, readouts below them,
 // the drawing area in the middle, axis numbers beside and below it.
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include <QImage>
 #include <QPointer>
@@ -143,16 +143,13 @@ protected:
 
 private:
     void BuildWindow();
-    void BuildInputs();
-    void BuildOutputs();
-    void BuildBottomStrip();
-    void BuildRightStrip();
+    void BuildControls();
     void BuildPopupMenu();
     void BindEvents();
     void NameForScreenReaders();
     void LeaveShape1(ui::DrawingArea::Leave where);
     // The controls Tab cycles through, in order: Edit1, Button1, Edit2, Button2.
-    std::array<QWidget*, 4> TabCycle() const;
+    std::vector<QWidget*> TabCycle() const;
 
     void ShowWindow();
     void CentreFrameOnScreen();

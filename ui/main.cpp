@@ -1,18 +1,44 @@
 // Quelvane: the electric field of a finite charged wire, drawn and probed.
+//
+// The window has no command line: every argument is ignored, except for
+// `--layout`, which prints the window's layout as its widgets have it (see
+// ui/layout_listing.h) instead of showing the window, and exits.
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <QApplication>
 
 #include "ui/display.h"
 #include "ui/error_report.h"
 #include "ui/form1.h"
+#include "ui/layout_listing.h"
 #include "ui/program_icon.h"
 
+namespace {
+
+bool AskedForLayout(int argc, char* argv[]) {
+    return std::any_of(argv + 1, argv + argc, [](const char* argument) { return std::string_view(argument) == "--layout"; });
+}
+
+// The window built off screen, whatever display there is, and its layout read back.
+int PrintLayout(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const TForm1 window;
+    const std::string listing = ui::LayoutListing(window);
+    return std::fputs(listing.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    if (AskedForLayout(argc, argv))
+        return PrintLayout(argc, argv);
     // Qt's own complaint about a missing display is long and ends in an abort.
     if (const std::optional<std::string> missing = ui::MissingDisplayMessage()) {
         std::fprintf(stderr, "%s\n", missing->c_str());

@@ -43,7 +43,7 @@ function scriptText(text) {
 }
 
 function singleFile() {
-  const coreModules = ['protocol.js', 'quelvane_core.js', 'core.js'];
+  const coreModules = ['protocol.js', 'window_layout.js', 'quelvane_core.js', 'core.js'];
   // Classic workers: a page opened from a file has no origin, and Chromium
   // loads no module worker from such a page's Blobs. The joined code has no
   // imports left. The module's own address only serves to name the
@@ -53,7 +53,7 @@ function singleFile() {
     'core_worker.js': classic(joinModules([...coreModules, 'core_worker.js'])),
     'field_worker.js': classic(joinModules([...coreModules, 'field_worker.js'])),
   };
-  const page = `${joinModules(['protocol.js', 'readings.js', 'figure.js', 'page.js'])}
+  const page = `${joinModules(['protocol.js', 'window_layout.js', 'readings.js', 'figure.js', 'page.js'])}
 // ---- this file's own start: workers from Blobs, the WebAssembly from the page ----
 const workerSources = ${JSON.stringify(workers).replaceAll('</', '<\\/')};
 const workerUrls = {};

@@ -22,12 +22,14 @@
 
 #include "app/describe.h"
 #include "app/grid_arrows.h"
+#include "app/json_text.h"
 #include "app/program.h"
 
 namespace {
 
-// The window's button-face colour, as the desktop window paints it.
-constexpr platform::Color kWindowColour = 0xEFEFEF;
+using app::JsonMembers;
+using app::JsonObject;
+using app::JsonString;
 
 std::unique_ptr<app::Program> program;
 std::string text;                      // the last text handed out
@@ -68,41 +70,6 @@ int HandOut(std::string value) {
 }
 
 int Report(const std::optional<app::ErrorReport>& error) { return error ? HandOut(*error) : -1; }
-
-// A JSON string literal: the text's UTF-8 bytes as they are, quotes,
-// backslashes and control characters (a NUL typed into a box among them)
-// escaped.
-std::string JsonString(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            out += "\\u00";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
-// A JSON object's members in order: each name with its value as JSON.
-using JsonMembers = std::vector<std::pair<const char*, std::string>>;
-
-std::string JsonObject(const JsonMembers& members) {
-    std::string out = "{";
-    for (const auto& [name, json] : members) {
-        if (out.size() > 1)
-            out += ',';
-        out += JsonString(name) + ':' + json;
-    }
-    return out + '}';
-}
 
 // A probe that gave no readouts: only its error.
 JsonMembers FailedProbeMembers(const std::optional<std::string>& error) {
@@ -146,7 +113,7 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* qv_query_layout() { return kQueryLayout
 EMSCRIPTEN_KEEPALIVE int qv_query_layout_length() { return static_cast<int>(kQueryLayout.size()); }
 
 EMSCRIPTEN_KEEPALIVE void qv_start(const char* separator, int separatorLength) {
-    program = std::make_unique<app::Program>(kWindowColour, std::string(View(separator, separatorLength)));
+    program = std::make_unique<app::Program>(app::kButtonFace, std::string(View(separator, separatorLength)));
 }
 
 EMSCRIPTEN_KEEPALIVE void qv_set_separator(const char* separator, int separatorLength) {

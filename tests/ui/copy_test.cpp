@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/window_layout.h"
+#include "ui/core_text.h"
 #include "ui/figure.h"
 #include "window_fixture.h"
 
@@ -27,19 +29,25 @@ void PressCopy(QWidget* focus) {
     QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
 }
 
-// The axis labels: the bottom strip's numbers and "y", the right strip's
-// numbers and "x".
-std::vector<QLabel*> AxisLabels(const TForm1& form) {
-    return {form.Label22, form.Label23, form.Label24, form.Label25, form.Label26, form.Label32,
-            form.Label27, form.Label28, form.Label29, form.Label30, form.Label31};
+// The axis labels of the window (the bottom strip's numbers and "y", the
+// right strip's numbers and "x"), where they lie in its client area.
+std::vector<QRect> AxisLabelsShown(const TForm1& form) {
+    std::vector<QRect> shown;
+    for (const app::AxisLabel& label : app::AxisLabels()) {
+        const auto* widget = form.findChild<QLabel*>(ui::CoreText(label.control->name));
+        EXPECT_NE(widget, nullptr) << label.control->name;
+        if (widget != nullptr)
+            shown.emplace_back(widget->mapTo(&form, QPoint(0, 0)), widget->size());
+    }
+    return shown;
 }
 
-constexpr QRect kArea(170, 0, 400, 400);
-// What the figure shows of the client area: the drawing area and the axis
-// labels, from "-10" at column 162 to "x" ending at column 601, from row 0
-// to "y" ending at row 431; 8 pixels of margin around it.
-constexpr QRect kShown(162, 0, 440, 432);
-constexpr QPoint kFigureOffset = QPoint(8, 8) - kShown.topLeft();
+const QRect kArea(app::kShape1.left, app::kShape1.top, app::kShape1.width, app::kShape1.height);
+
+// Where a client pixel lies in the figure.
+QPoint InFigure(QPoint client) {
+    return client - ui::FigureRegion().topLeft() + QPoint(ui::kFigureMargin, ui::kFigureMargin);
+}
 
 QImage CopiedFigure(QWidget* focus) {
     QGuiApplication::clipboard()->clear();
@@ -55,10 +63,8 @@ QImage CopiedFigure(QWidget* focus) {
 int DifferingPixels(const QImage& figure, const QImage& window, const QRect& region) {
     int differing = 0;
     for (int y = region.top(); y <= region.bottom(); ++y)
-        for (int x = region.left(); x <= region.right(); ++x) {
-            const QPoint at = QPoint(x, y) + kFigureOffset;
-            differing += (figure.pixel(at) & 0xFFFFFFu) != (window.pixel(x, y) & 0xFFFFFFu);
-        }
+        for (int x = region.left(); x <= region.right(); ++x)
+            differing += (figure.pixel(InFigure({x, y})) & 0xFFFFFFu) != (window.pixel(x, y) & 0xFFFFFFu);
     return differing;
 }
 
@@ -67,8 +73,11 @@ TEST_F(GuiCopy, CopiesTheReadoutsAndTheFigure) {
     const QImage figure = CopiedFigure(form->Edit1);  // where the focus starts, nothing selected
     EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->text(), "0.000\t1.000\t0.000\t3.220\t3.220");
     ASSERT_FALSE(figure.isNull());
-    EXPECT_EQ(figure.width(), kShown.width() + 16);
-    EXPECT_GE(figure.height(), kShown.height() + 16 + 6 + 13) << "room for a line of caption";
+    // The area and the labels, from "-10" at column 162 to "x" ending at
+    // column 601, from row 0 to "y" ending at row 431, 8 pixels around them.
+    EXPECT_EQ(ui::FigureRegion(), QRect(162, 0, 440, 432));
+    EXPECT_EQ(figure.width(), 440 + 16);
+    EXPECT_GE(figure.height(), 432 + 16 + 6 + 13) << "room for a line of caption";
 
     // The drawing area's pixels as the retained picture holds them; each axis
     // label as the window shows it.
@@ -76,12 +85,14 @@ TEST_F(GuiCopy, CopiesTheReadoutsAndTheFigure) {
     int areaDiffers = 0;
     for (int y = kArea.top(); y <= kArea.bottom(); ++y)
         for (int x = kArea.left(); x <= kArea.right(); ++x)
-            areaDiffers += (figure.pixel(QPoint(x, y) + kFigureOffset) & 0xFFFFFFu) != picture.PixelAt(x, y);
+            areaDiffers += (figure.pixel(InFigure({x, y})) & 0xFFFFFFu) != picture.PixelAt(x, y);
     EXPECT_EQ(areaDiffers, 0);
     const QImage window = Picture();
-    for (QLabel* label : AxisLabels(*form)) {
-        EXPECT_EQ(DifferingPixels(figure, window, ui::InWindow(label)), 0) << label->objectName().toStdString();
-        EXPECT_TRUE(kShown.contains(ui::InWindow(label))) << label->objectName().toStdString();
+    const std::vector<QRect> labels = AxisLabelsShown(*form);
+    ASSERT_EQ(labels.size(), 11u);
+    for (const QRect& label : labels) {
+        EXPECT_TRUE(ui::FigureRegion().contains(label)) << label.x() << "," << label.y();
+        EXPECT_EQ(DifferingPixels(figure, window, label), 0) << label.x() << "," << label.y();
     }
 }
 
@@ -104,18 +115,19 @@ TEST_F(GuiCopy, TheFigureLeavesOutWhatThePlotDrewUnderTheStrips) {
     // Outside the area only the labels and the caption, on the window's colour.
     const QRgb background = form->palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
     std::vector<QRect> text;
-    for (QLabel* label : AxisLabels(*form))
-        text.push_back(ui::InWindow(label).translated(kFigureOffset));
-    const QRect caption(0, kShown.height() + 16, figure.width(), figure.height());
+    for (const QRect& label : AxisLabelsShown(*form))
+        text.emplace_back(InFigure(label.topLeft()), label.size());
+    const QRect caption(0, ui::FigureRegion().height() + 2 * ui::kFigureMargin, figure.width(), figure.height());
+    const QRect area(InFigure(kArea.topLeft()), kArea.size());
     int stray = 0;
     for (int y = 0; y < figure.height(); ++y)
         for (int x = 0; x < figure.width(); ++x) {
             const QPoint at(x, y);
             const bool inText = caption.contains(at) ||
                                 std::any_of(text.begin(), text.end(), [&](const QRect& r) { return r.contains(at); });
-            stray += !kArea.translated(kFigureOffset).contains(at) && !inText && (figure.pixel(at) & 0xFFFFFFu) != background;
+            stray += !area.contains(at) && !inText && (figure.pixel(at) & 0xFFFFFFu) != background;
         }
-    EXPECT_EQ(stray, 0);
+    EXPECT_EQ(stray, 0) << "of " << hiddenBlack << " black pixels under the strips";
 }
 
 TEST_F(GuiCopy, SelectedTextInABoxIsCopiedAsInAnyBox) {

@@ -1,6 +1,7 @@
 // The program as started from a shell.
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 
@@ -10,13 +11,15 @@ namespace {
 
 struct Outcome {
     int exitCode;
-    std::string standardError;
+    std::string output;
 };
 
-// Runs the program through the shell with `environment` changes; keeps only
-// what it writes to standard error.
-Outcome RunProgram(const std::string& environment) {
-    const std::string command = "env " + environment + " '" QUELVANE_PROGRAM "' 2>&1 >/dev/null";
+// Runs the program through the shell with `environment` changes and
+// `arguments`; keeps only what it writes to standard error, or with
+// `standardOutput` only what it writes there.
+Outcome RunProgram(const std::string& environment, const std::string& arguments = "", bool standardOutput = false) {
+    const std::string command = "env " + environment + " '" QUELVANE_PROGRAM "' " + arguments +
+                                (standardOutput ? " 2>/dev/null" : " 2>&1 >/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return {-1, "popen failed"};
@@ -31,8 +34,38 @@ Outcome RunProgram(const std::string& environment) {
 TEST(GuiProgram, WithoutADisplaySaysSoInOneLineAndFails) {
     const Outcome outcome = RunProgram("-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");
     EXPECT_NE(outcome.exitCode, 0);
-    EXPECT_EQ(outcome.standardError,
+    EXPECT_EQ(outcome.output,
               "quelvane: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+}
+
+// The line of the layout listing that holds control `name`, or "".
+std::string ListingLine(const std::string& listing, const std::string& name) {
+    const std::size_t at = listing.find("\n{\"name\":\"" + name + "\",");
+    if (at == std::string::npos)
+        return "";
+    return listing.substr(at + 1, listing.find('\n', at + 1) - at - 1);
+}
+
+// The window built off screen, with or without a display, its controls
+// listed one a line as its widgets have them.
+TEST(GuiProgram, LayoutIsPrintedFromTheBuiltWindow) {
+    const Outcome outcome = RunProgram("-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", "--layout", true);
+    const std::string& listing = outcome.output;
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(listing.rfind("{\"client\":{\"width\":603,\"height\":432},\n", 0), 0u) << listing;
+    std::size_t controls = 0;
+    for (std::size_t at = listing.find("\n{\"name\":"); at != std::string::npos; at = listing.find("\n{\"name\":", at + 1))
+        ++controls;
+    EXPECT_EQ(controls, 41u);
+    EXPECT_EQ(ListingLine(listing, "Shape1").rfind("{\"name\":\"Shape1\",\"kind\":\"drawing area\",\"parent\":\"Form1\","
+                                                   "\"rect\":[170,0,400,400],\"inWindow\":[170,0,400,400],", 0),
+              0u);
+    EXPECT_EQ(ListingLine(listing, "Edit2").rfind("{\"name\":\"Edit2\",\"kind\":\"input box\",\"parent\":\"GroupBox1\","
+                                                  "\"rect\":[8,97,113,21],\"inWindow\":[8,95,113,21],\"text\":\"2\",", 0),
+              0u);
+    const char* cycle[] = {"Edit1", "Button1", "Edit2", "Button2"};
+    for (std::size_t i = 0; i < std::size(cycle); ++i)
+        EXPECT_NE(ListingLine(listing, cycle[i]).find(",\"tab\":" + std::to_string(i) + ","), std::string::npos) << cycle[i];
 }
 
 } // namespace

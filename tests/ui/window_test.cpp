@@ -1,7 +1,9 @@
 // The window as it comes up: contents, layout, fonts, focus, menu.
 
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +16,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include "app/window_layout.h"
 #include "field/field_state.h"
+#include "ui/layout_listing.h"
 #include "ui/program_icon.h"
 #include "window_fixture.h"
 
@@ -78,86 +82,63 @@ TEST_F(GuiLayout, WindowAndProgramShowTheSame32PixelIcon) {
     EXPECT_LE(ui::ProgramIconImage().colorCount(), 16);
 }
 
-struct Placement {
-    const char* name;
-    const char* parent;
-    QRect geometry;
-    const char* text;
-};
-
-// Every control with its designed place and size. Labels may only grow to
-// the right, and only when a text needs more room.
-const Placement kPlacements[] = {
-    {"Shape1", "Form1", {170, 0, 400, 400}, ""},
-    {"GroupBox1", "Form1", {0, -2, 170, 196}, " Inputs "},
-    {"GroupBox2", "Form1", {0, 194, 170, 206}, " Outputs "},
-    {"Panel1", "Form1", {0, 400, 601, 41}, ""},
-    {"Panel2", "Form1", {570, 0, 33, 401}, ""},
-    {"Label1", "GroupBox1", {8, 22, 110, 13}, "Length of wire in meter:"},
-    {"Edit1", "GroupBox1", {8, 37, 113, 21}, "4"},
-    {"Label2", "GroupBox1", {8, 81, 112, 13}, "Charge Density in C/m :"},
-    {"Label12", "GroupBox1", {124, 105, 42, 11}, "x E-10"},
-    {"Edit2", "GroupBox1", {8, 97, 113, 21}, "2"},
-    {"Button1", "GroupBox1", {6, 148, 157, 33}, "Plot"},
-    {"Label11", "GroupBox2", {11, 24, 150, 16}, "Click on the drawing area."},
-    {"Label13", "GroupBox2", {16, 48, 50, 13}, "Position:"},
-    {"Label7", "GroupBox2", {16, 64, 14, 13}, "x ="},
-    {"Label9", "GroupBox2", {56, 64, 27, 13}, "0.000"},
-    {"Label14", "GroupBox2", {96, 64, 8, 13}, "m"},
-    {"Label8", "GroupBox2", {16, 80, 14, 13}, "y ="},
-    {"Label10", "GroupBox2", {56, 80, 27, 13}, "0.000"},
-    {"Label15", "GroupBox2", {96, 80, 8, 13}, "m"},
-    {"Label16", "GroupBox2", {16, 123, 79, 13}, "Electric Filed:"},
-    {"Label3", "GroupBox2", {16, 139, 21, 13}, "Ex ="},
-    {"Label5", "GroupBox2", {56, 139, 27, 13}, "0.000"},
-    {"Label17", "GroupBox2", {120, 139, 20, 13}, "N/C"},
-    {"Label4", "GroupBox2", {16, 155, 21, 13}, "Ey ="},
-    {"Label6", "GroupBox2", {56, 154, 27, 13}, "0.000"},
-    {"Label18", "GroupBox2", {120, 155, 20, 13}, "N/C"},
-    {"Label19", "GroupBox2", {18, 171, 19, 13}, "E  ="},
-    {"Label20", "GroupBox2", {56, 170, 27, 13}, "0.000"},
-    {"Label21", "GroupBox2", {120, 170, 20, 13}, "N/C"},
-    {"Label22", "Panel1", {564, 3, 14, 14}, "10"},
-    {"Label23", "Panel1", {162, 5, 21, 14}, "-10"},
-    {"Label24", "Panel1", {262, 3, 14, 14}, "-5"},
-    {"Label25", "Panel1", {468, 3, 7, 14}, "5"},
-    {"Label26", "Panel1", {367, 3, 7, 14}, "0"},
-    {"Label32", "Panel1", {367, 15, 9, 17}, "y"},
-    {"Button2", "Panel1", {2, 3, 156, 29}, "Exit"},
-    {"Label27", "Panel2", {4, 293, 14, 14}, "-5"},
-    {"Label28", "Panel2", {9, 94, 7, 14}, "5"},
-    {"Label29", "Panel2", {3, 1, 14, 14}, "10"},
-    {"Label30", "Panel2", {9, 192, 7, 14}, "0"},
-    {"Label31", "Panel2", {23, 190, 9, 17}, "x"},
-};
-
-QString TextOf(const QWidget* widget) {
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return label->text();
-    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
-        return edit->text();
-    if (const auto* button = qobject_cast<const QPushButton*>(widget))
-        return button->text();
-    if (const auto* box = qobject_cast<const QGroupBox*>(widget))
-        return box->title();
-    return {};
+// Every control of the layout table with its name, parent, text, place
+// and size. Labels may only grow to the right, and only when a text needs
+// more room.
+TEST_F(GuiLayout, EveryControlHasItsNamePlaceSizeAndTextFromTheLayout) {
+    for (const app::Control& expected : app::kControls) {
+        const std::string name(expected.name);
+        SCOPED_TRACE(name);
+        const auto* widget = form->findChild<QWidget*>(QString::fromStdString(name));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->parentWidget()->objectName().toStdString(), expected.parent);
+        EXPECT_EQ(ui::ControlText(widget).toStdString(), expected.text);
+        const QRect actual = widget->geometry();
+        const app::LayoutRect& designed = expected.rect;
+        EXPECT_EQ(actual.topLeft(), QPoint(designed.left, designed.top));
+        EXPECT_EQ(actual.height(), designed.height);
+        if (qobject_cast<const QLabel*>(widget))
+            EXPECT_GE(actual.width(), designed.width);
+        else
+            EXPECT_EQ(actual.width(), designed.width);
+    }
 }
 
-TEST_F(GuiLayout, EveryControlHasItsNamePlaceSizeAndText) {
-    for (const Placement& expected : kPlacements) {
-        SCOPED_TRACE(expected.name);
-        const auto* widget = form->findChild<QWidget*>(expected.name);
-        ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->parentWidget()->objectName(), expected.parent);
-        EXPECT_EQ(TextOf(widget), expected.text);
-        const QRect actual = widget->geometry();
-        EXPECT_EQ(actual.topLeft(), expected.geometry.topLeft());
-        EXPECT_EQ(actual.height(), expected.geometry.height());
-        if (qobject_cast<const QLabel*>(widget))
-            EXPECT_GE(actual.width(), expected.geometry.width());
-        else
-            EXPECT_EQ(actual.width(), expected.geometry.width());
+// What the plot relies on, whatever the table says: the drawing area where
+// the metres are mapped, and the group boxes and panels that hide what it
+// draws beyond the area's edges.
+TEST_F(GuiLayout, DrawingAreaAndItsFrameAreWhereThePlotExpectsThem) {
+    const std::pair<QWidget*, QRect> frame[] = {
+        {form->Shape1, {170, 0, 400, 400}},    {form->GroupBox1, {0, -2, 170, 196}},
+        {form->GroupBox2, {0, 194, 170, 206}}, {form->Panel1, {0, 400, 601, 41}},
+        {form->Panel2, {570, 0, 33, 401}},
+    };
+    for (const auto& [widget, geometry] : frame) {
+        EXPECT_EQ(widget->parentWidget(), form.get()) << widget->objectName().toStdString();
+        EXPECT_EQ(widget->geometry(), geometry) << widget->objectName().toStdString();
     }
+}
+
+// Each member holds the control of its name, and the table has no control
+// without a member.
+TEST_F(GuiLayout, EveryControlLandsInTheMemberOfItsName) {
+    const QWidget* members[] = {
+        form->Shape1,  form->GroupBox1, form->GroupBox2, form->Label1,  form->Label2,  form->Edit1,
+        form->Edit2,   form->Button1,   form->Label3,    form->Label4,  form->Label5,  form->Label6,
+        form->Label7,  form->Label8,    form->Label9,    form->Label10, form->Label12, form->Label11,
+        form->Label13, form->Label14,   form->Label15,   form->Label16, form->Label17, form->Label18,
+        form->Panel1,  form->Panel2,    form->Label19,   form->Label20, form->Label21, form->Button2,
+        form->Label22, form->Label23,   form->Label24,   form->Label25, form->Label26, form->Label27,
+        form->Label28, form->Label29,   form->Label30,   form->Label31, form->Label32,
+    };
+    std::set<std::string> names;
+    for (const QWidget* member : members) {
+        ASSERT_NE(member, nullptr);
+        names.insert(member->objectName().toStdString());
+        EXPECT_NE(app::FindControl(member->objectName().toStdString()), nullptr) << member->objectName().toStdString();
+    }
+    EXPECT_EQ(names.size(), std::size(members));
+    EXPECT_EQ(app::kControls.size(), std::size(members));
 }
 
 TEST_F(GuiLayout, ReadoutsKeepTheirDesignedWidthForShortTexts) {

@@ -5,7 +5,8 @@
 // draws each one when its turn comes, so on long wires the picture fills in
 // walk order while the page stays free.
 import { loadCore } from './core.js';
-import { Message, CLIENT_WIDTH, CLIENT_HEIGHT } from './protocol.js';
+import { Message } from './protocol.js';
+import { CLIENT_WIDTH, CLIENT_HEIGHT } from './window_layout.js';
 
 // Integrand samples worth one message to a field worker: a few
 // milliseconds of work, so that messages cost little beside it.

@@ -1,7 +1,8 @@
 // The page: the window's controls, the canvas that shows the program's
 // picture, and the user's actions turned into commands for the core worker.
 // The page computes nothing itself; it shows what the workers answer.
-import { Message, CLIENT_WIDTH, CLIENT_HEIGHT } from './protocol.js';
+import { Message } from './protocol.js';
+import { BUTTON_FACE, CLIENT_WIDTH, CLIENT_HEIGHT, SHAPE1 } from './window_layout.js';
 import { KeptRows, Readings, download } from './readings.js';
 import { drawFigure, figureCanvas } from './figure.js';
 
@@ -223,36 +224,8 @@ clearBox.addEventListener('close', () => {
 // for print, the area's pixels doubled and the text drawn at that size.
 let caption = 'No wire plotted.';
 
-// The figure's parts as the window shows them: the drawing area, and the
-// labels of the two strips beside it (the axis numbers and names), in
-// client pixels with their fonts; the caption in the window's font.
-function windowFigure() {
-  const inWindow = (element) => {
-    const parent = element.offsetParent;
-    return {
-      left: element.offsetLeft + (parent === $('Window') ? 0 : parent.offsetLeft),
-      top: element.offsetTop + (parent === $('Window') ? 0 : parent.offsetTop),
-      width: element.offsetWidth,
-      height: element.offsetHeight,
-    };
-  };
-  const fontOf = (element) => {
-    const style = getComputedStyle(element);
-    return { css: style.font, colour: style.color, lineHeight: parseFloat(style.lineHeight) };
-  };
-  const labels = [...document.querySelectorAll('#Panel1 .label, #Panel2 .label')].map((label) => ({
-    text: label.textContent, ...inWindow(label), font: fontOf(label),
-  }));
-  return {
-    area: inWindow(shape),
-    labels,
-    captionFont: { ...fontOf($('Label1')), colour: '#000' },
-    background: getComputedStyle($('Window')).backgroundColor,
-  };
-}
-
 function saveFigure(scale, name) {
-  figureCanvas(canvas, windowFigure(), caption, scale).toBlob((blob) => blob && download(blob, name), 'image/png');
+  figureCanvas(canvas, caption, scale).toBlob((blob) => blob && download(blob, name), 'image/png');
 }
 $('SavePicture').addEventListener('click', () => saveFigure(1, 'quelvane.png'));
 $('SavePicture2x').addEventListener('click', () => saveFigure(2, 'quelvane-2x.png'));
@@ -261,7 +234,7 @@ $('SavePicture2x').addEventListener('click', () => saveFigure(2, 'quelvane-2x.pn
 // size, drawn when the browser is about to print.
 function showPrintedFigure() {
   const printed = $('PrintFigure');
-  drawFigure(printed, canvas, windowFigure(), caption, 2);
+  drawFigure(printed, canvas, caption, 2);
   printed.setAttribute('aria-label', caption);
 }
 window.addEventListener('beforeprint', showPrintedFigure);
@@ -351,7 +324,7 @@ function reportError(text) {
 
 // ---- the drawing area: a press of any button probes ----
 
-const SHAPE_SIZE = 400;
+const SHAPE_SIZE = SHAPE1.width; // a square
 const insideShape = (v) => v >= 0 && v < SHAPE_SIZE;
 
 // The pixel of Shape1 under a press, however the window is scaled; null for
@@ -687,7 +660,7 @@ export function start() {
   setState('starting', 'plot');
   const [length, density] = presetFromAddress();
   fitToViewport();
-  context.fillStyle = '#efefef';
+  context.fillStyle = BUTTON_FACE;
   context.fillRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT);
   $('Edit1').focus();
   startWorkers();

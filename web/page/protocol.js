@@ -28,7 +28,3 @@ export const Message = Object.freeze({
   SHAPE: 'shape',                 // { plot, first, queries: number[] } (4 numbers a point)
   SHAPED: 'shaped',               // { plot, first, arrows: (number[]|null)[] }
 });
-
-// The client area, in CSS pixels.
-export const CLIENT_WIDTH = 603;
-export const CLIENT_HEIGHT = 432;

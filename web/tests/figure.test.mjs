@@ -7,28 +7,37 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  WIDTH, canvasPixels, decodePng, downloaded, plot, probe, startSession, withPage,
+  HEIGHT, WIDTH, canvasPixels, decodePng, downloaded, plot, probe, startSession, windowLayout, withPage,
 } from './support.mjs';
 
 let session;
-before(async () => (session = await startSession()));
+let AREA;
+let AXIS_LABELS;
+before(async () => {
+  ({ SHAPE1: AREA, AXIS_LABELS } = await windowLayout());
+  session = await startSession();
+});
 after(() => session?.close());
 
-const AREA = { left: 170, top: 0, width: 400, height: 400 };
-// What the figure shows of the client area, with 8 pixels of margin around
-// it: the drawing area and the axis labels, from "-10" at column 162 to "x"
-// ending at column 601, from row 0 to "y" ending at row 431.
-const SHOWN = { left: 162, top: 0, width: 440, height: 432 };
 const MARGIN = 8;
-const AXIS_LABELS = ['Label22', 'Label23', 'Label24', 'Label25', 'Label26', 'Label32',
-  'Label27', 'Label28', 'Label29', 'Label30', 'Label31'];
 const BACKGROUND = [0xef, 0xef, 0xef];
 const CAPTION = 'Wire 4 m, 2 x 10^-10 C/m. Arrows: 1 m per N/C, shortened by 1/1.2 above 2 N/C.';
 
+// What the figure shows of the client area: the drawing area and its axis
+// labels, as the layout table places them.
+function layoutRegion() {
+  const boxes = [AREA, ...AXIS_LABELS.map((label) => ({ ...label, left: AREA.left + label.left, top: AREA.top + label.top }))];
+  const left = Math.min(...boxes.map((b) => b.left));
+  const top = Math.min(...boxes.map((b) => b.top));
+  const right = Math.max(...boxes.map((b) => b.left + b.width));
+  const bottom = Math.max(...boxes.map((b) => b.top + b.height));
+  return { left, top, width: right - left, height: bottom - top };
+}
 const inside = (box, x, y) => x >= box.left && x < box.left + box.width && y >= box.top && y < box.top + box.height;
-// A box of the client area where the figure has it, at `scale`.
-const inFigure = (box, scale = 1) => ({
-  left: (box.left - SHOWN.left + MARGIN) * scale, top: (box.top - SHOWN.top + MARGIN) * scale,
+// A box of the client area where a figure that shows `shown` has it, at
+// `scale`.
+const inFigure = (shown, box, scale = 1) => ({
+  left: (box.left - shown.left + MARGIN) * scale, top: (box.top - shown.top + MARGIN) * scale,
   width: box.width * scale, height: box.height * scale,
 });
 
@@ -37,13 +46,14 @@ const inFigure = (box, scale = 1) => ({
 async function shownLabels(page) {
   const window = await page.locator('#Window').boundingBox();
   const labels = [];
-  for (const id of AXIS_LABELS) {
+  for (const { name: id } of AXIS_LABELS) {
     // Whole pixels: a label is as wide as its text, which may end part-way
-    // through one.
+    // through one; its pixels are taken up to the end of that one.
     const box = await page.locator(`#${id}`).boundingBox();
     const clip = { x: box.x, y: box.y, width: Math.ceil(box.width), height: Math.ceil(box.height) };
     const { rgba } = await decodePng(page, await page.screenshot({ clip }));
-    labels.push({ id, box: { left: box.x - window.x, top: box.y - window.y, width: clip.width, height: clip.height }, rgba });
+    const left = box.x - window.x, top = box.y - window.y;
+    labels.push({ id, box: { left, top, width: clip.width, height: clip.height }, width: Math.round(box.width), rgba });
   }
   return labels;
 }
@@ -59,27 +69,33 @@ test('Save picture: the area as the canvas has it, the axis labels as the window
     await plot(page, '4', '2');
     const canvas = await canvasPixels(page);
     let hidden = 0;
-    for (let y = 0; y < 432; ++y)
+    for (let y = 0; y < HEIGHT; ++y)
       for (let x = 0; x < WIDTH; ++x) hidden += !inside(AREA, x, y) && same(pixel(canvas, WIDTH, x, y), [0, 0, 0]);
     assert.ok(hidden > 10000, `the sequence leaves arrows under the panels: ${hidden} black pixels`);
 
+    // The figure shows the area and the labels where the layout puts them,
+    // with MARGIN pixels around them; the window's labels lie inside.
+    const labels = await shownLabels(page);
+    const shown = layoutRegion();
+    for (const { id, box, width } of labels)
+      assert.ok(inside(shown, box.left, box.top) && inside(shown, box.left + width - 1, box.top + box.height - 1), id);
+    const toFigure = (box, scale) => inFigure(shown, box, scale);
     const file = await downloaded(page, 'SavePicture');
     assert.equal(file.name, 'quelvane.png');
     const figure = await decodePng(page, file.bytes);
-    assert.equal(figure.width, SHOWN.width + 2 * MARGIN);
-    assert.ok(figure.height >= SHOWN.height + 2 * MARGIN + 6 + 13, `room for a line of caption: ${figure.height}`);
+    assert.equal(figure.width, shown.width + 2 * MARGIN);
+    assert.ok(figure.height >= shown.height + 2 * MARGIN + 6 + 13, `room for a line of caption: ${figure.height}`);
     const at = (x, y) => pixel(figure.rgba, figure.width, x, y);
 
-    const area = inFigure(AREA);
+    const area = toFigure(AREA);
     let areaDiffers = 0;
     for (let y = 0; y < AREA.height; ++y)
       for (let x = 0; x < AREA.width; ++x)
         areaDiffers += !same(at(area.left + x, area.top + y), pixel(canvas, WIDTH, AREA.left + x, AREA.top + y));
     assert.equal(areaDiffers, 0, 'area pixels unlike the canvas\'s');
 
-    const labels = await shownLabels(page);
     for (const { id, box, rgba } of labels) {
-      const where = inFigure(box);
+      const where = toFigure(box);
       let differs = 0;
       for (let y = 0; y < box.height; ++y)
         for (let x = 0; x < box.width; ++x) differs += !same(at(where.left + x, where.top + y), pixel(rgba, box.width, x, y));
@@ -87,8 +103,8 @@ test('Save picture: the area as the canvas has it, the axis labels as the window
     }
 
     // Outside the area only the labels and the caption, on the window's colour.
-    const text = labels.map(({ box }) => inFigure(box));
-    const captionTop = SHOWN.height + 2 * MARGIN;
+    const text = labels.map(({ box }) => toFigure(box));
+    const captionTop = shown.height + 2 * MARGIN;
     let stray = 0;
     for (let y = 0; y < captionTop; ++y)
       for (let x = 0; x < figure.width; ++x) {
@@ -108,7 +124,7 @@ test('Save picture: the area as the canvas has it, the axis labels as the window
     const figure2x = await decodePng(page, file2x.bytes);
     assert.deepEqual([figure2x.width, figure2x.height], [2 * figure.width, 2 * figure.height]);
     const at2x = (x, y) => pixel(figure2x.rgba, figure2x.width, x, y);
-    const area2x = inFigure(AREA, 2);
+    const area2x = toFigure(AREA, 2);
     let area2xDiffers = 0;
     for (let y = 0; y < 2 * AREA.height; ++y)
       for (let x = 0; x < 2 * AREA.width; ++x)
@@ -132,7 +148,10 @@ test('a print: the figure and the readings table on one A4 or Letter page, nothi
     for (const format of ['A4', 'Letter']) assert.equal(pageCount(await page.pdf({ format })), 1, format);
     const printed = page.locator('#PrintFigure');
     assert.equal(await printed.getAttribute('aria-label'), CAPTION, 'the figure of the last Plot, with its caption');
-    assert.deepEqual(await printed.evaluate((c) => [c.width, c.height > 2 * 432]), [2 * 456, true], 'at twice the size');
+    const shown = layoutRegion();
+    const [width, height] = await printed.evaluate((c) => [c.width, c.height]);
+    assert.equal(width, 2 * (shown.width + 2 * MARGIN), 'at twice the size');
+    assert.ok(height > 2 * (shown.height + 2 * MARGIN), 'with the caption below');
 
     await page.emulateMedia({ media: 'print' });
     for (const id of ['PrintFigure', 'Readings'])

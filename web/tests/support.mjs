@@ -4,7 +4,8 @@
 // Chromium's accessibility tree say about the page.
 //
 // Environment: QUELVANE_SITE (the built site folder), CHROMIUM (the browser,
-// /usr/bin/chromium by default).
+// /usr/bin/chromium by default), QUELVANE_DESKTOP_PICTURES and
+// QUELVANE_DESKTOP_PROGRAM (the native build's pictures tool and program).
 
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
@@ -12,7 +13,7 @@ import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import process from 'node:process';
 import { createInterface } from 'node:readline';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repoRoot = join(here, '..', '..');
@@ -39,6 +40,10 @@ function siteFolder() {
   if (!existsSync(join(site, 'index.html'))) throw new Error(`No built page in QUELVANE_SITE=${site}`);
   return site;
 }
+
+// The window's layout as the built page's scripts have it (window_layout.js,
+// written from the layout table): SHAPE1, AXIS_LABELS, ...
+export const windowLayout = () => import(pathToFileURL(join(siteFolder(), 'window_layout.js')).href);
 
 // The static server on a free port; resolves to { url, stop }.
 function startServer(folder = siteFolder()) {
@@ -380,6 +385,21 @@ export function desktopProbeRow(name) {
   const row = desktopProbeRows().find((r) => r.name === name);
   assert.ok(row, `no probe row ${name}`);
   return row;
+}
+
+// The desktop window's layout as its widgets have it (quelvane --layout of
+// the native build): { client: { width, height }, controls: [{ name, kind,
+// parent, rect, inWindow, text, font, tab, accessibleName }] }, rectangles
+// as [left, top, width, height].
+export function desktopLayout() {
+  const program = process.env.QUELVANE_DESKTOP_PROGRAM;
+  if (!program || !existsSync(program)) {
+    throw new Error(
+      `The desktop program is missing (QUELVANE_DESKTOP_PROGRAM=${JSON.stringify(program ?? '')}): ` +
+        'configure the WebAssembly build with -DQUELVANE_NATIVE_BUILD=<a native build with the window> ' +
+        'and build quelvane there (test.sh does both)');
+  }
+  return JSON.parse(execFileSync(program, ['--layout'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }));
 }
 
 // The desktop's pictures, written by the native tool into a folder of this

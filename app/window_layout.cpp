@@ -1,0 +1,109 @@
+#include "app/window_layout.h"
+
+#include <algorithm>
+
+#include "plot/coordinates.h"
+
+namespace app {
+
+namespace {
+
+// A parent before its children, so that a front end can build the controls
+// in the table's order; every name once.
+constexpr bool ParentsComeFirst() {
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        const Control& control = kControls[i];
+        if (control.parent == kWindowName)
+            continue;
+        const Control* parent = FindControl(control.parent);
+        if (parent == nullptr || parent >= &control)
+            return false;
+        if (parent->kind != ControlKind::GroupBox && parent->kind != ControlKind::Panel)
+            return false;
+    }
+    return true;
+}
+
+constexpr bool NamesAreUnique() {
+    for (const Control& control : kControls)
+        if (FindControl(control.name) != &control)
+            return false;
+    return true;
+}
+
+constexpr bool OnlyTheDrawingAreaHasNoFont() {
+    return std::all_of(kControls.begin(), kControls.end(), [](const Control& control) {
+        return control.font.has_value() == (control.kind != ControlKind::DrawingArea);
+    });
+}
+
+static_assert(ParentsComeFirst());
+static_assert(NamesAreUnique());
+static_assert(OnlyTheDrawingAreaHasNoFont());
+// The plot maps metres onto the drawing area where the layout puts it.
+static_assert(kShape1 == LayoutRect{plot::DrawingBounds{}.Left, plot::DrawingBounds{}.Top,
+                                    plot::DrawingBounds{}.Width, plot::DrawingBounds{}.Height});
+
+bool TakesFocus(const Control& control) {
+    return control.kind == ControlKind::Edit || control.kind == ControlKind::Button;
+}
+
+void AddTabStops(std::string_view parent, std::vector<const Control*>& cycle) {
+    std::vector<const Control*> stops;
+    for (const Control* child : ChildrenOf(parent))
+        if (child->tabOrder != kNoTabStop)
+            stops.push_back(child);
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const Control* a, const Control* b) { return a->tabOrder < b->tabOrder; });
+    for (const Control* stop : stops) {
+        if (TakesFocus(*stop))
+            cycle.push_back(stop);
+        else
+            AddTabStops(stop->name, cycle);
+    }
+}
+
+bool IsAxisStrip(std::string_view name) { return name == "Panel1" || name == "Panel2"; }
+
+} // namespace
+
+std::string_view KindName(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::DrawingArea: return "drawing area";
+    case ControlKind::GroupBox: return "group box";
+    case ControlKind::Panel: return "panel";
+    case ControlKind::Label: return "label";
+    case ControlKind::Edit: return "input box";
+    case ControlKind::Button: return "push button";
+    }
+    return "control";
+}
+
+std::vector<const Control*> ChildrenOf(std::string_view parent) {
+    std::vector<const Control*> children;
+    for (const Control& control : kControls)
+        if (control.parent == parent)
+            children.push_back(&control);
+    return children;
+}
+
+std::vector<const Control*> TabCycle() {
+    std::vector<const Control*> cycle;
+    AddTabStops(kWindowName, cycle);
+    return cycle;
+}
+
+std::vector<AxisLabel> AxisLabels() {
+    std::vector<AxisLabel> labels;
+    for (const Control& control : kControls) {
+        if (control.kind != ControlKind::Label || !IsAxisStrip(control.parent))
+            continue;
+        LayoutRect rect = InWindow(control);
+        rect.left -= kShape1.left;
+        rect.top -= kShape1.top;
+        labels.push_back({&control, rect});
+    }
+    return labels;
+}
+
+} // namespace app

@@ -1,0 +1,212 @@
+#pragma once
+// The window's face, described once: every control's name, kind, place,
+// text, font, tab order and parent, the client size, the colours and the
+// seven fonts. The desktop window is built from this table; the page's
+// window markup and styles are written from it when the page is built; a
+// front end that needs a control's place or font asks here.
+//
+// Places are in pixels, relative to the top-left corner of the parent (for
+// the window's direct children, of the client area). Labels size themselves
+// to their text: each keeps at least its width here and grows to the right.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace app {
+
+inline constexpr int kClientWidth = 603;
+inline constexpr int kClientHeight = 432;
+inline constexpr std::string_view kWindowName = "Form1";
+inline constexpr std::string_view kWindowTitle = "Quelvane";
+
+// The window's button-face colour as the page paints it; the desktop takes
+// its palette's, so that the window looks like the others on that desktop.
+inline constexpr platform::Color kButtonFace = 0xEFEFEF;
+// The system's window-text colour where there is no system to ask (the page).
+inline constexpr platform::Color kWindowText = 0x000000;
+inline constexpr platform::Color kMaroon = 0x800000;
+
+enum class LayoutFont { Window, Exponent, Hint, Heading, Strip, Tick, AxisName };
+inline constexpr std::size_t kLayoutFontCount = 7;
+
+struct FontStyle {
+    std::string_view name;       // what the page's style classes call it
+    std::string_view face;       // the designer's face
+    std::string_view linuxFace;  // a face with the same metrics that Linux systems have (Liberation)
+    bool monospaced;
+    int pixelSize;  // character height without internal leading
+    bool bold;
+    bool underline;
+    // None: the system's window-text colour.
+    std::optional<platform::Color> colour;
+};
+
+// In the order of LayoutFont.
+inline constexpr std::array<FontStyle, kLayoutFontCount> kFonts{{
+    {"window", "MS Sans Serif", "Liberation Sans", false, 11, false, false, std::nullopt},
+    {"exponent", "Lucida Console", "Liberation Mono", true, 11, false, false, platform::kBlack},
+    {"hint", "Arial", "Liberation Sans", false, 13, false, false, kMaroon},
+    {"heading", "MS Sans Serif", "Liberation Sans", false, 11, true, true, platform::kBlack},
+    {"strip", "MS Sans Serif", "Liberation Sans", false, 13, false, false, kMaroon},
+    {"tick", "Courier New", "Liberation Mono", true, 11, false, false, platform::kBlack},
+    {"axis", "Courier New", "Liberation Mono", true, 15, false, false, kMaroon},
+}};
+
+constexpr const FontStyle& StyleOf(LayoutFont font) { return kFonts[static_cast<std::size_t>(font)]; }
+
+inline constexpr LayoutFont kWindowFont = LayoutFont::Window;
+
+enum class ControlKind { DrawingArea, GroupBox, Panel, Label, Edit, Button };
+
+// "drawing area", "group box", ...: for listings.
+std::string_view KindName(ControlKind kind);
+
+struct LayoutRect {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const LayoutRect&) const = default;
+};
+
+// What a readout label shows, for the names screen readers give it.
+struct ReadoutMeaning {
+    std::string_view quantity;  // "Ex"
+    std::string_view unit;      // "N/C"
+};
+
+inline constexpr int kNoTabStop = -1;
+
+struct Control {
+    std::string_view name;
+    ControlKind kind;
+    std::string_view parent;  // kWindowName, or the group box or panel it stands in
+    LayoutRect rect;
+    std::string_view text;  // caption, group title or initial text; empty for none
+    // None only for the drawing area, which has no text.
+    std::optional<LayoutFont> font;
+    // The designer's tab order among its parent's children; group boxes and
+    // panels order the controls inside them but take no focus themselves.
+    int tabOrder = kNoTabStop;
+    // What a screen reader calls it where its text does not say it all.
+    std::string_view accessibleName = {};
+    std::optional<ReadoutMeaning> readout = std::nullopt;
+};
+
+namespace layout_rows {
+using enum ControlKind;
+using enum LayoutFont;
+inline constexpr std::string_view kForm = kWindowName;
+inline constexpr auto kNone = std::nullopt;
+} // namespace layout_rows
+
+// The controls in the designer's order: the window's own, then those of
+// each group box and panel. A parent always comes before its children.
+inline constexpr auto kControls = [] {
+    using namespace layout_rows;
+    return std::to_array<Control>({
+        {"Shape1", DrawingArea, kForm, {170, 0, 400, 400}, "", kNone, kNoTabStop, "Field plot"},
+        {"GroupBox1", GroupBox, kForm, {0, -2, 170, 196}, " Inputs ", Window, 0},
+        {"GroupBox2", GroupBox, kForm, {0, 194, 170, 206}, " Outputs ", Window, 1},
+        {"Panel1", Panel, kForm, {0, 400, 601, 41}, "", Strip, 2},
+        {"Panel2", Panel, kForm, {570, 0, 33, 401}, "", Window, 3},
+
+        {"Label1", Label, "GroupBox1", {8, 22, 110, 13}, "Length of wire in meter:", Window},
+        {"Edit1", Edit, "GroupBox1", {8, 37, 113, 21}, "4", Window, 0, "Length of wire, m"},
+        {"Label2", Label, "GroupBox1", {8, 81, 112, 13}, "Charge Density in C/m :", Window},
+        {"Label12", Label, "GroupBox1", {124, 105, 42, 11}, "x E-10", Exponent},
+        {"Edit2", Edit, "GroupBox1", {8, 97, 113, 21}, "2", Window, 2, "Charge density, 10^-10 C/m"},
+        {"Button1", Button, "GroupBox1", {6, 148, 157, 33}, "Plot", Window, 1},
+
+        {"Label11", Label, "GroupBox2", {11, 24, 150, 16}, "Click on the drawing area.", Hint},
+        {"Label13", Label, "GroupBox2", {16, 48, 50, 13}, "Position:", Heading},
+        {"Label7", Label, "GroupBox2", {16, 64, 14, 13}, "x =", Window},
+        {"Label9", Label, "GroupBox2", {56, 64, 27, 13}, "0.000", Window, kNoTabStop, "", ReadoutMeaning{"x", "m"}},
+        {"Label14", Label, "GroupBox2", {96, 64, 8, 13}, "m", Window},
+        {"Label8", Label, "GroupBox2", {16, 80, 14, 13}, "y =", Window},
+        {"Label10", Label, "GroupBox2", {56, 80, 27, 13}, "0.000", Window, kNoTabStop, "", ReadoutMeaning{"y", "m"}},
+        {"Label15", Label, "GroupBox2", {96, 80, 8, 13}, "m", Window},
+        {"Label16", Label, "GroupBox2", {16, 123, 79, 13}, "Electric Filed:", Heading, kNoTabStop, "Electric field"},
+        {"Label3", Label, "GroupBox2", {16, 139, 21, 13}, "Ex =", Window},
+        {"Label5", Label, "GroupBox2", {56, 139, 27, 13}, "0.000", Window, kNoTabStop, "", ReadoutMeaning{"Ex", "N/C"}},
+        {"Label17", Label, "GroupBox2", {120, 139, 20, 13}, "N/C", Window},
+        {"Label4", Label, "GroupBox2", {16, 155, 21, 13}, "Ey =", Window},
+        {"Label6", Label, "GroupBox2", {56, 154, 27, 13}, "0.000", Window, kNoTabStop, "", ReadoutMeaning{"Ey", "N/C"}},
+        {"Label18", Label, "GroupBox2", {120, 155, 20, 13}, "N/C", Window},
+        {"Label19", Label, "GroupBox2", {18, 171, 19, 13}, "E  =", Window},
+        {"Label20", Label, "GroupBox2", {56, 170, 27, 13}, "0.000", Window, kNoTabStop, "", ReadoutMeaning{"E", "N/C"}},
+        {"Label21", Label, "GroupBox2", {120, 170, 20, 13}, "N/C", Window},
+
+        {"Label22", Label, "Panel1", {564, 3, 14, 14}, "10", Tick},
+        {"Label23", Label, "Panel1", {162, 5, 21, 14}, "-10", Tick},
+        {"Label24", Label, "Panel1", {262, 3, 14, 14}, "-5", Tick},
+        {"Label25", Label, "Panel1", {468, 3, 7, 14}, "5", Tick},
+        {"Label26", Label, "Panel1", {367, 3, 7, 14}, "0", Tick},
+        {"Label32", Label, "Panel1", {367, 15, 9, 17}, "y", AxisName},
+        {"Button2", Button, "Panel1", {2, 3, 156, 29}, "Exit", Strip, 0},
+
+        {"Label27", Label, "Panel2", {4, 293, 14, 14}, "-5", Tick},
+        {"Label28", Label, "Panel2", {9, 94, 7, 14}, "5", Tick},
+        {"Label29", Label, "Panel2", {3, 1, 14, 14}, "10", Tick},
+        {"Label30", Label, "Panel2", {9, 192, 7, 14}, "0", Tick},
+        {"Label31", Label, "Panel2", {23, 190, 9, 17}, "x", AxisName},
+    });
+}();
+
+// The window's context menu; its items have no place on the window. A
+// caption "-" is a separator.
+struct MenuItem {
+    std::string_view name;
+    std::string_view caption;
+    constexpr bool IsSeparator() const { return caption == "-"; }
+};
+inline constexpr std::string_view kPopupMenuName = "PopupMenu1";
+inline constexpr std::array<MenuItem, 3> kPopupMenu{{{"Refresh1", "Plot"}, {"N1", "-"}, {"Exit1", "Exit"}}};
+
+// The control called `name`, or null.
+constexpr const Control* FindControl(std::string_view name) {
+    for (const Control& control : kControls)
+        if (control.name == name)
+            return &control;
+    return nullptr;
+}
+
+// The control called `name`, for names the code knows: a name that is not
+// in the table stops the build.
+consteval const Control& ControlNamed(std::string_view name) { return *FindControl(name); }
+
+// Where `control` lies in the client area. (Every parent is in the table:
+// window_layout.cpp checks the table when it is compiled.)
+constexpr LayoutRect InWindow(const Control& control) {
+    LayoutRect rect = control.rect;
+    for (const Control* outer = FindControl(control.parent); outer != nullptr; outer = FindControl(outer->parent)) {
+        rect.left += outer->rect.left;
+        rect.top += outer->rect.top;
+    }
+    return rect;
+}
+
+inline constexpr LayoutRect kShape1 = InWindow(ControlNamed("Shape1"));
+
+// The controls that the Tab key visits, in its order: group boxes and
+// panels by their tab order, the controls inside each by theirs.
+std::vector<const Control*> TabCycle();
+
+// The children of `parent` (kWindowName, a group box or a panel), in the
+// table's order.
+std::vector<const Control*> ChildrenOf(std::string_view parent);
+
+// An axis number or name, with its rectangle relative to the drawing
+// area's top-left corner (the labels lie beside the area, outside it).
+struct AxisLabel {
+    const Control* control;
+    LayoutRect aroundShape1;
+};
+
+// The labels in the strips below and beside the drawing area (Label22 to
+// Label32), in the table's order.
+std::vector<AxisLabel> AxisLabels();
+
+} // namespace app

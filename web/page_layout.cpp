@@ -1,0 +1,425 @@
+// Writes the page's window from the window's layout table, when the site is
+// built:
+//   <site>/index.html        page/index.html with the window's controls
+//                            where it says @window-controls
+//   <site>/style.css         page/style.css with the window's places, sizes,
+//                            fonts and colours where it says @window-styles
+//   <site>/window_layout.js  the client size, the colours, the window font,
+//                            the drawing area and the axis labels, for the
+//                            page's scripts
+// Usage: quelvane_page_layout <page folder> <site folder>
+//
+// The markup gives each control the element a browser offers for it and
+// what the page adds for screen readers: captions tied to their input
+// boxes, the readouts named by quantity and unit and spoken together in one
+// polite sentence, the axis labels left to the drawing area's description,
+// the drawing area a slider that the keyboard's probe cursor moves.
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/json_text.h"
+#include "app/window_layout.h"
+
+namespace {
+
+using app::Control;
+using app::ControlKind;
+
+// ---- what the page adds to the window's controls ----
+
+// Labels that caption an input box: the box takes its name from them.
+struct Caption {
+    std::string_view label, box;
+};
+constexpr Caption kCaptions[] = {{"Label1", "Edit1"}, {"Label2", "Edit2"}};
+
+// Labels that say more about a control than its name: the density's scale.
+struct Description {
+    std::string_view control, label;
+};
+constexpr Description kDescriptions[] = {{"Edit2", "Label12"}};
+
+// The page's own element where a screen reader finds the keys of the
+// drawing area.
+constexpr std::string_view kKeyboardHelp = "KeyboardHelp";
+
+std::optional<std::string_view> BoxCaptionedBy(std::string_view label) {
+    for (const Caption& caption : kCaptions)
+        if (caption.label == label)
+            return caption.box;
+    return std::nullopt;
+}
+
+std::optional<std::string_view> CaptionOf(std::string_view box) {
+    for (const Caption& caption : kCaptions)
+        if (caption.box == box)
+            return caption.label;
+    return std::nullopt;
+}
+
+std::optional<std::string_view> DescriptionOf(std::string_view control) {
+    for (const Description& description : kDescriptions)
+        if (description.control == control)
+            return description.label;
+    return std::nullopt;
+}
+
+bool IsDescription(std::string_view label) {
+    for (const Description& description : kDescriptions)
+        if (description.label == label)
+            return true;
+    return false;
+}
+
+bool TakesFocus(const Control& control) {
+    return control.kind == ControlKind::Edit || control.kind == ControlKind::Button;
+}
+
+bool IsAxisLabel(const Control& control) {
+    for (const app::AxisLabel& label : app::AxisLabels())
+        if (label.control == &control)
+            return true;
+    return false;
+}
+
+bool HoldsOnlyAxisLabels(const Control& container) {
+    const std::vector<const Control*> children = app::ChildrenOf(container.name);
+    for (const Control* child : children)
+        if (!IsAxisLabel(*child))
+            return false;
+    return !children.empty();
+}
+
+bool HoldsReadouts(const Control& container) {
+    for (const Control* child : app::ChildrenOf(container.name))
+        if (child->readout)
+            return true;
+    return false;
+}
+
+// ---- text ----
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// A caption as the window shows it: where HTML would fold a blank away (at
+// either end, or beside another), every blank of it is a no-break space.
+std::string CaptionText(std::string_view text) {
+    const bool foldable = !text.empty() && (text.front() == ' ' || text.back() == ' ' ||
+                                            text.find("  ") != std::string_view::npos);
+    std::string out;
+    for (const char c : Escaped(text))
+        out += foldable && c == ' ' ? std::string("&nbsp;") : std::string(1, c);
+    return out;
+}
+
+std::string Px(int value) { return std::to_string(value) + "px"; }
+
+std::string Hex(platform::Color colour) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out = "#";
+    for (int shift = 20; shift >= 0; shift -= 4)
+        out += kDigits[(colour >> shift) & 0xFu];
+    return out;
+}
+
+std::string FontClass(app::LayoutFont font) { return "f-" + std::string(app::StyleOf(font).name); }
+
+// A font as CSS's font shorthand: the Linux face, which the page carries.
+std::string CssFont(const app::FontStyle& style) {
+    return std::string(style.bold ? "bold " : "") + Px(style.pixelSize) + " \"" + std::string(style.linuxFace) +
+           "\", " + (style.monospaced ? "monospace" : "sans-serif");
+}
+
+platform::Color TextColour(const app::FontStyle& style) { return style.colour.value_or(app::kWindowText); }
+
+// ---- the markup ----
+
+class Markup {
+public:
+    std::string Window() {
+        Line(1, "<canvas id=\"" + std::string(app::kWindowName) + "\" width=\"" + std::to_string(app::kClientWidth) +
+                    "\" height=\"" + std::to_string(app::kClientHeight) +
+                    "\" role=\"img\" aria-label=\"The drawing area, not plotted yet.\"></canvas>");
+        const Control* drawingArea = nullptr;
+        for (const Control* control : app::ChildrenOf(app::kWindowName)) {
+            if (control->kind == ControlKind::DrawingArea) {
+                drawingArea = control;
+                continue;
+            }
+            out_ += '\n';
+            Container(*control);
+        }
+        if (drawingArea != nullptr) {
+            out_ += '\n';
+            Line(1, "<!-- The drawing area after the panels: on top of them at its edges, and");
+            Line(1, "     next in the tab order after Exit. -->");
+            DrawingArea(*drawingArea);
+        }
+        out_ += '\n';
+        PopupMenu();
+        return out_;
+    }
+
+private:
+    void Line(int depth, const std::string& text) { out_ += std::string(2 * static_cast<std::size_t>(depth), ' ') + text + '\n'; }
+
+    static std::string Opening(std::string_view element, const Control& control, const std::string& classes) {
+        return '<' + std::string(element) + " id=\"" + std::string(control.name) + "\" class=\"" + classes + '"';
+    }
+
+    // A group box or a panel with its controls: first those the keyboard
+    // does not reach, in the table's order, then those it does, in the tab
+    // order, each with its caption before it and its description after.
+    void Container(const Control& container) {
+        const std::string classes = std::string(container.kind == ControlKind::GroupBox ? "group " : "panel ") +
+                                    FontClass(*container.font);
+        std::string attributes;
+        if (HoldsReadouts(container))
+            attributes += " aria-live=\"polite\"";
+        const bool hidden = HoldsOnlyAxisLabels(container);
+        if (hidden)
+            attributes += " aria-hidden=\"true\"";
+        const std::string_view element = container.kind == ControlKind::GroupBox ? "fieldset" : "div";
+        Line(1, Opening(element, container, classes) + attributes + '>');
+        if (container.kind == ControlKind::GroupBox)
+            Line(2, "<legend>" + CaptionText(container.text) + "</legend>");
+
+        std::vector<const Control*> keyboard;
+        for (const Control* child : app::ChildrenOf(container.name)) {
+            if (TakesFocus(*child))
+                keyboard.push_back(child);
+            else if (!BoxCaptionedBy(child->name) && !IsDescription(child->name))
+                Child(*child, *container.font, hidden);
+        }
+        for (const Control* stop : app::TabCycle()) {
+            if (stop->parent != container.name)
+                continue;
+            if (const std::optional<std::string_view> caption = CaptionOf(stop->name))
+                Child(ControlNamed(*caption), *container.font, hidden);
+            Child(*stop, *container.font, hidden);
+            if (const std::optional<std::string_view> description = DescriptionOf(stop->name))
+                Child(ControlNamed(*description), *container.font, hidden);
+        }
+        if (HoldsReadouts(container)) {
+            Line(2, "<!-- What a screen reader says after a probe: the five readouts in one");
+            Line(2, "     short sentence, each with its quantity and unit. -->");
+            Line(2, "<span id=\"ProbeSpoken\" class=\"visually-hidden\"></span>");
+        }
+        Line(1, "</" + std::string(element) + '>');
+    }
+
+    static const Control& ControlNamed(std::string_view name) { return *app::FindControl(name); }
+
+    // A control inside a group box or panel: a font class where its font is
+    // not its container's.
+    void Child(const Control& control, app::LayoutFont containerFont, bool insideHidden) {
+        const std::string fontClass =
+            control.font && *control.font != containerFont ? ' ' + FontClass(*control.font) : std::string();
+        switch (control.kind) {
+        case ControlKind::Label: Label(control, fontClass, insideHidden); break;
+        case ControlKind::Edit: Edit(control); break;
+        case ControlKind::Button:
+            Line(2, Opening("button", control, "button") + " type=\"button\">" + CaptionText(control.text) + "</button>");
+            break;
+        case ControlKind::DrawingArea:
+        case ControlKind::GroupBox:
+        case ControlKind::Panel: break;
+        }
+    }
+
+    void Label(const Control& control, const std::string& fontClass, bool insideHidden) {
+        const std::string text = CaptionText(control.text);
+        if (const std::optional<std::string_view> box = BoxCaptionedBy(control.name)) {
+            Line(2, Opening("label", control, "label" + fontClass) + " for=\"" + std::string(*box) + "\">" + text +
+                        "</label>");
+        } else if (control.readout) {
+            // Named by what it shows; read out in the group's sentence, not
+            // number by number.
+            const std::string name = std::string(control.readout->quantity) + " (" + std::string(control.readout->unit) + ')';
+            Line(2, Opening("output", control, "label readout" + fontClass) + " aria-label=\"" + Escaped(name) +
+                        "\" aria-live=\"off\">" + text + "</output>");
+        } else {
+            const bool hidden = IsAxisLabel(control) && !insideHidden;
+            Line(2, Opening("span", control, "label" + fontClass) + (hidden ? " aria-hidden=\"true\"" : "") + '>' +
+                        text + "</span>");
+        }
+    }
+
+    void Edit(const Control& control) {
+        std::string line = Opening("input", control, "edit") + " type=\"text\" value=\"" + Escaped(control.text) +
+                           "\" spellcheck=\"false\" autocomplete=\"off\"";
+        if (const std::optional<std::string_view> description = DescriptionOf(control.name))
+            line += " aria-describedby=\"" + std::string(*description) + '"';
+        Line(2, line + '>');
+    }
+
+    // A slider whose value is the probe cursor's column; the keys that move
+    // it are described beside the window.
+    void DrawingArea(const Control& control) {
+        Line(1, "<div id=\"" + std::string(control.name) + "\" tabindex=\"0\" role=\"slider\" aria-label=\"" +
+                    Escaped(control.accessibleName) + "\" aria-describedby=\"" + std::string(kKeyboardHelp) + "\"");
+        Line(1, "     aria-valuemin=\"0\" aria-valuemax=\"" + std::to_string(control.rect.width - 1) +
+                    "\" aria-valuenow=\"" + std::to_string(control.rect.width / 2) + "\"></div>");
+    }
+
+    void PopupMenu() {
+        Line(1, "<div id=\"" + std::string(app::kPopupMenuName) + "\" class=\"menu " + FontClass(app::kWindowFont) +
+                    "\" role=\"menu\" aria-label=\"" + Escaped(app::kWindowTitle) + "\" hidden>");
+        for (const app::MenuItem& item : app::kPopupMenu) {
+            if (item.IsSeparator())
+                Line(2, "<div id=\"" + std::string(item.name) + "\" class=\"separator\" role=\"separator\"></div>");
+            else
+                Line(2, "<div id=\"" + std::string(item.name) + "\" class=\"menuitem\" role=\"menuitem\" tabindex=\"-1\">" +
+                            CaptionText(item.caption) + "</div>");
+        }
+        Line(1, "</div>");
+    }
+
+    std::string out_;
+};
+
+// ---- the styles ----
+
+std::string Styles() {
+    std::ostringstream css;
+    const app::LayoutRect& shape = app::kShape1;
+    css << "/* The window's layout: written from the layout table when the page is built. */\n"
+        << ":root {\n"
+        << "  --face: " << Hex(app::kButtonFace) << ";  /* the window's button-face colour */\n"
+        << "  --client-width: " << Px(app::kClientWidth) << "; --client-height: " << Px(app::kClientHeight) << ";\n"
+        << "  --shape1-left: " << Px(shape.left) << "; --shape1-top: " << Px(shape.top)
+        << "; --shape1-width: " << Px(shape.width) << "; --shape1-height: " << Px(shape.height) << ";\n"
+        << "}\n";
+    css << "/* Fonts of the layout, as the desktop window maps them to Debian's fonts. */\n";
+    for (const app::FontStyle& style : app::kFonts) {
+        css << '.' << "f-" << style.name << " { font: " << CssFont(style) << "; color: " << Hex(TextColour(style)) << ';'
+            << (style.underline ? " text-decoration: underline;" : "") << " }\n";
+    }
+    css << "/* Every control at its place; labels keep at least their width and grow\n"
+           "   to the right with their text. */\n";
+    for (const Control& control : app::kControls) {
+        const app::LayoutRect& r = control.rect;
+        css << '#' << control.name << " { left: " << Px(r.left) << "; top: " << Px(r.top) << "; "
+            << (control.kind == ControlKind::Label ? "min-width: " : "width: ") << Px(r.width)
+            << "; height: " << Px(r.height) << "; }\n";
+    }
+    return css.str();
+}
+
+// ---- the module for the page's scripts ----
+
+std::string JsRect(const app::LayoutRect& r) {
+    return "left: " + std::to_string(r.left) + ", top: " + std::to_string(r.top) + ", width: " + std::to_string(r.width) +
+           ", height: " + std::to_string(r.height);
+}
+
+std::string Module() {
+    std::ostringstream js;
+    js << "// The window's layout for the page's scripts: written from the layout\n"
+          "// table when the page is built.\n\n"
+          "// The client area, in CSS pixels.\n"
+       << "export const CLIENT_WIDTH = " << app::kClientWidth << ";\n"
+       << "export const CLIENT_HEIGHT = " << app::kClientHeight << ";\n"
+       << "// The window's button-face colour.\n"
+       << "export const BUTTON_FACE = " << app::JsonString(Hex(app::kButtonFace)) << ";\n"
+       << "// The window's own font (CSS) and text colour.\n"
+       << "export const WINDOW_FONT = Object.freeze({ font: " << app::JsonString(CssFont(app::StyleOf(app::kWindowFont)))
+       << ", colour: " << app::JsonString(Hex(TextColour(app::StyleOf(app::kWindowFont)))) << " });\n"
+       << "// The drawing area in the client area.\n"
+       << "export const SHAPE1 = Object.freeze({ " << JsRect(app::kShape1) << " });\n"
+       << "// The axis numbers and names beside the drawing area: each label's text,\n"
+          "// its rectangle relative to the drawing area's top-left corner (it grows\n"
+          "// to the right with its text), its font (CSS) and text colour.\n"
+       << "export const AXIS_LABELS = Object.freeze([\n";
+    for (const app::AxisLabel& label : app::AxisLabels()) {
+        const app::FontStyle& style = app::StyleOf(*label.control->font);
+        js << "  Object.freeze({ name: " << app::JsonString(label.control->name)
+           << ", text: " << app::JsonString(label.control->text) << ", " << JsRect(label.aroundShape1)
+           << ", font: " << app::JsonString(CssFont(style)) << ", colour: " << app::JsonString(Hex(TextColour(style)))
+           << " }),\n";
+    }
+    js << "]);\n";
+    return js.str();
+}
+
+// ---- files ----
+
+std::optional<std::string> Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool Write(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    return static_cast<bool>(out);
+}
+
+// `page` with the one line that holds `marker` replaced by `block`.
+std::optional<std::string> Filled(const std::string& page, std::string_view marker, const std::string& block) {
+    const std::size_t at = page.find(marker);
+    if (at == std::string::npos || page.find(marker, at + 1) != std::string::npos)
+        return std::nullopt;
+    const std::size_t lineStart = page.rfind('\n', at) + 1;  // npos + 1 == 0: the first line
+    const std::size_t lineEnd = page.find('\n', at);
+    return page.substr(0, lineStart) + block + (lineEnd == std::string::npos ? "" : page.substr(lineEnd + 1));
+}
+
+bool FillPage(const std::string& from, const std::string& to, std::string_view marker, const std::string& block) {
+    const std::optional<std::string> page = Read(from);
+    if (!page) {
+        std::cerr << "quelvane_page_layout: cannot read " << from << '\n';
+        return false;
+    }
+    const std::optional<std::string> filled = Filled(*page, marker, block);
+    if (!filled) {
+        std::cerr << "quelvane_page_layout: " << from << " must say " << marker << " on one line, once\n";
+        return false;
+    }
+    if (!Write(to, *filled)) {
+        std::cerr << "quelvane_page_layout: cannot write " << to << '\n';
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 3) {
+        std::cerr << "usage: quelvane_page_layout <page folder> <site folder>\n";
+        return 2;
+    }
+    const std::string page = argv[1], site = argv[2];
+    const bool written = FillPage(page + "/index.html", site + "/index.html", "@window-controls", Markup().Window()) &&
+                         FillPage(page + "/style.css", site + "/style.css", "@window-styles", Styles());
+    if (!written)
+        return 1;
+    if (!Write(site + "/window_layout.js", Module())) {
+        std::cerr << "quelvane_page_layout: cannot write " << site << "/window_layout.js\n";
+        return 1;
+    }
+    return 0;
+}
