@@ -76,12 +76,19 @@ const exits = {
 };
 
 for (const [name, exit] of Object.entries(exits)) {
-  test(`${name} during a long Plot ends the program at once`, () =>
+  test(`${name} during a long Plot ends the program at once; started again, it plots and probes as ever`, () =>
     withPage(session, {}, async (page) => {
+      const uninterrupted = await areaPixels(page);
       await startLongPlot(page);
       const stopped = page.workers().map((worker) => new Promise((resolve) => worker.once('close', resolve)));
       await exit(page);
       assert.equal(await page.evaluate(() => document.body.dataset.state), 'ended');
       await Promise.all(stopped);
+
+      await Promise.all([page.waitForEvent('load'), page.locator('#Restart').click()]);
+      await page.waitForFunction(() => document.body.dataset.state === 'idle');
+      assert.ok((await areaPixels(page)).equals(uninterrupted), 'the first Plot\'s drawing area');
+      await probe(page, row.X, row.Y);
+      assert.deepEqual(await readouts(page), row.readouts);
     }));
 }

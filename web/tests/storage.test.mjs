@@ -87,6 +87,7 @@ for (const [name, breakStorage] of Object.entries(brokenStorages)) {
       const note = await page.locator('#StorageNote').textContent();
       assert.match(note, /^This browser does not let the page keep the readings/);
       assert.equal(await page.locator('#StorageNote').getAttribute('role'), 'status');
+      assert.deepEqual(await axeViolations(page), [], 'axe-core with the note shown');
       await probe(page, ...POINTS[2]);
       assert.equal(await page.locator('#StorageNote').textContent(), note, 'said once');
       assert.equal((await readingsRows(page)).length, 3);
