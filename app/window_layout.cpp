@@ -8,6 +8,16 @@ namespace app {
 
 namespace {
 
+// Where the control called `name` stands in the table; the table's size for
+// none. (By index rather than by address: GCC's UBSan build cannot evaluate
+// a comparison of addresses at compile time.)
+constexpr std::size_t IndexOf(std::string_view name) {
+    std::size_t i = 0;
+    while (i < kControls.size() && kControls[i].name != name)
+        ++i;
+    return i;
+}
+
 // A parent before its children, so that a front end can build the controls
 // in the table's order; every name once.
 constexpr bool ParentsComeFirst() {
@@ -15,18 +25,18 @@ constexpr bool ParentsComeFirst() {
         const Control& control = kControls[i];
         if (control.parent == kWindowName)
             continue;
-        const Control* parent = FindControl(control.parent);
-        if (parent == nullptr || parent >= &control)
+        const std::size_t parent = IndexOf(control.parent);
+        if (parent >= i)  // none, or after its child
             return false;
-        if (parent->kind != ControlKind::GroupBox && parent->kind != ControlKind::Panel)
+        if (kControls[parent].kind != ControlKind::GroupBox && kControls[parent].kind != ControlKind::Panel)
             return false;
     }
     return true;
 }
 
 constexpr bool NamesAreUnique() {
-    for (const Control& control : kControls)
-        if (FindControl(control.name) != &control)
+    for (std::size_t i = 0; i < kControls.size(); ++i)
+        if (IndexOf(kControls[i].name) != i)
             return false;
     return true;
 }
