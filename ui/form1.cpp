@@ -30,6 +30,7 @@
 #include "ui/announcer.h"
 #include "ui/core_text.h"
 #include "ui/decimal_separator.h"
+#include "ui/figure.h"
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
 
@@ -365,13 +366,18 @@ void TForm1::LeaveShape1(ui::DrawingArea::Leave where) {
 
 void TForm1::CopyReadoutsAndPicture() {
     const QStringList readouts{Label9->text(), Label10->text(), Label5->text(), Label6->text(), Label20->text()};
-    const platform::RasterCanvas& picture = program_.Picture();
-    const QImage image(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(), picture.Height(),
-                       QImage::Format_RGB32);
     auto* data = new QMimeData;
     data->setText(readouts.join(QLatin1Char('\t')));
-    data->setImageData(image.copy());
+    data->setImageData(Figure());
     QGuiApplication::clipboard()->setMimeData(data);
+}
+
+QImage TForm1::Figure() {
+    ui::FigureParts parts;
+    parts.caption = QString::fromStdString(program_.Caption());
+    parts.windowText = palette().color(QPalette::WindowText);
+    parts.background = palette().color(QPalette::Window);
+    return ui::ComposeFigure(program_.Picture(), parts);
 }
 
 void TForm1::FormCreate() {

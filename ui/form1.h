@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -124,8 +125,12 @@ public:
     void SwitchKeyboardToShape1();
 
     // Ctrl+C: the five readouts as one tab-separated line (x, y, Ex, Ey, E)
-    // and the picture of the client area, both to the clipboard.
+    // and the window's figure (ui/figure.h), both to the clipboard.
     void CopyReadoutsAndPicture();
+
+    // The drawing area with its axis numbers and names and the caption of
+    // the last Plot, composed from the retained picture.
+    QImage Figure();
 
     // The program behind the window, for reading its state.
     const app::Program& Core() const { return program_; }

@@ -54,7 +54,7 @@ function singleFile() {
     'core_worker.js': classic(joinModules([...coreModules, 'core_worker.js'])),
     'field_worker.js': classic(joinModules([...coreModules, 'field_worker.js'])),
   };
-  const page = `${joinModules(['protocol.js', 'window_layout.js', 'readings.js', 'page.js'])}
+  const page = `${joinModules(['protocol.js', 'window_layout.js', 'readings.js', 'figure.js', 'page.js'])}
 // ---- this file's own start: workers from Blobs, the WebAssembly from the page ----
 const workerSources = ${JSON.stringify(workers).replaceAll('</', '<\\/')};
 const workerUrls = {};

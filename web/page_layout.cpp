@@ -4,8 +4,9 @@
 //                            where it says @window-controls
 //   <site>/style.css         page/style.css with the window's places, sizes,
 //                            fonts and colours where it says @window-styles
-//   <site>/window_layout.js  the client size, the colours, the drawing area
-//                            and the axis labels, for the page's scripts
+//   <site>/window_layout.js  the client size, the colours, the window font,
+//                            the drawing area and the axis labels, for the
+//                            page's scripts
 // Usage: quelvane_page_layout <page folder> <site folder>
 //
 // The markup gives each control the element a browser offers for it and
@@ -340,6 +341,9 @@ std::string Module() {
        << "export const CLIENT_HEIGHT = " << app::kClientHeight << ";\n"
        << "// The window's button-face colour.\n"
        << "export const BUTTON_FACE = " << app::JsonString(Hex(app::kButtonFace)) << ";\n"
+       << "// The window's own font (CSS) and text colour.\n"
+       << "export const WINDOW_FONT = Object.freeze({ font: " << app::JsonString(CssFont(app::StyleOf(app::kWindowFont)))
+       << ", colour: " << app::JsonString(Hex(TextColour(app::StyleOf(app::kWindowFont)))) << " });\n"
        << "// The drawing area in the client area.\n"
        << "export const SHAPE1 = Object.freeze({ " << JsRect(app::kShape1) << " });\n"
        << "// The axis numbers and names beside the drawing area: each label's text,\n"

@@ -18,6 +18,9 @@ let core = null;
 let fieldPorts = [];
 const queue = [];   // commands waiting for the one running
 let running = null; // the Plot under way, or null
+// A stop that came while the module was still loading: for the start-up
+// Plot, once it is under way.
+let stopWhenStarted = false;
 
 function postPicture() {
   const pixels = core.picture(CLIENT_WIDTH, CLIENT_HEIGHT);
@@ -50,6 +53,11 @@ function plotShared(samplesPerPoint) {
     pictureShown: performance.now(),
   };
   running = plot;
+  if (stopWhenStarted) {
+    stopWhenStarted = false;
+    stopPlot();
+    return;
+  }
   for (const port of fieldPorts) handOut(plot, port);
 }
 
@@ -146,6 +154,7 @@ async function start({ separator, fieldPorts: ports, wasmBinaries }) {
     };
   }
   runQueued();
+  stopWhenStarted = false;
 }
 
 // Stops the Plot under way: the field workers' batches still out are
@@ -164,6 +173,7 @@ onmessage = ({ data }) => {
   }
   if (data.kind === Message.STOP_PLOT) {
     if (core) stopPlot();
+    else stopWhenStarted = true;
     return;
   }
   queue.push(data);

@@ -3,7 +3,8 @@
 // The page computes nothing itself; it shows what the workers answer.
 import { Message } from './protocol.js';
 import { BUTTON_FACE, CLIENT_WIDTH, CLIENT_HEIGHT, SHAPE1 } from './window_layout.js';
-import { Readings, download } from './readings.js';
+import { KeptRows, Readings, download } from './readings.js';
+import { drawFigure, figureCanvas } from './figure.js';
 
 const $ = (id) => document.getElementById(id);
 const stage = $('Stage');
@@ -30,17 +31,32 @@ export function setWorkerFactory(factory, binaries) {
 // would only make it flicker.
 const SLOW_COMMAND_MS = 100;
 let slowTimer = 0;
+// The command under way while starting or busy: 'plot' or 'probe'.
+let runningCommand = null;
 
-function setState(state) {
+function setState(state, command = null) {
   document.body.dataset.state = state;
+  runningCommand = command;
   clearTimeout(slowTimer);
   if (state === 'busy' || state === 'starting') {
     slowTimer = setTimeout(() => (document.body.dataset.slow = ''), SLOW_COMMAND_MS);
   } else {
     delete document.body.dataset.slow;
   }
+  showWaysToStop();
 }
 const isIdle = () => document.body.dataset.state === 'idle';
+const plotUnderWay = () => runningCommand === 'plot';
+
+// Stop is offered only while a Plot runs, and the menu's Plot only while
+// none does; the keyboard on Stop goes on to Plot when it ends.
+function showWaysToStop() {
+  const stop = $('StopPlot');
+  const focused = document.activeElement === stop;
+  stop.disabled = !plotUnderWay();
+  if (focused && stop.disabled) $('Button1').focus({ preventScroll: true });
+  $('Refresh1').setAttribute('aria-disabled', String(runningCommand !== null));
+}
 
 // ---- the workers ----
 
@@ -92,6 +108,7 @@ function answer(data) {
       break;
     case Message.PLOTTED:
       canvas.setAttribute('aria-label', data.description);
+      caption = data.caption;
       commandEnded(data.error);
       break;
     case Message.PROBED:
@@ -149,9 +166,13 @@ function clearNotes() {
   for (const id of ['Label5', 'Label6', 'Label20']) $(id).removeAttribute('title');
 }
 
-// ---- the readings table, the picture file ----
+// ---- the readings table, kept between visits; the picture files ----
 
-const readings = new Readings($('Readings'), $('ReadingsScroll'));
+const readings = new Readings($('Readings'), $('ReadingsScroll'), new KeptRows(() => {
+  $('StorageNote').textContent =
+    'This browser does not let the page keep the readings: they last until this page is closed or reloaded. ' +
+    'Copy them or download them before.';
+}));
 
 function addReading(r, reading) {
   readings.add([r.x, r.y, r.ex, r.ey, r.e, reading.distance, reading.exactE || 'undefined', reading.length, reading.density]);
@@ -172,18 +193,57 @@ $('CopyReadings').addEventListener('click', async () => {
 $('DownloadReadings').addEventListener('click', () => {
   download(new Blob([readings.asCsv(decimalSeparator())], { type: 'text/csv' }), 'quelvane-readings.csv');
 });
-$('ClearReadings').addEventListener('click', () => {
+
+// A table of more rows than this is a class's work: Clear asks first.
+const ROWS_CLEARED_WITHOUT_ASKING = 3;
+const clearBox = $('ClearBox');
+
+function clearReadings() {
   readings.clear();
-  toolStatus('');
+  toolStatus('The readings are cleared.');
+}
+
+$('ClearReadings').addEventListener('click', () => {
+  if (readings.rows.length <= ROWS_CLEARED_WITHOUT_ASKING) {
+    clearReadings();
+    return;
+  }
+  $('ClearBoxText').textContent =
+    `Clear all ${readings.rows.length} readings? They are kept nowhere else: copy or download them first to keep them.`;
+  clearBox.returnValue = '';
+  clearBox.showModal();
+  $('ClearBoxKeep').focus();
 });
-$('SavePicture').addEventListener('click', () => {
-  canvas.toBlob((blob) => blob && download(blob, 'quelvane.png'), 'image/png');
+// OK, Keep or Esc: the focus goes back to Clear.
+clearBox.addEventListener('close', () => {
+  if (clearBox.returnValue === 'clear') clearReadings();
+  $('ClearReadings').focus();
 });
+
+// The picture files: the drawing area with its axis numbers and names and
+// the caption below, as a figure for a worksheet (figure.js); twice the size
+// for print, the area's pixels doubled and the text drawn at that size.
+let caption = 'No wire plotted.';
+
+function saveFigure(scale, name) {
+  figureCanvas(canvas, caption, scale).toBlob((blob) => blob && download(blob, name), 'image/png');
+}
+$('SavePicture').addEventListener('click', () => saveFigure(1, 'quelvane.png'));
+$('SavePicture2x').addEventListener('click', () => saveFigure(2, 'quelvane-2x.png'));
+
+// What a printed page shows in the window's place: the figure at twice the
+// size, drawn when the browser is about to print.
+function showPrintedFigure() {
+  const printed = $('PrintFigure');
+  drawFigure(printed, canvas, caption, 2);
+  printed.setAttribute('aria-label', caption);
+}
+window.addEventListener('beforeprint', showPrintedFigure);
 
 // ---- commands ----
 
-function commandStarted() {
-  setState('busy');
+function commandStarted(command) {
+  setState('busy', command);
 }
 
 let menuAfterCommand = null; // where a right button was released during the command
@@ -199,18 +259,23 @@ function commandEnded(error) {
 
 function plotCommand() {
   if (!isIdle()) return;
-  commandStarted();
-  sendPlot();
+  commandStarted('plot');
+  sendPlot($('Edit1').value, $('Edit2').value);
 }
 
-// A Plot of the two boxes' texts as they are now.
-function sendPlot() {
-  send({ kind: Message.PLOT, length: $('Edit1').value, density: $('Edit2').value });
+function sendPlot(length, density) {
+  send({ kind: Message.PLOT, length, density });
+}
+
+// The Plot under way ends where it stands; the core answers as for any
+// Plot, and the picture keeps the arrows drawn so far.
+function stopPlotCommand() {
+  if (plotUnderWay()) send({ kind: Message.STOP_PLOT });
 }
 
 function probeCommand(X, Y) {
   if (!isIdle()) return;
-  commandStarted();
+  commandStarted('probe');
   placeCursor(X, Y);
   send({ kind: Message.PROBE, X, Y });
 }
@@ -219,7 +284,7 @@ function probeCommand(X, Y) {
 // texts; it answers with the pixel it probed.
 function typedProbeCommand() {
   if (!isIdle()) return;
-  commandStarted();
+  commandStarted('probe');
   $('ProbeNote').textContent = '';
   send({ kind: Message.PROBE_TYPED, x: $('ProbeX').value, y: $('ProbeY').value });
 }
@@ -249,8 +314,12 @@ function reportError(text) {
   closeMenu();
   // A NUL typed into a box comes back in the message; show it as the
   // replacement character rather than let it vanish.
-  $('ErrorBoxText').textContent = text.replaceAll('\0', '\uFFFD');
+  const shown = $('ErrorBoxText');
+  shown.textContent = text.replaceAll('\0', '\uFFFD');
   errorBox.showModal();
+  // A text too long for the screen scrolls inside the box, by the keyboard too.
+  if (shown.scrollHeight > shown.clientHeight) shown.tabIndex = 0;
+  else shown.removeAttribute('tabindex');
   $('ErrorBoxOK').focus();
 }
 
@@ -337,7 +406,7 @@ function isTextBox(target) {
 }
 
 function openMenu(clientX, clientY, byKeyboard) {
-  if (!isIdle()) return;
+  if (!isIdle() && !plotUnderWay()) return;
   const box = $('Window').getBoundingClientRect();
   const scale = box.width / CLIENT_WIDTH;
   menu.hidden = false;
@@ -422,6 +491,7 @@ function activateMenuItem(item) {
 
 $('Button1').addEventListener('click', plotCommand);
 $('Button2').addEventListener('click', exitCommand);
+$('StopPlot').addEventListener('click', stopPlotCommand);
 $('Restart').addEventListener('click', () => location.reload());
 
 // The window's controls come in the document in its tab order (Edit1,
@@ -433,9 +503,20 @@ $('Restart').addEventListener('click', () => location.reload());
 // the keyboard is never held in the window.
 // Only a right-button release during a probe is kept: the desktop opens the
 // menu once the probe is done, as it handles the release after the press.
+// A Plot can take long on a slow machine: while one runs, the ways out work
+// at once (Exit, and the menu with its Exit, by the mouse and the keyboard).
+function isWayOut(kind, event) {
+  if (!plotUnderWay()) return false;
+  if ($('Button2').contains(event.target) || menu.contains(event.target)) return true;
+  if (isTextBox(event.target)) return false;
+  if (kind === 'contextmenu') return true;
+  if (kind === 'pointerdown' || kind === 'pointerup' || kind === 'mousedown') return event.button === 2;
+  return kind === 'keydown' && (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey));
+}
+
 for (const kind of ['pointerdown', 'pointerup', 'mousedown', 'click', 'dblclick', 'keydown', 'keypress', 'beforeinput', 'contextmenu']) {
   frame.addEventListener(kind, (event) => {
-    if (isIdle()) return;
+    if (isIdle() || isWayOut(kind, event)) return;
     if (kind === 'keydown' && event.key === 'Tab') return;
     if (kind === 'pointerup' && event.button === 2 && rightPressed) {
       rightPressed = false;
@@ -494,8 +575,8 @@ function fitToViewport() {
   const shiftX = toDevicePixel(box.left + (frame.clientLeft + win.offsetLeft) * scale);
   const shiftY = toDevicePixel(box.top + window.scrollY + (frame.clientTop + win.offsetTop) * scale);
   frame.style.transform = `translate(${shiftX}px, ${shiftY}px) scale(${scale})`;
-  // The way out of full screen sits in the title bar, at its scale.
-  $('LeaveFullScreen').style.transform = `scale(${scale})`;
+  // Stop and the way out of full screen sit in the title bar, at its scale.
+  $('TitleButtons').style.transform = `scale(${scale})`;
 }
 window.addEventListener('resize', fitToViewport);
 // A scroll bar that comes or goes changes the room too; fitted a frame
@@ -543,33 +624,48 @@ document.addEventListener('fullscreenchange', () => {
   if (!document.fullscreenElement) leaveFullScreen();
   fitToViewport();
 });
-// Esc leaves full screen, unless it closes the menu or the error report.
+// Esc stops a Plot under way, else leaves full screen; unless it closes the
+// menu or a dialog.
 window.addEventListener('keydown', (event) => {
-  if (event.key !== 'Escape' || !isFullScreen() || !menu.hidden || errorBox.open) return;
+  if (event.key !== 'Escape' || !menu.hidden || document.querySelector('dialog[open]')) return;
+  if (plotUnderWay()) stopPlotCommand();
+  else if (isFullScreen()) leaveFullScreen();
+  else return;
   event.preventDefault();
-  leaveFullScreen();
 }, { capture: true });
 
 // ---- start: the window, then the first Plot with the boxes' texts ----
 
 // A link may preset the two boxes: ?length=...&density=..., the texts as a
 // user would type them. They go through the same Plot as typed texts, so a
-// text that is not a number gets the same error report.
+// text that is not a number gets the same error report. A character that an
+// input box cannot hold (a line break, a tab, any other control character)
+// would be dropped on the way into the box, and a Plot would read another
+// number than the link gave: the first Plot reads the texts exactly as
+// given, and the boxes show each such character as U+FFFD, so that no later
+// Plot reads a number from them either.
+const NOT_IN_A_BOX = /\p{Cc}/gu;
+
 function presetFromAddress() {
   const query = new URLSearchParams(location.search);
-  if (query.has('length')) $('Edit1').value = query.get('length');
-  if (query.has('density')) $('Edit2').value = query.get('density');
+  const texts = [];
+  for (const [name, id] of [['length', 'Edit1'], ['density', 'Edit2']]) {
+    const box = $(id);
+    if (query.has(name)) box.value = query.get(name).replace(NOT_IN_A_BOX, '\uFFFD');
+    texts.push(query.has(name) ? query.get(name) : box.value);
+  }
+  return texts;
 }
 
 export function start() {
-  setState('starting');
-  presetFromAddress();
+  setState('starting', 'plot');
+  const [length, density] = presetFromAddress();
   fitToViewport();
   context.fillStyle = BUTTON_FACE;
   context.fillRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT);
   $('Edit1').focus();
   startWorkers();
-  sendPlot();
+  sendPlot(length, density);
   placeCursor(CENTRE, CENTRE);
 }
 

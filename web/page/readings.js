@@ -1,18 +1,81 @@
 // The readings table beside the window: one row for every successful probe,
-// with the texts exactly as the program gave them, and the ways out of the
-// page for them (clipboard, CSV). The page formats nothing here: every cell
-// is a text the core produced.
+// with the texts exactly as the program gave them, kept in the browser's
+// storage so that a reload, Exit and "Start again" or a closed tab loses
+// none of a class's measurements, and the ways out of the page for them
+// (clipboard, CSV). The page formats nothing here: every cell is a text the
+// core produced.
 
 export const COLUMNS = [
   'x (m)', 'y (m)', 'Ex (N/C)', 'Ey (N/C)', 'E (N/C)',
-  'Distance to wire (m)', 'Exact E (N/C)', 'Length (m)', 'Density (1e-10 C/m)',
+  'Distance to wire (m)', 'Exact E (N/C)', 'Length (m)', 'Density (10^-10 C/m)',
 ];
 
+// Where the rows are kept: the storage of the page's origin (a copy of
+// quelvane.html opened from a disk has an origin of its own, and so its own
+// table).
+const STORAGE_KEY = 'quelvane.readings';
+const STORAGE_VERSION = 1;
+
+const isRow = (row) => Array.isArray(row) && row.length === COLUMNS.length && row.every((c) => typeof c === 'string');
+
+// The rows in the browser's storage. Every use of the storage may throw (a
+// full one, one a school's policy or a private window disables, one the
+// user cleared under the page): then the table lives for this visit only, and
+// `onLost` is told, once.
+export class KeptRows {
+  constructor(onLost) {
+    this.onLost = onLost;
+    this.lost = false;
+  }
+
+  // The storage itself; merely asking for it throws where it is disabled.
+  storage() {
+    return globalThis.localStorage;
+  }
+
+  attempt(action, fallback) {
+    try {
+      return action();
+    } catch {
+      if (!this.lost) {
+        this.lost = true;
+        this.onLost();
+      }
+      return fallback;
+    }
+  }
+
+  // The kept rows; none where nothing usable is kept.
+  load() {
+    const text = this.attempt(() => this.storage().getItem(STORAGE_KEY), null);
+    if (text === null) return [];
+    try {
+      const kept = JSON.parse(text);
+      if (kept?.version === STORAGE_VERSION && Array.isArray(kept.rows) && kept.rows.every(isRow)) return kept.rows;
+    } catch {
+      // Not ours, or damaged: the next row written replaces it.
+    }
+    return [];
+  }
+
+  save(rows) {
+    this.attempt(() => this.storage().setItem(STORAGE_KEY, JSON.stringify({ version: STORAGE_VERSION, rows })));
+  }
+
+  // Calls `changed(rows)` when another tab of the same page writes the rows,
+  // so that two tabs keep one table rather than overwrite each other's.
+  watch(changed) {
+    globalThis.addEventListener('storage', (event) => {
+      if (event.key === STORAGE_KEY && event.newValue !== null) changed(this.load());
+    });
+  }
+}
+
 export class Readings {
-  constructor(table, scroller) {
+  constructor(table, scroller, kept) {
     this.body = table.tBodies[0];
     this.scroller = scroller;
-    this.rows = [];
+    this.kept = kept;
     const header = table.tHead.rows[0];
     for (const name of COLUMNS) {
       const th = document.createElement('th');
@@ -20,18 +83,31 @@ export class Readings {
       th.textContent = name;
       header.append(th);
     }
+    this.show(kept.load());
+    kept.watch((rows) => this.show(rows));
+  }
+
+  show(rows) {
+    this.rows = rows;
+    this.body.replaceChildren();
+    for (const cells of rows) this.appendRow(cells);
+  }
+
+  appendRow(cells) {
+    const tr = this.body.insertRow();
+    for (const cell of cells) tr.insertCell().textContent = cell;
   }
 
   add(cells) {
     this.rows.push(cells);
-    const tr = this.body.insertRow();
-    for (const cell of cells) tr.insertCell().textContent = cell;
+    this.appendRow(cells);
     this.scroller.scrollTop = this.scroller.scrollHeight;
+    this.kept.save(this.rows);
   }
 
   clear() {
-    this.rows = [];
-    this.body.replaceChildren();
+    this.show([]);
+    this.kept.save(this.rows);
   }
 
   // Tab-separated, a header line first: pastes into any spreadsheet.

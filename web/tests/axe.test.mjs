@@ -27,7 +27,13 @@ const states = [
     await page.locator('#ProbeY').fill('0');
     await runCommand(page, () => page.locator('#ProbeAt').click());
   }],
+  ['with the question before Clear open', async (page) => {
+    for (const X of [100, 250]) await pressPixel(page, X, 100);
+    await page.locator('#ClearReadings').click();
+    assert.ok(await page.locator('#ClearBox').evaluate((box) => box.open));
+  }],
   ['with the error report open', async (page) => {
+    await page.locator('#ClearBoxKeep').click();
     await typeInto(page, 'Edit1', 'abc');
     await runCommand(page, () => page.locator('#Button1').click());
     assert.ok(await page.locator('#ErrorBox').evaluate((box) => box.open));
@@ -43,6 +49,7 @@ const states = [
     await page.locator('#Button1').click();
     await page.waitForFunction(() => document.body.dataset.slow !== undefined);
     assert.equal(await state(page), 'busy');
+    assert.ok(await page.locator('#StopPlot').isEnabled(), 'Stop offered');
   }],
   ['in full screen', async (page) => {
     await page.waitForFunction(() => document.body.dataset.state === 'idle');

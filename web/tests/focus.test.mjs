@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { TAB_ORDER, decodePng, focusedId, runCommand, startSession, typeInto, withPage } from './support.mjs';
+import { TAB_ORDER, decodePng, focusedId, probe, runCommand, startSession, typeInto, withPage } from './support.mjs';
 
 let session;
 before(async () => (session = await startSession()));
@@ -72,7 +72,7 @@ test('every control the Tab key reaches, the drawing area included', () =>
     }
   }));
 
-test('the error report\'s OK, the menu\'s items, the way out of full screen, the restart', () =>
+test('the error report\'s OK, the menu\'s items, the way out of full screen, Stop, the question before Clear, the restart', () =>
   withPage(session, {}, async (page) => {
     // Each reached by the keyboard, then seen with the focus and without.
     const withAndWithout = async (id, unfocus) => {
@@ -101,6 +101,24 @@ test('the error report\'s OK, the menu\'s items, the way out of full screen, the
     await page.keyboard.press('Tab');
     assert.equal(await focusedId(page), 'LeaveFullScreen');
     await withAndWithout('LeaveFullScreen', () => blur(page));
+    await page.keyboard.press('Escape');
+
+    // Stop, next after the drawing area while a Plot runs.
+    await typeInto(page, 'Edit1', '6000');
+    await page.locator('#Button1').click();
+    await page.locator('#Shape1').focus();
+    await page.keyboard.press('Tab');
+    assert.equal(await focusedId(page), 'StopPlot');
+    await withAndWithout('StopPlot', () => blur(page));
+    await runCommand(page, () => page.keyboard.press('Escape'));
+
+    // The question before Clear empties more than a few rows.
+    for (const X of [100, 150, 250, 300]) await probe(page, X, 100);
+    await page.locator('#ClearReadings').focus();
+    await page.keyboard.press('Enter');
+    assert.equal(await focusedId(page), 'ClearBoxKeep');
+    await withAndWithout('ClearBoxKeep', () => page.keyboard.press('Shift+Tab'));
+    await withAndWithout('ClearBoxClear', () => page.keyboard.press('Tab'));
     await page.keyboard.press('Escape');
 
     await page.locator('#Button2').focus();

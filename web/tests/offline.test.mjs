@@ -12,8 +12,8 @@ import { pathToFileURL } from 'node:url';
 import { inflateRawSync } from 'node:zlib';
 
 import {
-  canvasPixels, closeErrorBox, desktopPictures, desktopProbeRows, pictureDifference, probe, readouts, startSession,
-  withPage,
+  canvasPixels, closeErrorBox, decodePng, desktopPictures, desktopProbeRows, downloaded, pictureDifference, probe,
+  readingsRows, readouts, startSession, withPage,
 } from './support.mjs';
 
 const site = process.env.QUELVANE_SITE;
@@ -39,6 +39,17 @@ test('quelvane.html from a file URL draws the desktop picture and gives its prob
     }
     await probe(page, 160, 200);
     assert.equal(await closeErrorBox(page), 'Invalid floating point operation.');
+
+    // The file keeps its readings as the served page does, and saves its
+    // figure.
+    const rows = await readingsRows(page);
+    assert.ok(rows.length > 0);
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.state === 'idle');
+    assert.deepEqual(await readingsRows(page), rows, 'after a reload');
+    assert.equal(await page.locator('#StorageNote').textContent(), '');
+    const figure = await decodePng(page, (await downloaded(page, 'SavePicture2x')).bytes);
+    assert.ok(figure.width > 2 * 400 && figure.height > 2 * 400, `${figure.width} x ${figure.height}`);
   }));
 
 // The zip's entries, from its central directory: { name: contents }.

@@ -1,14 +1,11 @@
 // Around the window: the readings table and its copies (clipboard, CSV in
-// the user's language), the picture saved as a PNG file, links that preset
-// the wire.
+// the user's language), links that preset the wire.
 
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 
 import {
-  HEIGHT, WIDTH, canvasPixels, closeErrorBox, decodePng, errorBoxOpen, pictureDifference, plot, probe, readouts,
-  startSession, withPage,
+  closeErrorBox, downloaded, errorBoxOpen, plot, probe, readouts, readingsRows, startSession, withPage,
 } from './support.mjs';
 
 let session;
@@ -17,17 +14,8 @@ after(() => session?.close());
 
 const HEADER = [
   'x (m)', 'y (m)', 'Ex (N/C)', 'Ey (N/C)', 'E (N/C)',
-  'Distance to wire (m)', 'Exact E (N/C)', 'Length (m)', 'Density (1e-10 C/m)',
+  'Distance to wire (m)', 'Exact E (N/C)', 'Length (m)', 'Density (10^-10 C/m)',
 ];
-
-const tableRows = (page) =>
-  page.evaluate(() =>
-    [...document.querySelectorAll('#Readings tbody tr')].map((tr) => [...tr.cells].map((td) => td.textContent)));
-
-async function downloaded(page, buttonId) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.locator(`#${buttonId}`).click()]);
-  return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
-}
 
 // A press on the default wire, a failed press, a new Plot and a press on it:
 // the rows of the two good presses, each with the wire it used.
@@ -41,19 +29,19 @@ async function probeTwoWires(page, lengthText) {
 
 test('every good probe adds a row of the texts the program shows', () =>
   withPage(session, {}, async (page) => {
-    assert.deepEqual(await tableRows(page), []);
+    assert.deepEqual(await readingsRows(page), []);
     await probeTwoWires(page, '100.5');
     assert.deepEqual(await readouts(page), ['0.000', '0.050', '0.000', '71.929', '71.929']);
-    assert.deepEqual(await tableRows(page), [
+    assert.deepEqual(await readingsRows(page), [
       ['2.000', '1.000', '1.363', '1.746', '2.215', '1.000', '2.215', '4', '2'],
       ['0.000', '0.050', '0.000', '71.929', '71.929', '0.050', '72.000', '100.5', '2'],
     ]);
     // A press on the wire between samples: no exact field there.
     await probe(page, 201, 200);
-    assert.equal((await tableRows(page)).at(-1)[6], 'undefined');
+    assert.equal((await readingsRows(page)).at(-1)[6], 'undefined');
 
     await page.locator('#ClearReadings').click();
-    assert.deepEqual(await tableRows(page), []);
+    assert.deepEqual(await readingsRows(page), []);
   }));
 
 test('the table copies tab-separated with a header line', () =>
@@ -83,16 +71,6 @@ test('the CSV file follows the language: commas, or semicolons beside a decimal 
       }));
   }
 });
-
-test('Save picture writes the canvas pixels as quelvane.png', () =>
-  withPage(session, {}, async (page) => {
-    await plot(page, '100.5', '2');
-    const png = await downloaded(page, 'SavePicture');
-    assert.equal(png.name, 'quelvane.png');
-    const decoded = await decodePng(page, png.bytes);
-    assert.deepEqual([decoded.width, decoded.height], [WIDTH, HEIGHT]);
-    assert.equal(pictureDifference(await canvasPixels(page), decoded.rgba), '');
-  }));
 
 test('a link presets the boxes before the first Plot; other parameters are ignored', () =>
   withPage(session, { query: '?length=100.5&density=2&unit=cm' }, async (page) => {

@@ -13,7 +13,7 @@ import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import process from 'node:process';
 import { createInterface } from 'node:readline';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repoRoot = join(here, '..', '..');
@@ -40,6 +40,10 @@ function siteFolder() {
   if (!existsSync(join(site, 'index.html'))) throw new Error(`No built page in QUELVANE_SITE=${site}`);
   return site;
 }
+
+// The window's layout as the built page's scripts have it (window_layout.js,
+// written from the layout table): SHAPE1, AXIS_LABELS, ...
+export const windowLayout = () => import(pathToFileURL(join(siteFolder(), 'window_layout.js')).href);
 
 // The static server on a free port; resolves to { url, stop }.
 function startServer(folder = siteFolder()) {
@@ -237,6 +241,17 @@ export const readouts = (page) =>
   page.evaluate(() =>
     ['Label9', 'Label10', 'Label5', 'Label6', 'Label20'].map((id) => document.getElementById(id).textContent));
 
+// The readings table's rows, each as its cells' texts.
+export const readingsRows = (page) =>
+  page.evaluate(() =>
+    [...document.querySelectorAll('#Readings tbody tr')].map((tr) => [...tr.cells].map((td) => td.textContent)));
+
+// The file a click on the button `buttonId` offers: { name, bytes }.
+export async function downloaded(page, buttonId) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator(`#${buttonId}`).click()]);
+  return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+}
+
 export const errorBoxOpen = (page) => page.evaluate(() => document.getElementById('ErrorBox').hasAttribute('open'));
 
 // The error report's text, after checking it is shown; then closed with OK.
@@ -252,7 +267,7 @@ export async function closeErrorBox(page) {
 export const TAB_ORDER = [
   'Edit1', 'Button1', 'Edit2', 'Button2', 'Shape1',
   'ProbeX', 'ProbeY', 'ProbeAt', 'ReadingsScroll',
-  'CopyReadings', 'DownloadReadings', 'ClearReadings', 'SavePicture', 'FullScreen',
+  'CopyReadings', 'DownloadReadings', 'ClearReadings', 'SavePicture', 'SavePicture2x', 'FullScreen',
 ];
 
 export const focusedId = (page) => page.evaluate(() => document.activeElement?.id || null);

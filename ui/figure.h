@@ -1,0 +1,36 @@
+#pragma once
+// A figure of the window for a worksheet (Ctrl+C): the drawing area's pixels
+// from the retained picture, the axis numbers and names where the window
+// shows them, and a caption below that names the wire and the arrows' scale.
+// Nothing else of the picture goes in: what a Plot drew under the group
+// boxes and the strips stays as hidden as it is in the window.
+//
+// The axis labels' places, texts and fonts come from the window's layout
+// table (app/window_layout.h), as the window's own labels do.
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include "platform/raster_canvas.h"
+
+namespace ui {
+
+struct FigureParts {
+    QString caption;
+    QColor windowText;  // the caption's colour, and a label's whose font has none
+    QColor background;  // the window's colour, around everything
+};
+
+// Room around the area and its labels, and between them and the caption.
+inline constexpr int kFigureMargin = 8;
+inline constexpr int kCaptionGap = 6;
+
+// The part of the client area that a figure shows: the drawing area and its
+// axis labels. It lies at (kFigureMargin, kFigureMargin) in the figure.
+QRect FigureRegion();
+
+QImage ComposeFigure(const platform::RasterCanvas& picture, const FigureParts& parts);
+
+} // namespace ui

@@ -1,0 +1,116 @@
+// A figure for a worksheet, composed from the window's picture: the drawing
+// area's pixels, its axis numbers and names where the window shows them,
+// and the caption below. Nothing else of the picture goes in: what a Plot
+// drew under the panels, hidden in the window, stays hidden.
+//
+// The area and the labels' places, texts and fonts come from the window's
+// layout table (window_layout.js), as the window's own controls do.
+// At `scale` 2 the area's pixels are doubled (each one a 2 x 2 block) and
+// the text is drawn at twice the size, so that a print stays sharp.
+import { AXIS_LABELS, BUTTON_FACE, SHAPE1, WINDOW_FONT } from './window_layout.js';
+
+// Room around the drawing area and its labels, and between them and the
+// caption, in the figure's pixels at scale 1; the caption's lines as far
+// apart as the window's labels in that font.
+const FIGURE_MARGIN = 8;
+const CAPTION_GAP = 6;
+const CAPTION_LINE_HEIGHT = 13;
+
+// Where a text's baseline lies in a box of `height` pixels, as a line box of
+// that height places it: half the room left by the font's ascent and
+// descent (whole pixels) above them.
+function baseline(context, height) {
+  const metrics = context.measureText('0');
+  const ascent = Math.round(metrics.fontBoundingBoxAscent);
+  const descent = Math.round(metrics.fontBoundingBoxDescent);
+  return Math.floor((height - ascent - descent) / 2) + ascent;
+}
+
+// The axis labels in client pixels; each at least as wide as the table says
+// and as wide as its text in whole pixels, as the window's labels grow to
+// the right.
+function shownLabels(context) {
+  return AXIS_LABELS.map((label) => {
+    context.font = label.font;
+    const width = Math.max(label.width, Math.round(context.measureText(label.text).width));
+    return { ...label, left: SHAPE1.left + label.left, top: SHAPE1.top + label.top, width };
+  });
+}
+
+const union = (boxes) => {
+  const left = Math.min(...boxes.map((b) => b.left));
+  const top = Math.min(...boxes.map((b) => b.top));
+  const right = Math.max(...boxes.map((b) => b.left + b.width));
+  const bottom = Math.max(...boxes.map((b) => b.top + b.height));
+  return { left, top, width: right - left, height: bottom - top };
+};
+
+// The caption in lines no wider than `width`, broken between words.
+function captionLines(context, text, width) {
+  const lines = [];
+  let line = '';
+  for (const word of text.split(' ')) {
+    const longer = line ? `${line} ${word}` : word;
+    if (line && context.measureText(longer).width > width) {
+      lines.push(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  if (line) lines.push(line);
+  return lines;
+}
+
+// Where everything goes, in the figure's pixels at scale 1.
+function plan(context, caption) {
+  const labels = shownLabels(context);
+  const shown = union([SHAPE1, ...labels]);
+  const inFigure = (box) => ({ ...box, left: box.left - shown.left + FIGURE_MARGIN, top: box.top - shown.top + FIGURE_MARGIN });
+  context.font = WINDOW_FONT.font;
+  const lines = captionLines(context, caption, shown.width);
+  const captionTop = FIGURE_MARGIN + shown.height + CAPTION_GAP;
+  return {
+    width: shown.width + 2 * FIGURE_MARGIN,
+    height: captionTop + lines.length * CAPTION_LINE_HEIGHT + FIGURE_MARGIN,
+    area: inFigure(SHAPE1),
+    labels: labels.map(inFigure),
+    lines: lines.map((text, i) => ({
+      text, left: FIGURE_MARGIN, top: captionTop + i * CAPTION_LINE_HEIGHT, height: CAPTION_LINE_HEIGHT, ...WINDOW_FONT,
+    })),
+  };
+}
+
+function drawText(context, { text, left, top, height, font, colour }) {
+  context.font = font;
+  context.fillStyle = colour;
+  context.fillText(text, left, top + baseline(context, height));
+}
+
+// Draws the figure on `target` (a canvas, resized to it).
+export function drawFigure(target, source, caption, scale) {
+  const context = target.getContext('2d', { alpha: false });
+  const figure = plan(context, caption);
+  target.width = figure.width * scale;
+  target.height = figure.height * scale;
+  target.style.width = `${figure.width}px`;
+  context.fillStyle = BUTTON_FACE;
+  context.fillRect(0, 0, target.width, target.height);
+  context.setTransform(scale, 0, 0, scale, 0, 0);
+  // Each pixel of the area a block of scale x scale pixels, none blended
+  // with its neighbours.
+  context.imageSmoothingEnabled = false;
+  const { left, top, width, height } = SHAPE1;
+  context.drawImage(source, left, top, width, height, figure.area.left, figure.area.top, width, height);
+  context.textBaseline = 'alphabetic';
+  for (const label of figure.labels) drawText(context, label);
+  for (const line of figure.lines) drawText(context, line);
+  context.setTransform(1, 0, 0, 1, 0, 0);
+}
+
+// The figure on a canvas of its own.
+export function figureCanvas(source, caption, scale) {
+  const target = document.createElement('canvas');
+  drawFigure(target, source, caption, scale);
+  return target;
+}

@@ -1,0 +1,162 @@
+// Pictures for worksheets: Save picture and Save picture 2x give the drawing
+// area with its axis numbers and names and a caption, never what a Plot drew
+// under the panels; a print gives that figure and the readings table on one
+// page, without anything to press.
+
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import {
+  HEIGHT, WIDTH, canvasPixels, decodePng, downloaded, plot, probe, startSession, windowLayout, withPage,
+} from './support.mjs';
+
+let session;
+let AREA;
+let AXIS_LABELS;
+before(async () => {
+  ({ SHAPE1: AREA, AXIS_LABELS } = await windowLayout());
+  session = await startSession();
+});
+after(() => session?.close());
+
+const MARGIN = 8;
+const BACKGROUND = [0xef, 0xef, 0xef];
+const CAPTION = 'Wire 4 m, 2 x 10^-10 C/m. Arrows: 1 m per N/C, shortened by 1/1.2 above 2 N/C.';
+
+// What the figure shows of the client area: the drawing area and its axis
+// labels, as the layout table places them.
+function layoutRegion() {
+  const boxes = [AREA, ...AXIS_LABELS.map((label) => ({ ...label, left: AREA.left + label.left, top: AREA.top + label.top }))];
+  const left = Math.min(...boxes.map((b) => b.left));
+  const top = Math.min(...boxes.map((b) => b.top));
+  const right = Math.max(...boxes.map((b) => b.left + b.width));
+  const bottom = Math.max(...boxes.map((b) => b.top + b.height));
+  return { left, top, width: right - left, height: bottom - top };
+}
+const inside = (box, x, y) => x >= box.left && x < box.left + box.width && y >= box.top && y < box.top + box.height;
+// A box of the client area where a figure that shows `shown` has it, at
+// `scale`.
+const inFigure = (shown, box, scale = 1) => ({
+  left: (box.left - shown.left + MARGIN) * scale, top: (box.top - shown.top + MARGIN) * scale,
+  width: box.width * scale, height: box.height * scale,
+});
+
+// Each axis label's box in the client area, and its pixels as the window
+// shows it on the screen (the window at scale 1).
+async function shownLabels(page) {
+  const window = await page.locator('#Window').boundingBox();
+  const labels = [];
+  for (const { name: id } of AXIS_LABELS) {
+    // Whole pixels: a label is as wide as its text, which may end part-way
+    // through one; its pixels are taken up to the end of that one.
+    const box = await page.locator(`#${id}`).boundingBox();
+    const clip = { x: box.x, y: box.y, width: Math.ceil(box.width), height: Math.ceil(box.height) };
+    const { rgba } = await decodePng(page, await page.screenshot({ clip }));
+    const left = box.x - window.x, top = box.y - window.y;
+    labels.push({ id, box: { left, top, width: clip.width, height: clip.height }, width: Math.round(box.width), rgba });
+  }
+  return labels;
+}
+
+const pixel = (picture, width, x, y) => picture.subarray(4 * (y * width + x), 4 * (y * width + x) + 3);
+const same = (a, b) => a[0] === b[0] && a[1] === b[1] && a[2] === b[2];
+
+test('Save picture: the area as the canvas has it, the axis labels as the window shows them, nothing from under the panels', () =>
+  withPage(session, {}, async (page) => {
+    // Arrows of a density of 1e9 reach far beyond the drawing area; the next
+    // Plot blanks only the area, and the picture keeps them under the panels.
+    await plot(page, '4', '1e9');
+    await plot(page, '4', '2');
+    const canvas = await canvasPixels(page);
+    let hidden = 0;
+    for (let y = 0; y < HEIGHT; ++y)
+      for (let x = 0; x < WIDTH; ++x) hidden += !inside(AREA, x, y) && same(pixel(canvas, WIDTH, x, y), [0, 0, 0]);
+    assert.ok(hidden > 10000, `the sequence leaves arrows under the panels: ${hidden} black pixels`);
+
+    // The figure shows the area and the labels where the layout puts them,
+    // with MARGIN pixels around them; the window's labels lie inside.
+    const labels = await shownLabels(page);
+    const shown = layoutRegion();
+    for (const { id, box, width } of labels)
+      assert.ok(inside(shown, box.left, box.top) && inside(shown, box.left + width - 1, box.top + box.height - 1), id);
+    const toFigure = (box, scale) => inFigure(shown, box, scale);
+    const file = await downloaded(page, 'SavePicture');
+    assert.equal(file.name, 'quelvane.png');
+    const figure = await decodePng(page, file.bytes);
+    assert.equal(figure.width, shown.width + 2 * MARGIN);
+    assert.ok(figure.height >= shown.height + 2 * MARGIN + 6 + 13, `room for a line of caption: ${figure.height}`);
+    const at = (x, y) => pixel(figure.rgba, figure.width, x, y);
+
+    const area = toFigure(AREA);
+    let areaDiffers = 0;
+    for (let y = 0; y < AREA.height; ++y)
+      for (let x = 0; x < AREA.width; ++x)
+        areaDiffers += !same(at(area.left + x, area.top + y), pixel(canvas, WIDTH, AREA.left + x, AREA.top + y));
+    assert.equal(areaDiffers, 0, 'area pixels unlike the canvas\'s');
+
+    for (const { id, box, rgba } of labels) {
+      const where = toFigure(box);
+      let differs = 0;
+      for (let y = 0; y < box.height; ++y)
+        for (let x = 0; x < box.width; ++x) differs += !same(at(where.left + x, where.top + y), pixel(rgba, box.width, x, y));
+      assert.equal(differs, 0, `${id} unlike the window's`);
+    }
+
+    // Outside the area only the labels and the caption, on the window's colour.
+    const text = labels.map(({ box }) => toFigure(box));
+    const captionTop = shown.height + 2 * MARGIN;
+    let stray = 0;
+    for (let y = 0; y < captionTop; ++y)
+      for (let x = 0; x < figure.width; ++x) {
+        if (inside(area, x, y) || text.some((box) => inside(box, x, y))) continue;
+        stray += !same(at(x, y), BACKGROUND);
+      }
+    assert.equal(stray, 0, 'pixels beside the area and the labels');
+    let inked = 0;
+    for (let y = captionTop; y < figure.height; ++y)
+      for (let x = 0; x < figure.width; ++x) inked += !same(at(x, y), BACKGROUND);
+    assert.ok(inked > 200, `the caption is written: ${inked} pixels`);
+
+    // Twice the size: each area pixel a 2 x 2 block, the text drawn anew at
+    // that size rather than its pixels doubled.
+    const file2x = await downloaded(page, 'SavePicture2x');
+    assert.equal(file2x.name, 'quelvane-2x.png');
+    const figure2x = await decodePng(page, file2x.bytes);
+    assert.deepEqual([figure2x.width, figure2x.height], [2 * figure.width, 2 * figure.height]);
+    const at2x = (x, y) => pixel(figure2x.rgba, figure2x.width, x, y);
+    const area2x = toFigure(AREA, 2);
+    let area2xDiffers = 0;
+    for (let y = 0; y < 2 * AREA.height; ++y)
+      for (let x = 0; x < 2 * AREA.width; ++x)
+        area2xDiffers += !same(at2x(area2x.left + x, area2x.top + y), at(area.left + (x >> 1), area.top + (y >> 1)));
+    assert.equal(area2xDiffers, 0, 'the doubled area unlike the figure\'s');
+    let unevenBlocks = 0;
+    for (const box of text.map((b) => ({ left: 2 * b.left, top: 2 * b.top, width: 2 * b.width, height: 2 * b.height }))) {
+      for (let y = box.top; y < box.top + box.height; y += 2)
+        for (let x = box.left; x < box.left + box.width; x += 2)
+          unevenBlocks += !same(at2x(x, y), at2x(x + 1, y + 1)) || !same(at2x(x, y), at2x(x + 1, y));
+    }
+    assert.ok(unevenBlocks > 50, `the labels drawn at twice the size: ${unevenBlocks} uneven 2 x 2 blocks`);
+  }));
+
+// The pages of a PDF that Chromium writes: its page objects.
+const pageCount = (pdf) => (pdf.toString('latin1').match(/\/Type\s*\/Page(?![s\w])/g) ?? []).length;
+
+test('a print: the figure and the readings table on one A4 or Letter page, nothing to press', () =>
+  withPage(session, {}, async (page) => {
+    for (const [X, Y] of [[240, 180], [300, 100], [100, 350]]) await probe(page, X, Y);
+    for (const format of ['A4', 'Letter']) assert.equal(pageCount(await page.pdf({ format })), 1, format);
+    const printed = page.locator('#PrintFigure');
+    assert.equal(await printed.getAttribute('aria-label'), CAPTION, 'the figure of the last Plot, with its caption');
+    const shown = layoutRegion();
+    const [width, height] = await printed.evaluate((c) => [c.width, c.height]);
+    assert.equal(width, 2 * (shown.width + 2 * MARGIN), 'at twice the size');
+    assert.ok(height > 2 * (shown.height + 2 * MARGIN), 'with the caption below');
+
+    await page.emulateMedia({ media: 'print' });
+    for (const id of ['PrintFigure', 'Readings'])
+      assert.ok(await page.locator(`#${id}`).isVisible(), `${id} printed`);
+    for (const selector of ['#Stage', '#ProbePoint', '.tool-buttons', '#KeyboardHelp', '#StopPlot'])
+      assert.equal(await page.locator(selector).isVisible(), false, `${selector} not printed`);
+    assert.equal(await page.locator('#Readings tbody tr').count(), 3);
+  }));
