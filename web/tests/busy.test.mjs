@@ -6,32 +6,17 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  canvasPixels, focusedId, pictureDifference, pointInShape1, readouts, startSession, typeInto, withPage,
+  canvasPixels, focusedId, holdFieldWorkersBack, pictureDifference, pointInShape1, readouts, startSession, typeInto,
+  withPage,
 } from './support.mjs';
 
 let session;
 before(async () => (session = await startSession()));
 after(() => session?.close());
 
-// The field workers held back, as on a machine many times slower than this
-// one, so that the 6000 m Plot lasts a few seconds however fast this one is:
-// each batch of points keeps its worker busy a further 25 ms.
-let heldWorkers = 0;
-async function slowFieldWorkers(context) {
-  await context.route('**/field_worker.js', async (route) => {
-    heldWorkers += 1;
-    const response = await route.fetch();
-    const handler = 'port.onmessage = ({ data }) => {';
-    const source = await response.text();
-    assert.ok(source.includes(handler), 'the field worker takes its batches where the test holds it back');
-    const held = `${handler}\n    const until = performance.now() + 25;\n    while (performance.now() < until);`;
-    await route.fulfill({ response, body: source.replace(handler, held) });
-  });
-}
-
 test('during a long Plot: busy pointer, no input taken, the picture growing in walk order', () =>
-  withPage(session, { prepare: slowFieldWorkers }, async (page) => {
-    assert.ok(heldWorkers > 0, 'the field workers are held back');
+  withPage(session, { prepare: holdFieldWorkersBack }, async (page) => {
+    assert.ok(page.context().fieldWorkersHeld > 0, 'the field workers are held back');
     const before = await readouts(page);
     await typeInto(page, 'Edit1', '6000');
     await page.locator('#Button1').click();

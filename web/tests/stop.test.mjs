@@ -7,7 +7,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  canvasPixels, desktopProbeRow, focusedId, pointInWindow, probe, readouts, runCommand, startSession, typeInto, withPage,
+  canvasPixels, desktopProbeRow, focusedId, holdFieldWorkersBack, pointInWindow, probe, readouts, runCommand, startSession,
+  typeInto, withPage,
 } from './support.mjs';
 
 let session;
@@ -24,7 +25,8 @@ async function areaPixels(page) {
   return Buffer.concat(rows);
 }
 
-// A Plot of the 6000 m wire, under way long enough to show the busy pointer.
+// A Plot of the 6000 m wire, under way long enough to show the busy pointer
+// (the field workers held back, so that it is still under way after that).
 async function startLongPlot(page) {
   await typeInto(page, 'Edit1', '6000');
   await page.locator('#Button1').click();
@@ -34,7 +36,7 @@ async function startLongPlot(page) {
 const description = (page) => page.locator('#Form1').getAttribute('aria-label');
 
 test('Stop and Esc end a long Plot; the next Plot and probe are those of a session that stopped none', () =>
-  withPage(session, {}, async (page) => {
+  withPage(session, { prepare: holdFieldWorkersBack }, async (page) => {
     assert.ok(await page.locator('#StopPlot').isDisabled(), 'Stop only while a Plot runs');
     await probe(page, row.X, row.Y);
     const uninterrupted = { area: await areaPixels(page), readouts: await readouts(page) };
@@ -77,7 +79,7 @@ const exits = {
 
 for (const [name, exit] of Object.entries(exits)) {
   test(`${name} during a long Plot ends the program at once; started again, it plots and probes as ever`, () =>
-    withPage(session, {}, async (page) => {
+    withPage(session, { prepare: holdFieldWorkersBack }, async (page) => {
       const uninterrupted = await areaPixels(page);
       await startLongPlot(page);
       const stopped = page.workers().map((worker) => new Promise((resolve) => worker.once('close', resolve)));
