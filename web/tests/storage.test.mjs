@@ -17,6 +17,12 @@ after(() => session?.close());
 
 const POINTS = [[240, 180], [300, 100], [100, 350], [200, 250]];
 
+// The box's answer is carried out on its close event, which the browser
+// fires a moment after the box has closed; its handler ends by giving the
+// focus back to Clear.
+const answered = (page) =>
+  page.waitForFunction(() => document.activeElement?.id === 'ClearReadings', null, { timeout: 5000 });
+
 async function reloaded(page) {
   await page.reload();
   await page.waitForFunction(() => document.body.dataset.state === 'idle');
@@ -50,13 +56,13 @@ test('the readings survive a reload, Exit during a Plot and Start again; only Cl
     assert.deepEqual(await axeViolations(page), [], 'axe-core with the question open');
     await page.keyboard.press('Escape');
     assert.equal(await box.evaluate((dialog) => dialog.open), false);
-    assert.equal(await focusedId(page), 'ClearReadings');
+    await answered(page);
     assert.deepEqual(await readingsRows(page), rows, 'kept');
 
     await page.locator('#ClearReadings').click();
     await page.locator('#ClearBoxClear').click();
+    await answered(page);
     assert.deepEqual(await readingsRows(page), [], 'cleared');
-    assert.equal(await focusedId(page), 'ClearReadings');
     await reloaded(page);
     assert.deepEqual(await readingsRows(page), [], 'and still empty after a reload');
   }));
