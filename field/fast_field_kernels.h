@@ -33,11 +33,13 @@
 //   (u + U): B within 4u + 4U, as both terms are positive. The root, the
 //   product, the numerator C D (with the 64-bit D) and the quotient each add
 //   U: the x87's f within 1.5 (4u + 4U) + 5U < 6.01u of F.
-//   Ours: D, its square, B, the root, the product, the reciprocal, C D and the
-//   last product each within u (C = 9e9 times a float has at most 49 bits and
-//   y^2 at most 48: both exact): within 12.01u of F.
+//   Ours: D, its square, B, the root, the product, the quotient w / (B root B),
+//   C D and the last product each within u (C = 9e9 times a float has at most
+//   49 bits and y^2 at most 48: both exact): within 12.01u of w F. The weight
+//   w (2 or 4) enters as that quotient's numerator, exactly as a product by it
+//   would: a power of two scales the exact quotient and its rounding alike.
 //   So the two integrands lie within 18.1u |f| of each other. The weights 2
-//   and 4 are exact; adding the weighted term to the sum rounds t by u, and
+//   and 4 are exact in the x87's products; adding the weighted term to the sum rounds t by u, and
 //   the x87 rounds its sum to 64 bits (U) before it rounds to single. The
 //   x87's 64-bit sum T thus lies within 18.2u w|f| + 1.01u|t| of our t.
 //   The kernel uses 2^-46 w|f| + 2^-50 |t| (128u and 8u): about seven times
@@ -58,7 +60,11 @@
 // tie, which t itself may be) is never confirmed: which way the x87's value
 // rounds then depends on what the bound cannot see. Where w f is zero, so is
 // the x87's term (zero numerators in both), and t is the exact sum, signed as
-// the x87 signs it: it needs no bound.
+// the x87 signs it: it needs no bound. Where the numerator is zero throughout
+// (zero density; Ey on the wire's line), every term is (DoubleLanes::ZeroX,
+// ZeroY), but where the quotient is infinite (the field point on a sample of
+// the wire itself): 0 times it leaves the sum NaN, and the field faults, as
+// the x87's step does.
 //
 // The lanes. Lane k of DoubleLanes forms, from its own operands, the same
 // IEEE operations in the same order as DoubleKernel does for one sample, each
@@ -77,6 +83,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "field/fast_field.h"
 #include "field/field_math.h"
@@ -216,17 +223,29 @@ public:
             chargeFactor_[k] = kCoulombConstant * static_cast<double>(queries[k].chargeDensity);
             numeratorY_[k] = chargeFactor_[k] * static_cast<double>(queries[k].y);
         }
+        zeroX_ = chargeFactor_ == 0.0;
+        zeroY_ = numeratorY_ == 0.0;
     }
 
+    // Both integrands at s, each times the sample's weight w (1, 2 or 4).
+    // The weight divides instead of 1, which saves both products by it and
+    // changes no bit: a power of two scales the exact quotient, and so its
+    // rounding, and the products after it, exactly (every value lies far
+    // inside the double range).
     struct Integrands {
         Doubles x, y;
     };
-    [[gnu::always_inline]] Integrands At(Doubles s) const {
+    [[gnu::always_inline]] Integrands WeightedAt(Doubles s, Doubles w) const {
         const Doubles d = x_ - s;
         const Doubles base = ySquared_ + d * d;
-        const Doubles reciprocal = 1.0 / (base * L::Sqrt(base));
-        return {(chargeFactor_ * d) * reciprocal, numeratorY_ * reciprocal};
+        const Doubles weighted = w / (base * L::Sqrt(base));
+        return {(chargeFactor_ * d) * weighted, numeratorY_ * weighted};
     }
+
+    // The lanes whose terms of Ex, and of Ey, are all zero (or NaN: see the
+    // top), as their numerator is: every step of them holds.
+    Mask ZeroX() const { return zeroX_; }
+    Mask ZeroY() const { return zeroY_; }
 
     // The bound within which the x87's 64-bit sum lies from t = w f + sum
     // (`weighted` = w f): 2^-kBoundBits w|f| + 2^-(kBoundBits + 4) |t|.
@@ -247,15 +266,16 @@ public:
     // below 2^-(kBoundBits + 4) 2^(p+2) and goes into that margin, leaving
     // t's distance and the integrand's share to test. Below 2^-126 a float's
     // unit is 2^-149, more than the margin; zero, infinities and NaNs are
-    // never confirmed this way. Zero terms are: the x87's term is zero as
-    // well (the numerator is zero in both), and t is the exact sum, signed as
-    // the x87 signs it.
+    // never confirmed this way. A zero term needs no bound; callers add the
+    // lanes where it is (`weighted == 0`, or ZeroX and ZeroY where the other
+    // zero terms, at x - s = 0, are left to this test: t is then the old sum
+    // itself, a float, confirmed unless it is zero).
     template <int kBoundBits>
     [[gnu::always_inline]] static Mask Confirmed(Doubles weighted, Doubles t, Doubles single) {
         constexpr double kJustBelowOne = 1 - 0x1p-24;  // takes a power of two to the one below
         constexpr double kMargin = 0x1p-24 - kTermBound<kBoundBits> / 4;
         const Doubles margin = L::PowerOfTwo(single * kJustBelowOne) * kMargin;
-        return (L::Abs(t - single) + kTermBound<kBoundBits> * L::Abs(weighted) < margin) | (weighted == 0.0);
+        return L::Abs(t - single) + kTermBound<kBoundBits> * L::Abs(weighted) < margin;
     }
 
     // One sample (s[k] with weight w[k]) added to every lane's sums, which
@@ -267,11 +287,11 @@ public:
     };
     template <int kBoundBits = kBoundExponent>
     [[gnu::always_inline]] Step Take(Doubles s, Doubles w, const LaneSums& sums) const {
-        const Integrands f = At(s);
-        const Doubles wx = w * f.x, wy = w * f.y;
-        const Doubles tx = wx + sums.x, ty = wy + sums.y;
+        const Integrands f = WeightedAt(s, w);
+        const Doubles tx = f.x + sums.x, ty = f.y + sums.y;
         const LaneSums next{L::RoundToSingle(tx), L::RoundToSingle(ty)};
-        return {next, Confirmed<kBoundBits>(wx, tx, next.x) & Confirmed<kBoundBits>(wy, ty, next.y)};
+        return {next, (Confirmed<kBoundBits>(f.x, tx, next.x) | (f.x == 0.0)) &
+                          (Confirmed<kBoundBits>(f.y, ty, next.y) | (f.y == 0.0))};
     }
 
     // The lanes a step left unconfirmed, by the extended steps; returns how
@@ -305,6 +325,7 @@ public:
         sums.x[k] = sums.y[k] = 0;
         x_[k] = chargeFactor_[k] = numeratorY_[k] = 0;
         ySquared_[k] = 1;
+        zeroX_[k] = zeroY_[k] = ~std::int64_t{0};
     }
 
     const FieldQuery& Query(int k) const { return queries_[k]; }
@@ -315,6 +336,7 @@ private:
     Doubles ySquared_;     // y * y, exact: 48 bits at most
     Doubles chargeFactor_;  // 9e9 (25 bits) times a float: exact
     Doubles numeratorY_;
+    Mask zeroX_, zeroY_;
 };
 
 // The double kernel one sample at a time.
@@ -329,10 +351,9 @@ public:
     };
     template <int kBoundBits = kBoundExponent>
     Estimate At(float s, double w, Sums sums) const {
-        const One::Integrands f = lanes_.At(Lanes::Splat(s));
-        const Lanes::Doubles wx = w * f.x, wy = w * f.y;
-        const Lanes::Doubles tx = wx + sums.x, ty = wy + sums.y;
-        return {tx[0], One::Bound<kBoundBits>(wx, tx)[0], ty[0], One::Bound<kBoundBits>(wy, ty)[0]};
+        const One::Integrands f = lanes_.WeightedAt(Lanes::Splat(s), Lanes::Splat(w));
+        const Lanes::Doubles tx = f.x + sums.x, ty = f.y + sums.y;
+        return {tx[0], One::Bound<kBoundBits>(f.x, tx)[0], ty[0], One::Bound<kBoundBits>(f.y, ty)[0]};
     }
 
     // Adds the sample at s with weight w (2 or 4) to both sums; false once a
@@ -466,14 +487,15 @@ template <typename L, int kBoundBits = kBoundExponent>
     };
     const auto prepare = [&](int first) __attribute__((always_inline)) {
         const Doubles s = L::RoundToSingle((first + offset) * h + a);  // SampleInDouble, lane by lane
-        const typename Lanes::Integrands f = lanes.At(s);
-        return Terms{s, weight * f.x, weight * f.y};
+        const typename Lanes::Integrands f = lanes.WeightedAt(s, weight);
+        return Terms{s, f.x, f.y};
     };
     const auto add = [&](int, const Terms& terms) __attribute__((always_inline)) {
         // The sums step by step, each t rounded to single: the one part that
         // cannot run in lanes. before[k] is the sum that sample k adds to.
         typename Lanes::LaneSums before;
         double x = sums.x, y = sums.y;
+        #pragma GCC unroll 8
         for (int k = 0; k < N; ++k) {
             before.x[k] = x;
             before.y[k] = y;
@@ -483,16 +505,26 @@ template <typename L, int kBoundBits = kBoundExponent>
         // Then all steps confirmed side by side.
         const Doubles tx = terms.x + before.x, ty = terms.y + before.y;
         const typename Lanes::Mask confirmed =
-            Lanes::template Confirmed<kBoundBits>(terms.x, tx, L::RoundToSingle(tx)) &
-            Lanes::template Confirmed<kBoundBits>(terms.y, ty, L::RoundToSingle(ty));
+            (Lanes::template Confirmed<kBoundBits>(terms.x, tx, L::RoundToSingle(tx)) | (terms.x == 0.0)) &
+            (Lanes::template Confirmed<kBoundBits>(terms.y, ty, L::RoundToSingle(ty)) | (terms.y == 0.0));
         if (L::All(confirmed)) [[likely]] {
             sums = {static_cast<float>(x), static_cast<float>(y)};
             return true;
         }
-        return RedoFromUnconfirmed<kBoundBits, Lanes>(q, confirmed, terms.s, before, sums);
+        // The out-of-line calls get copies of the sums, which otherwise
+        // could not stay in registers from one block to the next.
+        Sums redone;
+        const bool going = RedoFromUnconfirmed<kBoundBits, Lanes>(q, confirmed, terms.s, before, redone);
+        sums = redone;
+        return going;
     };
     const DoubleKernel one(q);
-    const auto single = [&](int i, int w) { return one.Add<kBoundBits>(SampleInDouble(i, h, a), w, sums); };
+    const auto single = [&](int i, int w) __attribute__((always_inline)) {
+        Sums added = sums;
+        const bool going = one.Add<kBoundBits>(SampleInDouble(i, h, a), w, added);
+        sums = added;
+        return going;
+    };
     if (!WalkInteriorSamplesInBlocks<N>(wire.n, prepare, add, single))
         return std::nullopt;
     return Finish(sums, wire.h);
@@ -557,10 +589,12 @@ template <typename L, int kBlock, int kBoundBits = kBoundExponent>
     };
     const auto prepare = [&](int first) __attribute__((always_inline)) {
         Terms terms;
+        #pragma GCC unroll 8
         for (int b = 0; b < kBlock; ++b) {
-            const typename Lanes::Integrands f = lanes.At(L::Splat(SampleInDouble(first + b, h, a)));
-            terms.x[b] = BlockWeight<kBlock>(b) * f.x;
-            terms.y[b] = BlockWeight<kBlock>(b) * f.y;
+            const typename Lanes::Integrands f =
+                lanes.WeightedAt(L::Splat(SampleInDouble(first + b, h, a)), L::Splat(BlockWeight<kBlock>(b)));
+            terms.x[b] = f.x;
+            terms.y[b] = f.y;
         }
         return terms;
     };
@@ -568,16 +602,20 @@ template <typename L, int kBlock, int kBoundBits = kBoundExponent>
         Doubles tx[kBlock], ty[kBlock], x[kBlock + 1], y[kBlock + 1];
         x[0] = sums.x;
         y[0] = sums.y;
+        #pragma GCC unroll 8
         for (int b = 0; b < kBlock; ++b) {
             tx[b] = terms.x[b] + x[b];
             ty[b] = terms.y[b] + y[b];
             x[b + 1] = L::RoundToSingle(tx[b]);
             y[b + 1] = L::RoundToSingle(ty[b]);
         }
-        typename Lanes::Mask confirmed = ~typename Lanes::Mask{};
-        for (int b = 0; b < kBlock; ++b)
-            confirmed &= Lanes::template Confirmed<kBoundBits>(terms.x[b], tx[b], x[b + 1]) &
-                         Lanes::template Confirmed<kBoundBits>(terms.y[b], ty[b], y[b + 1]);
+        typename Lanes::Mask confirmedX = ~typename Lanes::Mask{}, confirmedY = confirmedX;
+        #pragma GCC unroll 8
+        for (int b = 0; b < kBlock; ++b) {
+            confirmedX &= Lanes::template Confirmed<kBoundBits>(terms.x[b], tx[b], x[b + 1]);
+            confirmedY &= Lanes::template Confirmed<kBoundBits>(terms.y[b], ty[b], y[b + 1]);
+        }
+        const typename Lanes::Mask confirmed = (confirmedX | lanes.ZeroX()) & (confirmedY | lanes.ZeroY());
         if (L::All(confirmed)) [[likely]] {
             sums = {x[kBlock], y[kBlock]};
             return true;

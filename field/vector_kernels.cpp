@@ -13,8 +13,10 @@ namespace {
 // compiled for its instruction set, while the rare extended steps stay out
 // of line, compiled for the baseline.
 
-// Samples a block of the grid's lanes adds before its steps are confirmed.
-constexpr int kGridBlock = 8;
+// Samples a block of the grid's lanes adds before its steps are confirmed:
+// 4 leaves the most registers free (measured against 2, 6, 8 and 16, natively
+// and in WebAssembly).
+constexpr int kGridBlock = 4;
 // The bound of the tests' variants: about a quarter of the samples go to the
 // extended steps.
 constexpr int kLooseBoundBits = 26;
@@ -50,13 +52,18 @@ constexpr const char* kBaseline = "SIMD128";
 #else
 constexpr const char* kBaseline = "scalar";
 #endif
-// Two lanes: one register of SSE2 or SIMD128. (Wider vectors come apart in
-// both compilers' hands into more work than they save.)
+// Grid points two at a time: one register of SSE2 or SIMD128. (Four points
+// in two registers each want more registers than there are, and run at a
+// third of the speed.)
 using BaselineLanes = lanes::Lanes<2>;
+// A point's samples four at a time, in pairs of registers: a block's
+// integrands are then worked out while the sums of the one before wait on
+// one another (about twice the speed of two at a time).
+using BaselinePointLanes = lanes::Lanes<4>;
 
 template <int kBoundBits>
 [[gnu::flatten]] std::optional<FieldValue> FieldBaseline(const FieldQuery& query) {
-    return FieldInBlocks<BaselineLanes, kBoundBits>(query);
+    return FieldInBlocks<BaselinePointLanes, kBoundBits>(query);
 }
 template <int kBoundBits>
 [[gnu::flatten]] void FieldsBaseline(const FieldQuery* queries, std::optional<FieldValue>* values) {
