@@ -95,10 +95,11 @@ class Core {
     this.withTexts([separator], (p, n) => this.m._qv_set_separator(p, n));
   }
 
-  // A copy of the client area's picture, RGBA.
-  picture(width, height) {
+  // The client area's picture, RGBA, copied into `pixels` (a Uint8Array of
+  // width * height * 4 bytes).
+  copyPicture(pixels) {
     const p = this.m._qv_picture();
-    return this.m.HEAPU8.slice(p, p + width * height * 4).buffer;
+    pixels.set(this.m.HEAPU8.subarray(p, p + pixels.length));
   }
 
   beginPlot(length, density) {

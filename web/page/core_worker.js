@@ -22,8 +22,14 @@ let running = null; // the Plot under way, or null
 // Plot, once it is under way.
 let stopWhenStarted = false;
 
+// Buffers of pictures the page has drawn and handed back. A new megabyte
+// for every picture costs more than the picture itself (the system maps and
+// clears fresh memory: several milliseconds a time), so a few circulate.
+const spareBuffers = [];
+
 function postPicture() {
-  const pixels = core.picture(CLIENT_WIDTH, CLIENT_HEIGHT);
+  const pixels = spareBuffers.pop() ?? new ArrayBuffer(CLIENT_WIDTH * CLIENT_HEIGHT * 4);
+  core.copyPicture(new Uint8Array(pixels));
   postMessage({ kind: Message.PICTURE, pixels }, [pixels]);
 }
 
@@ -169,6 +175,10 @@ function stopPlot() {
 onmessage = ({ data }) => {
   if (data.kind === Message.START) {
     start(data);
+    return;
+  }
+  if (data.kind === Message.PICTURE_SHOWN) {
+    spareBuffers.push(data.pixels);
     return;
   }
   if (data.kind === Message.STOP_PLOT) {

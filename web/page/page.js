@@ -105,6 +105,7 @@ function answer(data) {
   switch (data.kind) {
     case Message.PICTURE:
       context.putImageData(new ImageData(new Uint8ClampedArray(data.pixels), CLIENT_WIDTH, CLIENT_HEIGHT), 0, 0);
+      coreWorker?.postMessage({ kind: Message.PICTURE_SHOWN, pixels: data.pixels }, [data.pixels]);
       break;
     case Message.PLOTTED:
       canvas.setAttribute('aria-label', data.description);

@@ -14,9 +14,12 @@ export const Message = Object.freeze({
   DESCRIBE_POINT: 'describe-point', // { X, Y }: the point a press there probes, in words
   STOP_PLOT: 'stop-plot',         // {}: ends the Plot under way where it stands; taken at once, ahead of
                                   // any command waiting
+  PICTURE_SHOWN: 'picture-shown', // { pixels: ArrayBuffer }: a PICTURE's buffer, handed back once drawn,
+                                  // for the next picture; taken at once
 
   // core worker -> page
-  PICTURE: 'picture',             // { pixels: ArrayBuffer }: the client area, RGBA
+  PICTURE: 'picture',             // { pixels: ArrayBuffer }: the client area, RGBA (PICTURE_SHOWN hands
+                                  //   it back)
   PLOTTED: 'plotted',             // { error: string|null, arrows: visible ones, description: the picture in
                                   //   words, caption: a figure's caption (the wire, the arrows' scale) }
   PROBED: 'probed',               // { error: string|null, readouts: {x, y, ex, ey, e}|null,

@@ -76,6 +76,7 @@ export class Readings {
     this.body = table.tBodies[0];
     this.scroller = scroller;
     this.kept = kept;
+    this.scrollPending = false;
     const header = table.tHead.rows[0];
     for (const name of COLUMNS) {
       const th = document.createElement('th');
@@ -101,8 +102,20 @@ export class Readings {
   add(cells) {
     this.rows.push(cells);
     this.appendRow(cells);
-    this.scroller.scrollTop = this.scroller.scrollHeight;
+    this.scrollToNewestSoon();
     this.kept.save(this.rows);
+  }
+
+  // The newest row scrolled into view when the browser next lays the page
+  // out anyway: asking for the table's height at once would lay it out
+  // before the readouts can show (several milliseconds on a long table).
+  scrollToNewestSoon() {
+    if (this.scrollPending) return;
+    this.scrollPending = true;
+    requestAnimationFrame(() => {
+      this.scrollPending = false;
+      this.scroller.scrollTop = this.scroller.scrollHeight;
+    });
   }
 
   clear() {
