@@ -209,4 +209,10 @@ struct AxisLabel {
 // Label32), in the table's order.
 std::vector<AxisLabel> AxisLabels();
 
+// A worksheet figure of the picture (the drawing area, its axis labels, a
+// caption below): the room around the area and its labels, and between them
+// and the caption, in the figure's pixels at scale 1.
+inline constexpr int kFigureMargin = 8;
+inline constexpr int kCaptionGap = 6;
+
 } // namespace app

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QString>
 
+#include "app/window_layout.h"
 #include "platform/raster_canvas.h"
 
 namespace ui {
@@ -23,9 +24,8 @@ struct FigureParts {
     QColor background;  // the window's colour, around everything
 };
 
-// Room around the area and its labels, and between them and the caption.
-inline constexpr int kFigureMargin = 8;
-inline constexpr int kCaptionGap = 6;
+using app::kCaptionGap;
+using app::kFigureMargin;
 
 // The part of the client area that a figure shows: the drawing area and its
 // axis labels. It lies at (kFigureMargin, kFigureMargin) in the figure.

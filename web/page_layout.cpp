@@ -357,7 +357,11 @@ std::string Module() {
            << ", font: " << app::JsonString(CssFont(style)) << ", colour: " << app::JsonString(Hex(TextColour(style)))
            << " }),\n";
     }
-    js << "]);\n";
+    js << "]);\n"
+       << "// A figure's room around the drawing area and its labels, and between\n"
+          "// them and the caption, in the figure's pixels at scale 1.\n"
+       << "export const FIGURE_MARGIN = " << app::kFigureMargin << ";\n"
+       << "export const CAPTION_GAP = " << app::kCaptionGap << ";\n";
     return js.str();
 }
 

@@ -7,13 +7,9 @@
 // layout table (window_layout.js), as the window's own controls do.
 // At `scale` 2 the area's pixels are doubled (each one a 2 x 2 block) and
 // the text is drawn at twice the size, so that a print stays sharp.
-import { AXIS_LABELS, BUTTON_FACE, SHAPE1, WINDOW_FONT } from './window_layout.js';
+import { AXIS_LABELS, BUTTON_FACE, CAPTION_GAP, FIGURE_MARGIN, SHAPE1, WINDOW_FONT } from './window_layout.js';
 
-// Room around the drawing area and its labels, and between them and the
-// caption, in the figure's pixels at scale 1; the caption's lines as far
-// apart as the window's labels in that font.
-const FIGURE_MARGIN = 8;
-const CAPTION_GAP = 6;
+// The caption's lines as far apart as the window's labels in that font.
 const CAPTION_LINE_HEIGHT = 13;
 
 // Where a text's baseline lies in a box of `height` pixels, as a line box of
