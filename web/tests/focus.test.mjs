@@ -6,7 +6,9 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { TAB_ORDER, decodePng, focusedId, probe, runCommand, startSession, typeInto, withPage } from './support.mjs';
+import {
+  TAB_ORDER, decodePng, focusedId, holdFieldWorkersBack, probe, runCommand, startSession, typeInto, withPage,
+} from './support.mjs';
 
 let session;
 before(async () => (session = await startSession()));
@@ -73,7 +75,9 @@ test('every control the Tab key reaches, the drawing area included', () =>
   }));
 
 test('the error report\'s OK, the menu\'s items, the way out of full screen, Stop, the question before Clear, the restart', () =>
-  withPage(session, {}, async (page) => {
+  // The field workers held back, so that the Plot is still under way when
+  // the keys reach Stop.
+  withPage(session, { prepare: holdFieldWorkersBack }, async (page) => {
     // Each reached by the keyboard, then seen with the focus and without.
     const withAndWithout = async (id, unfocus) => {
       const focused = await around(page, id);
@@ -120,6 +124,9 @@ test('the error report\'s OK, the menu\'s items, the way out of full screen, Sto
     await withAndWithout('ClearBoxKeep', () => page.keyboard.press('Shift+Tab'));
     await withAndWithout('ClearBoxClear', () => page.keyboard.press('Tab'));
     await page.keyboard.press('Escape');
+    // The box gives the focus back to Clear on its close event, a moment
+    // after it has closed: awaited, or it could take the focus from Exit.
+    await page.waitForFunction(() => document.activeElement?.id === 'ClearReadings');
 
     await page.locator('#Button2').focus();
     await page.keyboard.press('Enter');
