@@ -39,9 +39,10 @@
 //   w (2 or 4) enters as that quotient's numerator, exactly as a product by it
 //   would: a power of two scales the exact quotient and its rounding alike.
 //   So the two integrands lie within 18.1u |f| of each other. The weights 2
-//   and 4 are exact in the x87's products; adding the weighted term to the sum rounds t by u, and
-//   the x87 rounds its sum to 64 bits (U) before it rounds to single. The
-//   x87's 64-bit sum T thus lies within 18.2u w|f| + 1.01u|t| of our t.
+//   and 4 are exact in the x87's products; adding the weighted term to the
+//   sum rounds t by u, and the x87 rounds its sum to 64 bits (U) before it
+//   rounds to single. The x87's 64-bit sum T thus lies within
+//   18.2u w|f| + 1.01u|t| of our t.
 //   The kernel uses 2^-46 w|f| + 2^-50 |t| (128u and 8u): about seven times
 //   both terms, so the slight difference between our w f and the exact one
 //   the terms are taken of is covered too.
