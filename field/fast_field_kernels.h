@@ -224,8 +224,6 @@ public:
             chargeFactor_[k] = kCoulombConstant * static_cast<double>(queries[k].chargeDensity);
             numeratorY_[k] = chargeFactor_[k] * static_cast<double>(queries[k].y);
         }
-        zeroX_ = chargeFactor_ == 0.0;
-        zeroY_ = numeratorY_ == 0.0;
     }
 
     // Both integrands at s, each times the sample's weight w (1, 2 or 4).
@@ -244,9 +242,10 @@ public:
     }
 
     // The lanes whose terms of Ex, and of Ey, are all zero (or NaN: see the
-    // top), as their numerator is: every step of them holds.
-    Mask ZeroX() const { return zeroX_; }
-    Mask ZeroY() const { return zeroY_; }
+    // top), as their numerator is: every step of them holds. Retired lanes
+    // are among them.
+    Mask ZeroX() const { return chargeFactor_ == 0.0; }
+    Mask ZeroY() const { return numeratorY_ == 0.0; }
 
     // The bound within which the x87's 64-bit sum lies from t = w f + sum
     // (`weighted` = w f): 2^-kBoundBits w|f| + 2^-(kBoundBits + 4) |t|.
@@ -326,7 +325,6 @@ public:
         sums.x[k] = sums.y[k] = 0;
         x_[k] = chargeFactor_[k] = numeratorY_[k] = 0;
         ySquared_[k] = 1;
-        zeroX_[k] = zeroY_[k] = ~std::int64_t{0};
     }
 
     const FieldQuery& Query(int k) const { return queries_[k]; }
@@ -337,7 +335,6 @@ private:
     Doubles ySquared_;     // y * y, exact: 48 bits at most
     Doubles chargeFactor_;  // 9e9 (25 bits) times a float: exact
     Doubles numeratorY_;
-    Mask zeroX_, zeroY_;
 };
 
 // The double kernel one sample at a time.
