@@ -53,6 +53,8 @@ static_assert(OnlyTheDrawingAreaHasNoFont());
 // The plot maps metres onto the drawing area where the layout puts it.
 static_assert(kShape1 == LayoutRect{plot::DrawingBounds{}.Left, plot::DrawingBounds{}.Top,
                                     plot::DrawingBounds{}.Width, plot::DrawingBounds{}.Height});
+// The cursor's home is the point the probe reads as the origin, its leap a metre.
+static_assert(kProbeCursor.home == plot::kProbeOrigin && kProbeCursor.leap == plot::kPixelsPerMetre);
 
 bool TakesFocus(const Control& control) {
     return control.kind == ControlKind::Edit || control.kind == ControlKind::Button;

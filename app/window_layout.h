@@ -190,6 +190,15 @@ constexpr LayoutRect InWindow(const Control& control) {
 
 inline constexpr LayoutRect kShape1 = InWindow(ControlNamed("Shape1"));
 
+// The keyboard's probe cursor, in pixels of the drawing area: where it
+// stands before any press and where Home takes it (the metres' origin), and
+// how far Shift+arrow moves it (one metre; an arrow alone moves one pixel).
+struct ProbeCursorKeys {
+    int home;
+    int leap;
+};
+inline constexpr ProbeCursorKeys kProbeCursor{200, 20};
+
 // The controls that the Tab key visits, in its order: group boxes and
 // panels by their tab order, the controls inside each by theirs.
 std::vector<const Control*> TabCycle();

@@ -27,8 +27,8 @@ int TruncateToPixel(Extended v) {
 }
 
 // The probe's pixels of the drawing area, counted from its top-left corner.
-constexpr int kProbeCentre = 200;
-constexpr int kProbeLast = 399;
+constexpr int kProbeCentre = kProbeOrigin;
+constexpr int kProbeLast = 2 * kProbeOrigin - 1;
 
 // 200 + offset rounded to the nearest whole number, halves away from zero,
 // held to 0..399. Far offsets are held before any conversion to an integer.

@@ -7,6 +7,11 @@
 
 namespace plot {
 
+// The probe's scale and origin in pixels of the drawing area: 20 to the
+// metre, the origin at (200, 200).
+inline constexpr int kPixelsPerMetre = 20;
+inline constexpr int kProbeOrigin = 200;
+
 // trunc(20 x + 370) and trunc(-20 y + 200), formed in extended precision.
 // A value beyond the 32-bit range is clamped to it.
 int ToPixelX(float x);

@@ -10,6 +10,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "app/window_layout.h"
+
 namespace ui {
 
 class DrawingArea final : public QWidget {
@@ -35,9 +37,9 @@ public:
 
     static constexpr int kSide = 400;
     // Where the probe cursor starts before any press, and where Home puts it.
-    static constexpr QPoint kHome{200, 200};
+    static constexpr QPoint kHome{app::kProbeCursor.home, app::kProbeCursor.home};
     // A Shift+arrow step: one metre.
-    static constexpr int kLongStep = 20;
+    static constexpr int kLongStep = app::kProbeCursor.leap;
 
     explicit DrawingArea(QWidget* parent);
 

@@ -90,10 +90,10 @@ JsonMembers ProbeMembers(const app::ProbeResult& result) {
     const app::ExactComparison& c = *result.exact;
     return {
         {"error", "null"},
-        {"readouts", JsonObject({{"x", JsonString(r.x)}, {"y", JsonString(r.y)}, {"ex", JsonString(r.ex)},
-                                 {"ey", JsonString(r.ey)}, {"e", JsonString(r.e)}})},
-        {"notes", JsonObject({{"ex", JsonString(c.ex.tooltip)}, {"ey", JsonString(c.ey.tooltip)},
-                              {"e", JsonString(c.e.tooltip)}})},
+        {"readouts", JsonObject({{"x", JsonString(r.x)}, {"y", JsonString(r.y)}, {"Ex", JsonString(r.ex)},
+                                 {"Ey", JsonString(r.ey)}, {"E", JsonString(r.e)}})},
+        {"notes", JsonObject({{"Ex", JsonString(c.ex.tooltip)}, {"Ey", JsonString(c.ey.tooltip)},
+                              {"E", JsonString(c.e.tooltip)}})},
         {"reading", JsonObject({{"distance", JsonString(c.distanceText)}, {"exactE", JsonString(c.e.text)},
                                 {"length", JsonString(result.length)}, {"density", JsonString(result.density)}})},
         {"spoken", JsonString(result.spoken)},

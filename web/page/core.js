@@ -179,7 +179,7 @@ class Core {
     return this.m._qv_arrows_drawn();
   }
 
-  // A probe's record: { error, readouts: {x, y, ex, ey, e}, notes: {ex, ey, e},
+  // A probe's record: { error, readouts: {x, y, Ex, Ey, E}, notes: {Ex, Ey, E},
   // reading: {distance, exactE, length, density}, spoken }, all texts the
   // program made; without readouts (null) where it failed.
   probe(X, Y) {

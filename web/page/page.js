@@ -152,12 +152,12 @@ function announce(sentence) {
 // The five readouts, and beside the field readouts what the exact field is:
 // a tooltip, and so the readout's description under its name.
 function showReadouts(readouts, notes) {
-  $('Label5').textContent = readouts.ex;
-  $('Label6').textContent = readouts.ey;
+  $('Label5').textContent = readouts.Ex;
+  $('Label6').textContent = readouts.Ey;
   $('Label9').textContent = readouts.x;
   $('Label10').textContent = readouts.y;
-  $('Label20').textContent = readouts.e;
-  for (const [id, note] of [['Label5', notes?.ex], ['Label6', notes?.ey], ['Label20', notes?.e]]) {
+  $('Label20').textContent = readouts.E;
+  for (const [id, note] of [['Label5', notes?.Ex], ['Label6', notes?.Ey], ['Label20', notes?.E]]) {
     if (note) $(id).title = note;
     else $(id).removeAttribute('title');
   }
@@ -176,7 +176,7 @@ const readings = new Readings($('Readings'), $('ReadingsScroll'), new KeptRows((
 }));
 
 function addReading(r, reading) {
-  readings.add([r.x, r.y, r.ex, r.ey, r.e, reading.distance, reading.exactE || 'undefined', reading.length, reading.density]);
+  readings.add([r.x, r.y, r.Ex, r.Ey, r.E, reading.distance, reading.exactE || 'undefined', reading.length, reading.density]);
 }
 
 function toolStatus(text) {

@@ -22,8 +22,8 @@ export const Message = Object.freeze({
                                   //   it back)
   PLOTTED: 'plotted',             // { error: string|null, arrows: visible ones, description: the picture in
                                   //   words, caption: a figure's caption (the wire, the arrows' scale) }
-  PROBED: 'probed',               // { error: string|null, readouts: {x, y, ex, ey, e}|null,
-                                  //   notes: {ex, ey, e}|null, reading: {distance, exactE, length, density}|null,
+  PROBED: 'probed',               // { error: string|null, readouts: {x, y, Ex, Ey, E}|null,
+                                  //   notes: {Ex, Ey, E}|null, reading: {distance, exactE, length, density}|null,
                                   //   spoken: the readouts as a sentence, typed?: {X, Y, note} }
   POINT_DESCRIBED: 'point-described', // { X, Y, text }
   BROKEN: 'broken',               // { reason }: the core could not start
