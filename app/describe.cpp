@@ -36,7 +36,7 @@ std::string AxesAndWire(const PlotSummary& plot) {
 }
 
 std::string Strongest(const PlotSummary& plot, std::string_view separator) {
-    const std::optional<plot::StrongestArrow>& strongest = plot.arrows.strongest;
+    const std::optional<StrongestArrow>& strongest = plot.arrows.strongest;
     if (!strongest)
         return "";
     return " The field is strongest at x " + WireNumber(strongest->x, separator) + " m, y " +
@@ -97,6 +97,34 @@ std::string FigureCaption(const PlotSummary& plot, std::string_view separator) {
     else if (plot.outcome == Outcome::Stopped)
         caption += " The Plot was stopped after " + Arrows(plot.arrows.visible) + ".";
     return caption;
+}
+
+std::string ExactNotes(const ExactComparison& exact) {
+    if (exact.ex.tooltip == exact.ey.tooltip && exact.ey.tooltip == exact.e.tooltip)
+        return Sentences({exact.e.tooltip});
+    return Sentences({"Ex: " + exact.ex.tooltip, "Ey: " + exact.ey.tooltip, "E: " + exact.e.tooltip});
+}
+
+std::string Sentences(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) {
+        if (part.empty())
+            continue;
+        if (!text.empty())
+            text += ' ';
+        text += part;
+        if (part.back() != '.')
+            text += '.';
+    }
+    return text;
+}
+
+std::string ReadoutName(const ReadoutMeaning& meaning, std::string_view text) {
+    return std::string(meaning.quantity) + ", " + std::string(text) + " " + std::string(meaning.unit);
+}
+
+std::string ReadoutTooltip(const ExactReadout& note) {
+    return note.tooltip + "\nCtrl+C copies the readouts and the picture.";
 }
 
 std::string WireNumber(float value, std::string_view decimalSeparator) {

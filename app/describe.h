@@ -4,6 +4,7 @@
 // Both front ends show these texts as they are, so a student hears the same
 // sentences in the window and on the page.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,23 @@ std::string DescribePicture(const PlotSummary& plot, std::string_view decimalSep
 // and the arrows' scale, "Wire 4 m, 2 x 10^-10 C/m. Arrows: 1 m per N/C,
 // shortened by 1/1.2 above 2 N/C.", and how a Plot that ended early ended.
 std::string FigureCaption(const PlotSummary& plot, std::string_view decimalSeparator);
+
+// The exact-field notes of the three field readouts, the texts of their
+// tooltips, as sentences; said once where all three say the same (on the
+// wire itself).
+std::string ExactNotes(const ExactComparison& exact);
+
+// Sentences for a screen reader, each closed by a period, the empty ones
+// left out, in order.
+std::string Sentences(std::initializer_list<std::string_view> parts);
+
+// A readout as a screen reader names it, by quantity, value and unit: "Ex,
+// 0.099 N/C".
+std::string ReadoutName(const ReadoutMeaning& meaning, std::string_view text);
+
+// The tooltip of a field readout in the window, whose Ctrl+C copies: the
+// exact-field note, then how to copy.
+std::string ReadoutTooltip(const ExactReadout& note);
 
 // A length or a density as the program read it: "4", "100.5", "1E36".
 std::string WireNumber(float value, std::string_view decimalSeparator);

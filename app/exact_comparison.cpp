@@ -5,6 +5,7 @@
 
 #include "field/exact_field.h"
 #include "field/field_math.h"
+#include "field/field_state.h"
 #include "platform/extended.h"
 #include "platform/number_text.h"
 
@@ -67,7 +68,19 @@ ExactReadout Compare(float shown, std::optional<double> exact, const std::string
 
 } // namespace
 
-ExactComparison CompareWithExact(const field::FieldState& state, std::string_view decimalSeparator) {
+const ExactReadout* ExactComparison::NoteOf(std::string_view quantity) const {
+    if (quantity == "Ex")
+        return &ex;
+    if (quantity == "Ey")
+        return &ey;
+    if (quantity == "E")
+        return &e;
+    return nullptr;
+}
+
+ExactComparison CompareWithExact(const FieldRecord& record, std::string_view decimalSeparator) {
+    const field::FieldState state{record.WireLength, record.ChargeDensity, record.PointX, record.PointY,
+                                  record.FieldX,     record.FieldY,        record.FieldMagnitude};
     ExactComparison comparison;
     comparison.intervals = field::IntervalsFor(state.WireLength);
     comparison.distanceToWire = field::DistanceToWire(state.WireLength, state.PointX, state.PointY);

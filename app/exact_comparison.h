@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "field/field_state.h"
+#include "app/field_record.h"
 
 namespace app {
 
@@ -25,11 +25,14 @@ struct ExactComparison {
     double distanceToWire = 0;    // m, from the field point to the nearest point of the wire
     std::string distanceText;     // the same as a readout shows it
     ExactReadout ex, ey, e;
+    // The note beside the readout of `quantity` ("Ex", "Ey", "E"); null for
+    // the point's readouts, which have none.
+    const ExactReadout* NoteOf(std::string_view quantity) const;
 };
 
 // The record's readouts (FieldX, FieldY, FieldMagnitude, as the last probe
 // stored them) against the exact field of its wire at its field point, in
 // the readouts' format with `decimalSeparator`.
-ExactComparison CompareWithExact(const field::FieldState& state, std::string_view decimalSeparator);
+ExactComparison CompareWithExact(const FieldRecord& record, std::string_view decimalSeparator);
 
 } // namespace app

@@ -9,13 +9,10 @@
 #include <string>
 #include <utility>
 
+#include "app/error_report.h"
 #include "platform/errors.h"
 
 namespace app {
-
-// The report of an error that ended a command: its message and a period,
-// always, whatever the message ends with.
-using ErrorReport = std::string;
 
 inline ErrorReport ReportText(const platform::PlatformError& error) { return error.Message() + "."; }
 

@@ -15,7 +15,7 @@ namespace app {
 std::string JsonString(std::string_view text);
 
 // A JSON object's members in order: each name with its value as JSON.
-using JsonMembers = std::vector<std::pair<const char*, std::string>>;
+using JsonMembers = std::vector<std::pair<std::string, std::string>>;
 std::string JsonObject(const JsonMembers& members);
 
 // A JSON array of values, each already JSON.

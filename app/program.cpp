@@ -1,27 +1,74 @@
 #include "app/program.h"
 
+#include <cstring>
 #include <utility>
+#include <vector>
 
+#include "app/arrow_batches.h"
 #include "app/describe.h"
 #include "app/guard.h"
+#include "app/wire_input.h"
+#include "field/fast_field.h"
 #include "field/field_math.h"
-#include "field/probe.h"
+#include "field/field_state.h"
+#include "field/integration.h"
 #include "platform/number_text.h"
+#include "platform/raster_canvas.h"
 #include "plot/coordinates.h"
 #include "plot/plot.h"
 
 namespace app {
 
-Program::Program(platform::Color background, std::string decimalSeparator)
-    : picture_(kClientWidth, kClientHeight, background), decimalSeparator_(std::move(decimalSeparator)) {}
+namespace {
 
-plot::DrawingBounds Program::BlankShape1() {
-    const plot::DrawingBounds& area = kShape1;
-    const int right = area.Left + area.Width - 1, bottom = area.Top + area.Height - 1;
-    for (int y = area.Top; y <= bottom; ++y)
-        for (int x = area.Left; x <= right; ++x) {
-            const bool outline = x == area.Left || x == right || y == area.Top || y == bottom;
-            picture_.SetPixel(x, y, outline ? platform::kBlack : platform::kWhite);
+constexpr plot::DrawingBounds kShape1Bounds{kShape1.left, kShape1.top, kShape1.width, kShape1.height};
+
+ArrowTally TallyOf(const plot::WalkTally& walk) {
+    ArrowTally tally;
+    tally.visible = walk.visible;
+    if (walk.strongest)
+        tally.strongest = StrongestArrow{walk.strongest->x, walk.strongest->y, walk.strongest->magnitude};
+    return tally;
+}
+
+} // namespace
+
+struct Program::State {
+    State(Color background, std::string separator)
+        : picture(kClientWidth, kClientHeight, background), decimalSeparator(std::move(separator)) {}
+
+    field::FieldState record;
+    platform::RasterCanvas picture;
+    WireAsRead wire;  // as the record holds it
+    std::optional<plot::ArrowWalk> walk;  // of the Plot under way
+    PlotSummary lastPlot;
+    std::string decimalSeparator;
+};
+
+Program::Program(Color background, std::string decimalSeparator)
+    : state_(std::make_unique<State>(background, std::move(decimalSeparator))) {}
+
+Program::~Program() = default;
+
+const std::string& Readouts::Of(std::string_view quantity) const {
+    if (quantity == "x")
+        return x;
+    if (quantity == "y")
+        return y;
+    if (quantity == "Ex")
+        return ex;
+    if (quantity == "Ey")
+        return ey;
+    return e;
+}
+
+LayoutRect Program::BlankShape1() {
+    const LayoutRect& area = kShape1;
+    const int right = area.left + area.width - 1, bottom = area.top + area.height - 1;
+    for (int y = area.top; y <= bottom; ++y)
+        for (int x = area.left; x <= right; ++x) {
+            const bool outline = x == area.left || x == right || y == area.top || y == bottom;
+            state_->picture.SetPixel(x, y, outline ? platform::kBlack : platform::kWhite);
         }
     return area;
 }
@@ -36,105 +83,131 @@ PlotResult Program::Plot(std::string_view lengthText, std::string_view densityTe
 }
 
 std::optional<ErrorReport> Program::BeginPlot(std::string_view lengthText, std::string_view densityText) {
-    walk_.reset();
-    lastPlot_ = {};
+    State& s = *state_;
+    s.walk.reset();
+    s.lastPlot = {};
     BlankShape1();
     std::optional<ErrorReport> error = Guarded([&] {
-        ReadWire(fieldState_, lengthText, densityText, decimalSeparator_, wireTexts_);
-        plot::DrawAxes(picture_, kShape1);
-        plot::DrawWire(picture_, fieldState_);
-        walk_.emplace(fieldState_);
+        ReadWire(s.record, lengthText, densityText, s.decimalSeparator, s.wire);
+        plot::DrawAxes(s.picture, kShape1Bounds);
+        plot::DrawWire(s.picture, s.record);
+        s.walk.emplace(s.record);
     });
     if (error) {
-        lastPlot_.outcome = PlotSummary::Outcome::Blank;
+        s.lastPlot.outcome = PlotSummary::Outcome::Blank;
     } else {
-        lastPlot_.length = wireTexts_.lengthValue;
-        lastPlot_.density = wireTexts_.densityValue;
-        lastPlot_.chargeDensity = fieldState_.ChargeDensity;
+        s.lastPlot.length = s.wire.length;
+        s.lastPlot.density = s.wire.density;
+        s.lastPlot.chargeDensity = s.record.ChargeDensity;
     }
     return error;
 }
 
 std::optional<ErrorReport> Program::FinishPlotHere() {
-    if (walk_)
-        plot::WorkOutArrows(*walk_);
+    if (state_->walk)
+        plot::WorkOutArrows(*state_->walk);
     return DrawArrivedArrows();
 }
 
-const std::vector<GridQuery>& Program::GridQueries() const {
-    static const std::vector<GridQuery> none;
-    return walk_ ? walk_->Queries() : none;
+std::span<const std::byte> Program::GridQueries() const {
+    if (!state_->walk)
+        return {};
+    return std::as_bytes(std::span(state_->walk->Queries()));
 }
 
-std::size_t Program::GridPointsNeeded() const { return walk_ ? walk_->PointsNeeded() : 0; }
+std::size_t Program::GridPointsNeeded() const { return state_->walk ? state_->walk->PointsNeeded() : 0; }
 
-void Program::ArriveArrow(std::size_t index, const std::optional<ArrowRecord>& arrow) {
-    if (!walk_)
+void Program::ArriveArrows(std::size_t first, std::span<const std::byte> arrows, bool faultsNext) {
+    if (!state_->walk)
         return;
-    if (!arrow) {
-        walk_->Arrive(index, std::nullopt);
-        return;
-    }
-    const ArrowRecord& r = *arrow;
-    const plot::ArrowGlyph glyph{r.penWidth, r.drawn != 0, r.x1, r.y1, r.x2, r.y2, r.head1X, r.head1Y, r.head2X, r.head2Y};
-    walk_->Arrive(index, plot::GridArrow{glyph, r.magnitude});
+    std::vector<plot::ArrowRecord> records(arrows.size() / kArrowRecordBytes);
+    if (!records.empty())
+        std::memcpy(records.data(), arrows.data(), records.size() * kArrowRecordBytes);
+    state_->walk->Arrive(first, records, faultsNext);
 }
 
 std::optional<ErrorReport> Program::DrawArrivedArrows() {
-    if (!walk_)
+    State& s = *state_;
+    if (!s.walk)
         return std::nullopt;
-    std::optional<ErrorReport> error = Guarded([&] { walk_->DrawArrived(picture_); });
-    lastPlot_.arrows = walk_->Drawn();
+    std::optional<ErrorReport> error = Guarded([&] { s.walk->DrawArrived(s.picture); });
+    s.lastPlot.arrows = TallyOf(s.walk->Drawn());
     if (error)
-        lastPlot_.outcome = PlotSummary::Outcome::Faulted;
-    else if (walk_->Finished())
-        lastPlot_.outcome = PlotSummary::Outcome::Complete;
-    if (error || walk_->Finished())
-        walk_.reset();
+        s.lastPlot.outcome = PlotSummary::Outcome::Faulted;
+    else if (s.walk->Finished())
+        s.lastPlot.outcome = PlotSummary::Outcome::Complete;
+    if (error || s.walk->Finished())
+        s.walk.reset();
     return error;
 }
+
+bool Program::PlotRunning() const { return state_->walk.has_value() && !state_->walk->Finished(); }
 
 void Program::StopPlot() {
     if (!PlotRunning())
         return;
-    walk_.reset();
-    lastPlot_.outcome = PlotSummary::Outcome::Stopped;
+    state_->walk.reset();
+    state_->lastPlot.outcome = PlotSummary::Outcome::Stopped;
 }
 
-std::string Program::Caption() const { return FigureCaption(lastPlot_, decimalSeparator_); }
+const PlotSummary& Program::LastPlot() const { return state_->lastPlot; }
 
-std::string Program::PictureDescription() const { return DescribePicture(lastPlot_, decimalSeparator_); }
+std::string Program::Caption() const { return FigureCaption(state_->lastPlot, state_->decimalSeparator); }
 
-std::string Program::PointDescription(int X, int Y) const { return DescribePoint(X, Y, decimalSeparator_); }
+std::string Program::PictureDescription() const { return DescribePicture(state_->lastPlot, state_->decimalSeparator); }
+
+std::string Program::DescribeShape1(std::string_view news) const { return Sentences({news, PictureDescription()}); }
+
+std::string Program::DescribeShape1AfterPlot(int X, int Y) const {
+    return Sentences({PictureDescription(), PointDescription(X, Y)});
+}
+
+std::string Program::PointDescription(int X, int Y) const { return DescribePoint(X, Y, state_->decimalSeparator); }
+
+void Program::ProbeField(int X, int Y) {
+    field::FieldState& record = state_->record;
+    const plot::MetrePoint point = plot::ProbePoint(X, Y);
+    // A failed probe keeps the point: it is stored before the field is
+    // known, and the field's members change only once all three have come
+    // out.
+    record.PointX = point.x;
+    record.PointY = point.y;
+    const field::FieldValue field = field::FieldAt(field::QueryFrom(record));
+    record.FieldX = field.x;
+    record.FieldY = field.y;
+    record.FieldMagnitude = field.magnitude;
+}
 
 ProbeResult Program::Probe(int X, int Y) {
     ProbeResult result;
-    result.error = Guarded([&] {
-        const plot::MetrePoint point = plot::ProbePoint(X, Y);
-        field::ProbeField(fieldState_, point.x, point.y);
-        result.readouts = Readouts{Readout(fieldState_.PointX), Readout(fieldState_.PointY),
-                                   Readout(fieldState_.FieldX), Readout(fieldState_.FieldY),
-                                   Readout(fieldState_.FieldMagnitude)};
-    });
-    if (result.readouts) {
-        result.exact = CompareWithExact(fieldState_, decimalSeparator_);
-        result.spoken = DescribeReadouts(*result.readouts);
-        result.length = WireNumber(wireTexts_.lengthValue, decimalSeparator_);
-        result.density = WireNumber(wireTexts_.densityValue, decimalSeparator_);
-    }
+    result.error = Guarded([&] { ProbeField(X, Y); });
+    if (result.error)
+        return result;
+    const field::FieldState& record = state_->record;
+    const std::string& separator = state_->decimalSeparator;
+    result.readouts = Readouts{Readout(record.PointX), Readout(record.PointY), Readout(record.FieldX),
+                               Readout(record.FieldY), Readout(record.FieldMagnitude)};
+    result.exact = CompareWithExact(Field(), separator);
+    result.spoken = DescribeReadouts(*result.readouts);
+    result.notes = ExactNotes(*result.exact);
+    result.found = Sentences({result.spoken, result.notes});
+    result.length = WireNumber(state_->wire.length, separator);
+    result.density = WireNumber(state_->wire.density, separator);
     return result;
 }
 
-int Program::SamplesPerPoint() const { return field::IntervalsFor(fieldState_.WireLength) + 1; }
+int Program::SamplesPerPoint() const { return field::IntervalsFor(state_->record.WireLength) + 1; }
 
-bool Program::PlotWorthSharing() const { return field::WorthSharing(GridQueries()); }
+bool Program::PlotWorthSharing() const {
+    return state_->walk && field::WorthSharing(state_->walk->Queries());
+}
 
 TypedPoint Program::PixelForTyped(std::string_view xText, std::string_view yText) const {
     TypedPoint typed;
     platform::Extended x = 0, y = 0;
     typed.error = Guarded([&] {
-        x = platform::StrToFloat(xText, decimalSeparator_);
-        y = platform::StrToFloat(yText, decimalSeparator_);
+        x = platform::StrToFloat(xText, state_->decimalSeparator);
+        y = platform::StrToFloat(yText, state_->decimalSeparator);
     });
     if (typed.error)
         return typed;
@@ -143,14 +216,25 @@ TypedPoint Program::PixelForTyped(std::string_view xText, std::string_view yText
     const plot::MetrePoint used = plot::ProbePoint(typed.X, typed.Y);
     // Compared as the readouts would show them: a point that reads the same
     // needs no word.
-    const auto shown = [&](float metres) { return platform::FormatReadout(metres, decimalSeparator_); };
+    const auto shown = [&](float metres) { return Readout(metres); };
     if (shown(x.ToFloat()) != shown(used.x) || shown(y.ToFloat()) != shown(used.y))
         typed.note = "Probed at " + PointDescription(typed.X, typed.Y) + ", the nearest point of the drawing area.";
     return typed;
 }
 
-bool Program::ProbeTakesAWhile() const { return field::IntervalsFor(fieldState_.WireLength) >= 500000; }
+bool Program::ProbeTakesAWhile() const { return field::IntervalsFor(state_->record.WireLength) >= 500000; }
 
-std::string Program::Readout(float value) const { return platform::FormatReadout(value, decimalSeparator_); }
+void Program::SetDecimalSeparator(std::string separator) { state_->decimalSeparator = std::move(separator); }
+
+PictureView Program::Picture() const {
+    return {state_->picture.Bits(), state_->picture.Width(), state_->picture.Height()};
+}
+
+FieldRecord Program::Field() const {
+    const field::FieldState& r = state_->record;
+    return {r.WireLength, r.ChargeDensity, r.PointX, r.PointY, r.FieldX, r.FieldY, r.FieldMagnitude};
+}
+
+std::string Program::Readout(float value) const { return platform::FormatReadout(value, state_->decimalSeparator); }
 
 } // namespace app

@@ -2,47 +2,61 @@
 // The program behind any front end: the field record, the retained picture
 // of the client area and the decimal separator, and the commands the user
 // starts. A front end forwards its events here, then shows what comes back:
-// readout texts, the text of an error report, the part of the picture that
-// changed.
+// readout texts, sentences for screen readers, the text of an error report,
+// the part of the picture that changed. Front ends see the program only
+// through the headers of this folder.
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "app/error_report.h"
 #include "app/exact_comparison.h"
-#include "app/grid_arrows.h"
-#include "app/guard.h"
+#include "app/field_record.h"
 #include "app/window_layout.h"
-#include "app/wire_input.h"
-#include "field/field_state.h"
-#include "platform/canvas.h"
-#include "platform/raster_canvas.h"
-#include "plot/coordinates.h"
-#include "plot/plot.h"
 
 namespace app {
 
-
 struct PlotResult {
     std::optional<ErrorReport> error;  // absent when the Plot ran to its end
-    plot::DrawingBounds changed;       // what the front end repaints
+    LayoutRect changed;                // what the front end repaints, in client pixels
 };
 
 // The five readouts of a probe, as the labels show them.
 struct Readouts {
-    std::string x, y;      // m
+    std::string x, y;       // m
     std::string ex, ey, e;  // N/C
+    // The readout of the quantity a readout label of the layout table shows
+    // ("x", "y", "Ex", "Ey", "E").
+    const std::string& Of(std::string_view quantity) const;
 };
 
 struct ProbeResult {
     std::optional<Readouts> readouts;  // absent when the probe faulted
     std::optional<ErrorReport> error;
     std::optional<ExactComparison> exact;  // with the readouts, never without
-    // With the readouts: them as one sentence with their units, and the
+    // With the readouts: them as one sentence with their units; the notes
+    // of the exact field beside them; both, as what the probe found; and the
     // wire they were computed for, as the program read it (m, 10^-10 C/m).
     std::string spoken;
+    std::string notes;
+    std::string found;
     std::string length, density;
+};
+
+// What the walk drew: how many arrows are visible (head above the
+// threshold), and the first of the strongest among them in walk order.
+struct StrongestArrow {
+    float x, y;       // the grid point, m
+    float magnitude;  // N/C, before the arrow is shortened
+};
+struct ArrowTally {
+    std::size_t visible = 0;
+    std::optional<StrongestArrow> strongest;
 };
 
 // How the last Plot ended and what it drew: what a description of the
@@ -59,7 +73,7 @@ struct PlotSummary {
     float length = 0;    // m, as read by this Plot
     double density = 0;  // 10^-10 C/m, as read by this Plot
     float chargeDensity = 0;  // C/m, as stored: zero where the wire has no field
-    plot::WalkTally arrows;
+    ArrowTally arrows;
 };
 
 // A point typed in metres, as the pixel of Shape1 a press there would be:
@@ -73,20 +87,29 @@ struct TypedPoint {
     std::string note;
 };
 
+// The retained picture of the client area, row after row from the top.
+struct PictureView {
+    const std::uint32_t* bits;  // 0xFFRRGGBB a pixel (Qt's RGB32)
+    int width, height;
+    // The colour at (x, y) as 0xRRGGBB; the point must lie inside.
+    Color PixelAt(int x, int y) const {
+        return bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] &
+               0xFFFFFFu;
+    }
+};
+
 class Program {
 public:
-    static constexpr int kClientWidth = app::kClientWidth;
-    static constexpr int kClientHeight = app::kClientHeight;
-    // The drawing area Shape1, in client pixels.
-    static constexpr plot::DrawingBounds kShape1{app::kShape1.left, app::kShape1.top, app::kShape1.width,
-                                                 app::kShape1.height};
-
     // `background` is the window's colour, what the picture shows outside
     // the drawing area.
-    Program(platform::Color background, std::string decimalSeparator);
+    Program(Color background, std::string decimalSeparator);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     // Repaints Shape1 blank: white inside, black on its outermost pixels.
-    plot::DrawingBounds BlankShape1();
+    // Returns where, in client pixels.
+    LayoutRect BlankShape1();
 
     // The Plot command: Shape1 blank, then the two input texts read into the
     // field record and the axes, wire and arrows drawn. A failed Plot leaves
@@ -94,41 +117,38 @@ public:
     PlotResult Plot(std::string_view lengthText, std::string_view densityText);
 
     // The same Plot in stages, for a front end that has the arrows worked
-    // out elsewhere (in other processes) and shows them as they come:
+    // out elsewhere (arrow_batches.h) and shows them as they come:
     // BeginPlot blanks Shape1, reads the texts and draws the axes and the
-    // wire; then the arrows of the points of GridQueries() arrive in any
-    // order, each from ShapeArrowAt, and DrawArrivedArrows draws those whose
-    // turn has come. Only the first GridPointsNeeded() points are of use: an
-    // arrow that arrives empty ends the Plot there. An error ends the Plot:
-    // no later arrow is drawn.
+    // wire; then the arrows of the grid's points arrive in any order, in
+    // batches, and DrawArrivedArrows draws those whose turn has come. Only
+    // the first GridPointsNeeded() points are of use: a point found to fault
+    // ends the Plot there. An error ends the Plot: no later arrow is drawn.
     // FinishPlotHere works out every remaining arrow here, on every core,
     // and draws them: BeginPlot and FinishPlotHere make the whole Plot.
     std::optional<ErrorReport> BeginPlot(std::string_view lengthText, std::string_view densityText);
     std::optional<ErrorReport> FinishPlotHere();
-    const std::vector<GridQuery>& GridQueries() const;
+    // The grid's points in walk order, as whole query records.
+    std::span<const std::byte> GridQueries() const;
     std::size_t GridPointsNeeded() const;
-    void ArriveArrow(std::size_t index, const std::optional<ArrowRecord>& arrow);
+    // The arrows of the points from `first` on (whole arrow records, as
+    // ShapeArrows gave them); where `faultsNext`, the point after the last
+    // of them faults.
+    void ArriveArrows(std::size_t first, std::span<const std::byte> arrows, bool faultsNext);
     std::optional<ErrorReport> DrawArrivedArrows();
-    bool PlotRunning() const { return walk_.has_value() && !walk_->Finished(); }
+    bool PlotRunning() const;
     // Integrand samples per field evaluation on the record's wire: what one
     // grid point or one probe costs.
     int SamplesPerPoint() const;
     // Whether the Plot's arrows are worth handing out to other threads or
     // processes; below that FinishPlotHere works them out on one thread
-    // sooner (field::WorthSharing).
+    // sooner.
     bool PlotWorthSharing() const;
     // Ends the Plot under way where it stands: the arrows drawn so far stay,
     // no later one is drawn. Nothing happens when no Plot runs.
     void StopPlot();
     // Visible arrows of the last Plot, as far as it has drawn them.
-    std::size_t ArrowsDrawn() const { return lastPlot_.arrows.visible; }
-    const PlotSummary& LastPlot() const { return lastPlot_; }
-    // What the drawing area shows, in sentences for a screen reader.
-    std::string PictureDescription() const;
-    // The caption of a figure of the drawing area (FigureCaption).
-    std::string Caption() const;
-    // The field point a press at (X, Y) of Shape1 would probe, as words.
-    std::string PointDescription(int X, int Y) const;
+    std::size_t ArrowsDrawn() const { return LastPlot().arrows.visible; }
+    const PlotSummary& LastPlot() const;
 
     // A press at (X, Y) in Shape1, from its top-left corner: the field there
     // for the wire of the last Plot.
@@ -142,24 +162,34 @@ public:
     // longest wires (half a million samples).
     bool ProbeTakesAWhile() const;
 
-    void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
+    // What the drawing area shows, in sentences for a screen reader.
+    std::string PictureDescription() const;
+    // The drawing area described with `news` first (where the probe cursor
+    // is, what a probe found), then the picture.
+    std::string DescribeShape1(std::string_view news) const;
+    // The drawing area described after a Plot: the picture first, then
+    // where the probe cursor stands, at (X, Y) of Shape1.
+    std::string DescribeShape1AfterPlot(int X, int Y) const;
+    // The caption of a figure of the drawing area (FigureCaption).
+    std::string Caption() const;
+    // The field point a press at (X, Y) of Shape1 would probe, as words.
+    std::string PointDescription(int X, int Y) const;
 
-    const WireTexts& Wire() const { return wireTexts_; }
+    void SetDecimalSeparator(std::string separator);
 
-    const platform::RasterCanvas& Picture() const { return picture_; }
+    PictureView Picture() const;
     // The record: the wire the last Plot read, and the point and field of
     // the last probe; a Plot changes nothing else in it.
-    const field::FieldState& Field() const { return fieldState_; }
+    FieldRecord Field() const;
 
 private:
+    struct State;
+    // The field point of a press at (X, Y) of Shape1 into the record, then
+    // the field there; raises what the integration meets.
+    void ProbeField(int X, int Y);
     std::string Readout(float value) const;
 
-    field::FieldState fieldState_;
-    platform::RasterCanvas picture_;
-    WireTexts wireTexts_;
-    std::optional<plot::ArrowWalk> walk_;  // of the Plot under way
-    PlotSummary lastPlot_;
-    std::string decimalSeparator_;
+    std::unique_ptr<State> state_;
 };
 
 } // namespace app

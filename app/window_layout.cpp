@@ -1,7 +1,9 @@
 #include "app/window_layout.h"
 
 #include <algorithm>
+#include <type_traits>
 
+#include "platform/canvas.h"
 #include "plot/coordinates.h"
 
 namespace app {
@@ -53,6 +55,7 @@ static_assert(OnlyTheDrawingAreaHasNoFont());
 // The plot maps metres onto the drawing area where the layout puts it.
 static_assert(kShape1 == LayoutRect{plot::DrawingBounds{}.Left, plot::DrawingBounds{}.Top,
                                     plot::DrawingBounds{}.Width, plot::DrawingBounds{}.Height});
+static_assert(std::is_same_v<Color, platform::Color> && kBlack == platform::kBlack);
 // The cursor's home is the point the probe reads as the origin, its leap a metre.
 static_assert(kProbeCursor.home == plot::kProbeOrigin && kProbeCursor.leap == plot::kPixelsPerMetre);
 
@@ -97,6 +100,14 @@ std::vector<const Control*> ChildrenOf(std::string_view parent) {
         if (control.parent == parent)
             children.push_back(&control);
     return children;
+}
+
+std::vector<const Control*> ReadoutControls() {
+    std::vector<const Control*> readouts;
+    for (const Control& control : kControls)
+        if (control.readout)
+            readouts.push_back(&control);
+    return readouts;
 }
 
 std::vector<const Control*> TabCycle() {

@@ -11,13 +11,16 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "platform/canvas.h"
-
 namespace app {
+
+// A colour as 0xRRGGBB.
+using Color = std::uint32_t;
+inline constexpr Color kBlack = 0x000000;
 
 inline constexpr int kClientWidth = 603;
 inline constexpr int kClientHeight = 432;
@@ -26,10 +29,10 @@ inline constexpr std::string_view kWindowTitle = "Quelvane";
 
 // The window's button-face colour as the page paints it; the desktop takes
 // its palette's, so that the window looks like the others on that desktop.
-inline constexpr platform::Color kButtonFace = 0xEFEFEF;
+inline constexpr Color kButtonFace = 0xEFEFEF;
 // The system's window-text colour where there is no system to ask (the page).
-inline constexpr platform::Color kWindowText = 0x000000;
-inline constexpr platform::Color kMaroon = 0x800000;
+inline constexpr Color kWindowText = 0x000000;
+inline constexpr Color kMaroon = 0x800000;
 
 enum class LayoutFont { Window, Exponent, Hint, Heading, Strip, Tick, AxisName };
 inline constexpr std::size_t kLayoutFontCount = 7;
@@ -43,17 +46,17 @@ struct FontStyle {
     bool bold;
     bool underline;
     // None: the system's window-text colour.
-    std::optional<platform::Color> colour;
+    std::optional<Color> colour;
 };
 
 // In the order of LayoutFont.
 inline constexpr std::array<FontStyle, kLayoutFontCount> kFonts{{
     {"window", "MS Sans Serif", "Liberation Sans", false, 11, false, false, std::nullopt},
-    {"exponent", "Lucida Console", "Liberation Mono", true, 11, false, false, platform::kBlack},
+    {"exponent", "Lucida Console", "Liberation Mono", true, 11, false, false, kBlack},
     {"hint", "Arial", "Liberation Sans", false, 13, false, false, kMaroon},
-    {"heading", "MS Sans Serif", "Liberation Sans", false, 11, true, true, platform::kBlack},
+    {"heading", "MS Sans Serif", "Liberation Sans", false, 11, true, true, kBlack},
     {"strip", "MS Sans Serif", "Liberation Sans", false, 13, false, false, kMaroon},
-    {"tick", "Courier New", "Liberation Mono", true, 11, false, false, platform::kBlack},
+    {"tick", "Courier New", "Liberation Mono", true, 11, false, false, kBlack},
     {"axis", "Courier New", "Liberation Mono", true, 15, false, false, kMaroon},
 }};
 
@@ -198,6 +201,9 @@ struct ProbeCursorKeys {
     int leap;
 };
 inline constexpr ProbeCursorKeys kProbeCursor{200, 20};
+
+// The readout labels, in the table's order (x, y, Ex, Ey, E).
+std::vector<const Control*> ReadoutControls();
 
 // The controls that the Tab key visits, in its order: group boxes and
 // panels by their tab order, the controls inside each by theirs.

@@ -27,12 +27,10 @@ double SetChargeDensity(field::FieldState& state, Extended densityInBoxUnits) {
 }
 
 void ReadWire(field::FieldState& state, std::string_view lengthText, std::string_view densityText,
-              std::string_view decimalSeparator, WireTexts& texts) {
+              std::string_view decimalSeparator, WireAsRead& read) {
     SetWireLength(state, platform::StrToFloat(lengthText, decimalSeparator));
-    texts.length = lengthText;
-    texts.lengthValue = state.WireLength;
-    texts.densityValue = SetChargeDensity(state, platform::StrToFloat(densityText, decimalSeparator));
-    texts.density = densityText;
+    read.length = state.WireLength;
+    read.density = SetChargeDensity(state, platform::StrToFloat(densityText, decimalSeparator));
 }
 
 } // namespace app

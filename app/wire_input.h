@@ -13,10 +13,9 @@ namespace app {
 // may have changed only in part. The values are the magnitudes read, the
 // length as stored and the density in the input box's units (before its
 // scaling to C/m, which may leave the single range of the box's units).
-struct WireTexts {
-    std::string length = "", density = "";
-    float lengthValue = 0;
-    double densityValue = 0;
+struct WireAsRead {
+    float length = 0;
+    double density = 0;
 };
 
 // The magnitude of the length, through double, as WireLength; the magnitude
@@ -28,9 +27,9 @@ void SetWireLength(field::FieldState& state, platform::Extended length);
 double SetChargeDensity(field::FieldState& state, platform::Extended densityInBoxUnits);
 
 // Each text read just before its value is stored (so a bad density text
-// leaves the new length in place), `texts` following what the record holds.
+// leaves the new length in place), `read` following what the record holds.
 // Errors propagate as platform errors.
 void ReadWire(field::FieldState& state, std::string_view lengthText, std::string_view densityText,
-              std::string_view decimalSeparator, WireTexts& texts);
+              std::string_view decimalSeparator, WireAsRead& read);
 
 } // namespace app

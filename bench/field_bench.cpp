@@ -32,9 +32,7 @@ field::FieldState Wire(float length, float x = 0, float y = 1) { return {length,
 void ProbeFast(benchmark::State& state) {
     const auto length = static_cast<float>(state.range(0));
     for (auto _ : state) {
-        field::FieldState record = Wire(length);
-        field::ComputeField(record);
-        benchmark::DoNotOptimize(record);
+        benchmark::DoNotOptimize(field::FieldAt(field::QueryFrom(Wire(length))));
     }
     state.counters["ns_per_sample"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * (field::IntervalsFor(length) + 1),
@@ -68,7 +66,9 @@ void GridBaseline(benchmark::State& state) {
             record.PointX = q.x;
             record.PointY = q.y;
             field::checked::ComputeField<PowlThreeHalves>(record);
-            walk.Arrive(i, plot::ShapeGridArrow(q, field::FieldValue{record.FieldX, record.FieldY, record.FieldMagnitude}));
+            const plot::ArrowRecord arrow =
+                plot::ArrowForField(q, field::FieldValue{record.FieldX, record.FieldY, record.FieldMagnitude});
+            walk.Arrive(i, {&arrow, 1}, false);
         }
         walk.DrawArrived(canvas);
     }

@@ -13,17 +13,11 @@ FieldValue FieldChecked(const FieldQuery& query) {
     return {state.FieldX, state.FieldY, state.FieldMagnitude};
 }
 
-void ComputeField(FieldState& state) {
-    const std::optional<FieldValue> value = FastField(QueryFrom(state));
-    if (!value) {
-        // Some step faults: the checked form raises it exactly where and as
-        // the plain order of computation would.
-        ComputeFieldChecked(state);
-        return;
-    }
-    state.FieldX = value->x;
-    state.FieldY = value->y;
-    state.FieldMagnitude = value->magnitude;
+FieldValue FieldAt(const FieldQuery& query) {
+    // Where FastField declines some step faults: the checked form raises it
+    // exactly where and as the plain order of computation would.
+    const std::optional<FieldValue> value = FastField(query);
+    return value ? *value : FieldChecked(query);
 }
 
 } // namespace field

@@ -8,14 +8,16 @@
 
 namespace field {
 
-// FieldX <- SimpsonEx, FieldY <- SimpsonEy, FieldMagnitude <- their magnitude,
-// over the whole wire at the record's field point, in that order: a fault
-// leaves what was stored before it.
-void ComputeField(FieldState& state);
+// The field at a query's point over the whole wire: Ex by SimpsonEx, Ey by
+// SimpsonEy, and their magnitude; or the platform error that the plain order
+// of computation raises. FastField's value where it has one, else the
+// checked integration's.
+FieldValue FieldAt(const FieldQuery& query);
 
-// The same, computed literally in that order with every step checked. It is
-// what ComputeField falls back on when a step faults, and the reference its
-// fast path is tested against.
+// FieldX <- SimpsonEx, FieldY <- SimpsonEy, FieldMagnitude <- their
+// magnitude at the record's field point, literally in that order with every
+// step checked: a fault leaves what was stored before it. The reference the
+// fast forms are tested against.
 void ComputeFieldChecked(FieldState& state);
 
 // The checked integration at a query's point, on a record of its own: the

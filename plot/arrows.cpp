@@ -74,7 +74,7 @@ std::optional<float> FieldDirection(float fieldX, float fieldY) {
     return StoreSingle(Atan(platform::RoundDouble(platform::Divide(fieldY, fieldX))));
 }
 
-ArrowGlyph ShapeArrow(int x1, int y1, int x2, int y2, float w) {
+ArrowRecord GlyphBetween(int x1, int y1, int x2, int y2, float w) {
     const float sx = ToMetresX(x1), sy = ToMetresY(y1);
     float tx = ToMetresX(x2);
     const float ty = ToMetresY(y2);
@@ -89,7 +89,7 @@ ArrowGlyph ShapeArrow(int x1, int y1, int x2, int y2, float w) {
     const int d = tx >= sx ? -1 : 1;
     if (w > 1.0f)
         w = 1.0f;
-    ArrowGlyph glyph{};
+    ArrowRecord glyph{};
     glyph.penWidth = w >= 1.0f ? 1 : 0;  // trunc(w) of a head size capped at 1
     glyph.drawn = static_cast<double>(w) > kDrawThreshold;
     glyph.x1 = x1;
@@ -101,18 +101,18 @@ ArrowGlyph ShapeArrow(int x1, int y1, int x2, int y2, float w) {
     return glyph;
 }
 
-void EmitArrow(platform::Canvas& canvas, const ArrowGlyph& glyph) {
-    canvas.SetPenWidth(glyph.penWidth);
-    if (glyph.drawn) {
-        DrawLine(canvas, glyph.x1, glyph.y1, glyph.x2, glyph.y2);
-        DrawLine(canvas, glyph.x2, glyph.y2, glyph.head1X, glyph.head1Y);
-        DrawLine(canvas, glyph.x2, glyph.y2, glyph.head2X, glyph.head2Y);
+void EmitArrow(platform::Canvas& canvas, const ArrowRecord& arrow) {
+    canvas.SetPenWidth(arrow.penWidth);
+    if (arrow.drawn != 0) {
+        DrawLine(canvas, arrow.x1, arrow.y1, arrow.x2, arrow.y2);
+        DrawLine(canvas, arrow.x2, arrow.y2, arrow.head1X, arrow.head1Y);
+        DrawLine(canvas, arrow.x2, arrow.y2, arrow.head2X, arrow.head2Y);
     }
     canvas.SetPenWidth(1);
 }
 
 void DrawArrow(platform::Canvas& canvas, int x1, int y1, int x2, int y2, float w) {
-    EmitArrow(canvas, ShapeArrow(x1, y1, x2, y2, w));
+    EmitArrow(canvas, GlyphBetween(x1, y1, x2, y2, w));
 }
 
 std::vector<field::FieldQuery> GridQueries(const field::FieldState& wire) {
@@ -124,7 +124,7 @@ std::vector<field::FieldQuery> GridQueries(const field::FieldState& wire) {
     return queries;
 }
 
-GridArrow ArrowAt(const field::FieldQuery& query, const field::FieldValue& value) {
+ArrowRecord ArrowForField(const field::FieldQuery& query, const field::FieldValue& value) {
     field::FieldValue field = value;
     if (Extended(field.magnitude) * 0.5 > 1)
         field.x = StoreSingle(field.x * kShortening);
@@ -145,31 +145,26 @@ GridArrow ArrowAt(const field::FieldQuery& query, const field::FieldValue& value
     const float tx = StoreSingle(Extended(sx) + field.x);
     const float ty = StoreSingle(Extended(sy) + field.y);
     const float w = StoreSingle(kHeadPerField * field.magnitude);
-    return {ShapeArrow(ToPixelX(sx), ToPixelY(sy), ToPixelX(tx), ToPixelY(ty), w), value.magnitude};
-}
-
-std::optional<GridArrow> ShapeGridArrow(const field::FieldQuery& query,
-                                        const std::optional<field::FieldValue>& field) {
-    if (!field)
-        return std::nullopt;
-    try {
-        return ArrowAt(query, *field);
-    } catch (const platform::PlatformError&) {
-        return std::nullopt;  // the walk meets the same fault at this point and raises it
-    }
+    ArrowRecord arrow = GlyphBetween(ToPixelX(sx), ToPixelY(sy), ToPixelX(tx), ToPixelY(ty), w);
+    arrow.magnitude = value.magnitude;
+    return arrow;
 }
 
 ArrowWalk::ArrowWalk(const field::FieldState& wire)
     : queries_(GridQueries(wire)), arrows_(queries_.size()), arrived_(queries_.size(), 0),
       firstFault_(queries_.size()) {}
 
-void ArrowWalk::Arrive(std::size_t index, const std::optional<GridArrow>& arrow) {
-    if (index >= queries_.size())
+void ArrowWalk::Arrive(std::size_t first, std::span<const ArrowRecord> arrows, bool faultsNext) {
+    if (first > queries_.size())
         return;
-    arrows_[index] = arrow;
-    arrived_[index] = 1;
-    if (!arrow && index < firstFault_)
-        firstFault_ = index;
+    const std::size_t count = std::min(arrows.size(), queries_.size() - first);
+    std::copy_n(arrows.begin(), count, arrows_.begin() + static_cast<std::ptrdiff_t>(first));
+    std::fill_n(arrived_.begin() + static_cast<std::ptrdiff_t>(first), count, 1);
+    const std::size_t next = first + count;
+    if (faultsNext && next < queries_.size()) {
+        arrived_[next] = 1;
+        firstFault_ = std::min(firstFault_, next);
+    }
 }
 
 void ArrowWalk::DrawArrived(platform::Canvas& canvas) {
@@ -182,10 +177,10 @@ void ArrowWalk::DrawArrived(platform::Canvas& canvas) {
         to = queries_.size();
     for (; drawn_ < to; ++drawn_) {
         const field::FieldQuery& query = queries_[drawn_];
-        const GridArrow arrow =
-            drawn_ < firstFault_ ? *arrows_[drawn_] : ArrowAt(query, field::FieldChecked(query));
-        EmitArrow(canvas, arrow.glyph);
-        if (arrow.glyph.drawn) {
+        const ArrowRecord arrow =
+            drawn_ < firstFault_ ? arrows_[drawn_] : ArrowForField(query, field::FieldChecked(query));
+        EmitArrow(canvas, arrow);
+        if (arrow.drawn != 0) {
             ++tally_.visible;
             if (!tally_.strongest || arrow.magnitude > tally_.strongest->magnitude)
                 tally_.strongest = StrongestArrow{query.x, query.y, arrow.magnitude};
@@ -193,13 +188,17 @@ void ArrowWalk::DrawArrived(platform::Canvas& canvas) {
     }
 }
 
-std::size_t ShapeGridArrows(std::span<const field::FieldQuery> queries, std::span<std::optional<GridArrow>> arrows) {
+std::size_t ShapeArrows(std::span<const field::FieldQuery> queries, std::span<ArrowRecord> arrows) noexcept {
     std::vector<std::optional<field::FieldValue>> fields(queries.size());
     field::FastFields(queries, fields);
     for (std::size_t i = 0; i < queries.size(); ++i) {
-        arrows[i] = ShapeGridArrow(queries[i], fields[i]);
-        if (!arrows[i])
+        if (!fields[i])
             return i;
+        try {
+            arrows[i] = ArrowForField(queries[i], *fields[i]);
+        } catch (const platform::PlatformError&) {
+            return i;  // the walk meets the same fault at this point and raises it
+        }
     }
     return queries.size();
 }
@@ -209,18 +208,20 @@ void WorkOutArrows(ArrowWalk& walk) {
     // out side by side.
     const std::vector<field::FieldQuery>& queries = walk.Queries();
     const std::size_t batch = field::FastFieldLanes();
-    std::vector<std::optional<GridArrow>> arrows(queries.size());
-    platform::ParallelInOrder(
-        (queries.size() + batch - 1) / batch,
+    const std::size_t batches = (queries.size() + batch - 1) / batch;
+    std::vector<ArrowRecord> arrows(queries.size());
+    std::vector<std::size_t> shaped(batches, 0);
+    const auto points = [&](std::size_t b) { return std::min(batch, queries.size() - b * batch); };
+    const std::size_t failed = platform::ParallelInOrder(
+        batches,
         [&](std::size_t b) {
-            const std::size_t from = b * batch, count = std::min(batch, queries.size() - from);
-            return ShapeGridArrows({queries.data() + from, count}, {arrows.data() + from, count}) == count;
+            shaped[b] = ShapeArrows({queries.data() + b * batch, points(b)}, {arrows.data() + b * batch, points(b)});
+            return shaped[b] == points(b);
         },
         field::WorthSharing(queries));
-    // Points skipped after a fault arrive empty like it: the walk goes by the
-    // first empty one, the fault itself.
-    for (std::size_t i = 0; i < queries.size(); ++i)
-        walk.Arrive(i, arrows[i]);
+    // Batches after the failing one may not have run: the walk needs none of them.
+    for (std::size_t b = 0; b < batches && b <= failed; ++b)
+        walk.Arrive(b * batch, {arrows.data() + b * batch, shaped[b]}, shaped[b] < points(b));
 }
 
 void DrawFieldArrows(platform::Canvas& canvas, const field::FieldState& wire) {

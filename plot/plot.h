@@ -2,8 +2,10 @@
 // The picture of the field: axes, wire and the arrow grid.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "field/fast_field.h"
@@ -24,15 +26,23 @@ void DrawWire(platform::Canvas& canvas, const field::FieldState& state);
 // unless w > 0.05.
 void DrawArrow(platform::Canvas& canvas, int x1, int y1, int x2, int y2, float w);
 
-// DrawArrow in two halves: the glyph worked out, and the glyph drawn.
-struct ArrowGlyph {
-    int penWidth;  // while the arrow is drawn
-    bool drawn;    // the head size is above the threshold
-    int x1, y1, x2, y2;
-    int head1X, head1Y, head2X, head2Y;
+// One arrow, ready to draw, and the field it stands for: the one record of
+// an arrow from where it is shaped to where it is drawn. Plain 32-bit fields
+// in a standard layout, so that it crosses any boundary (a thread, a worker,
+// WebAssembly's memory) copied as it is.
+struct ArrowRecord {
+    std::int32_t penWidth;  // while the arrow is drawn
+    std::int32_t drawn;     // 1 when the head size is above the threshold, else 0
+    std::int32_t x1, y1, x2, y2;
+    std::int32_t head1X, head1Y, head2X, head2Y;
+    float magnitude;  // N/C, before the arrow is shortened; 0 for a glyph alone
+    bool operator==(const ArrowRecord&) const = default;
 };
-ArrowGlyph ShapeArrow(int x1, int y1, int x2, int y2, float w);
-void EmitArrow(platform::Canvas& canvas, const ArrowGlyph& glyph);
+static_assert(std::is_standard_layout_v<ArrowRecord> && std::is_trivially_copyable_v<ArrowRecord>);
+
+// DrawArrow in two halves: the glyph worked out, and the glyph drawn.
+ArrowRecord GlyphBetween(int x1, int y1, int x2, int y2, float w);
+void EmitArrow(platform::Canvas& canvas, const ArrowRecord& arrow);
 
 // atan(fieldY / fieldX), the field's angle turned into the right half-plane.
 // A field with no x component points straight up or down (+-pi/2 by the sign
@@ -52,24 +62,11 @@ void DrawFieldArrows(platform::Canvas& canvas, const field::FieldState& wire);
 // the walk and whoever works arrows out ahead go by.
 std::vector<field::FieldQuery> GridQueries(const field::FieldState& wire);
 
-// A grid point's arrow: its glyph, and the magnitude of the field there
-// (N/C, before the arrow is shortened), by which the strongest is known.
-struct GridArrow {
-    ArrowGlyph glyph;
-    float magnitude;
-};
-
 // The arrow of a grid point from the field there: the field shortened above
-// 2 N/C, the start moved toward the wire beside it, the glyph shaped. Raises
-// the platform error that shaping meets.
-GridArrow ArrowAt(const field::FieldQuery& query, const field::FieldValue& field);
-
-// The same from the field as FastField gives it, or nullopt where the walk
-// would fault there: FastField declined, or shaping the arrow faults. Reads
-// nothing but its arguments, so any thread or process can work arrows out
-// ahead of the walk.
-std::optional<GridArrow> ShapeGridArrow(const field::FieldQuery& query,
-                                        const std::optional<field::FieldValue>& field);
+// 2 N/C, the start moved toward the wire beside it, the glyph shaped, the
+// field's magnitude kept (by which the strongest is known). Raises the
+// platform error that shaping meets.
+ArrowRecord ArrowForField(const field::FieldQuery& query, const field::FieldValue& field);
 
 // What the walk has drawn so far: how many arrows are visible (head above
 // the threshold), and the first of the strongest among them in walk order.
@@ -82,23 +79,27 @@ struct WalkTally {
     std::optional<StrongestArrow> strongest;
 };
 
-// The arrows of consecutive grid points, their fields worked out side by side
-// (field::FastFields): arrows[i] for each point up to the first where the
-// walk faults, which gets nullopt. Returns how many points have an arrow.
-std::size_t ShapeGridArrows(std::span<const field::FieldQuery> queries, std::span<std::optional<GridArrow>> arrows);
+// The arrows of consecutive grid points, their fields worked out side by
+// side (field::FastFields): arrows[i] for each point up to the first where
+// the walk faults there (FastField declined, or shaping the arrow faults).
+// Returns how many points have an arrow. Reads nothing but its arguments, so
+// any thread or process can work arrows out ahead of the walk.
+std::size_t ShapeArrows(std::span<const field::FieldQuery> queries, std::span<ArrowRecord> arrows) noexcept;
 
 // The walk in stages, for arrows worked out elsewhere and arriving in any
 // order: each DrawArrived() draws every arrow whose turn has come, strictly
 // in walk order, and stops at the first point whose arrow has not arrived.
-// A point that arrives as nullopt faults: the walk integrates it with the
-// checked integration, which raises that fault with every arrow before it
-// drawn, and no point after it is ever needed.
+// A point that ShapeArrows found to fault arrives as such: the walk
+// integrates it with the checked integration, which raises that fault with
+// every arrow before it drawn, and no point after it is ever needed.
 class ArrowWalk {
 public:
     explicit ArrowWalk(const field::FieldState& wire);
 
     const std::vector<field::FieldQuery>& Queries() const { return queries_; }
-    void Arrive(std::size_t index, const std::optional<GridArrow>& arrow);
+    // The arrows of the points from `first` on, one a point, as ShapeArrows
+    // gave them; where `faultsNext`, the point after the last of them faults.
+    void Arrive(std::size_t first, std::span<const ArrowRecord> arrows, bool faultsNext);
     void DrawArrived(platform::Canvas& canvas);
     bool Finished() const { return drawn_ == queries_.size(); }
     // How many of the points, from the first, the walk can still use: all
@@ -108,9 +109,9 @@ public:
 
 private:
     std::vector<field::FieldQuery> queries_;
-    std::vector<std::optional<GridArrow>> arrows_;
+    std::vector<ArrowRecord> arrows_;
     std::vector<unsigned char> arrived_;
-    std::size_t firstFault_;  // the first point that arrived as nullopt, or the count
+    std::size_t firstFault_;  // the first point known to fault, or the count
     std::size_t drawn_ = 0;
     WalkTally tally_;
 };

@@ -23,7 +23,7 @@ struct ShownLabel {
     QRect rect;  // in client pixels
     QString text;
     QFont font;
-    std::optional<platform::Color> colour;  // none: the window's text colour
+    std::optional<app::Color> colour;  // none: the window's text colour
 };
 
 std::vector<ShownLabel> ShownLabels() {
@@ -51,7 +51,7 @@ QRect FigureRegion() {
     return shown;
 }
 
-QImage ComposeFigure(const platform::RasterCanvas& picture, const FigureParts& parts) {
+QImage ComposeFigure(const app::PictureView& picture, const FigureParts& parts) {
     const QRect area = ToQRect(app::kShape1);
     const QRect shown = FigureRegion();
     const QPoint origin = QPoint(kFigureMargin, kFigureMargin) - shown.topLeft();
@@ -64,9 +64,7 @@ QImage ComposeFigure(const platform::RasterCanvas& picture, const FigureParts& p
     QImage figure(shown.width() + 2 * kFigureMargin, caption.bottom() + 1 + kFigureMargin, QImage::Format_RGB32);
     figure.fill(parts.background);
     QPainter painter(&figure);
-    const QImage source(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(), picture.Height(),
-                        QImage::Format_RGB32);
-    painter.drawImage(area.topLeft() + origin, source, area);
+    painter.drawImage(area.topLeft() + origin, PictureImage(picture), area);
     for (const ShownLabel& label : ShownLabels()) {
         painter.setFont(label.font);
         painter.setPen(label.colour ? QColor::fromRgb(0xFF000000u | *label.colour) : parts.windowText);

@@ -13,8 +13,8 @@
 #include <QRect>
 #include <QString>
 
+#include "app/program.h"
 #include "app/window_layout.h"
-#include "platform/raster_canvas.h"
 
 namespace ui {
 
@@ -31,6 +31,12 @@ using app::kFigureMargin;
 // axis labels. It lies at (kFigureMargin, kFigureMargin) in the figure.
 QRect FigureRegion();
 
-QImage ComposeFigure(const platform::RasterCanvas& picture, const FigureParts& parts);
+QImage ComposeFigure(const app::PictureView& picture, const FigureParts& parts);
+
+// The program's retained picture as an image over the same pixels, without
+// a copy: valid while the picture is.
+inline QImage PictureImage(const app::PictureView& picture) {
+    return QImage(reinterpret_cast<const uchar*>(picture.bits), picture.width, picture.height, QImage::Format_RGB32);
+}
 
 } // namespace ui

@@ -22,7 +22,7 @@ QFont MakeFont(LayoutFont font) {
 void ApplyFont(QWidget* widget, LayoutFont font) {
     widget->setFont(MakeFont(font));
     // The window font keeps the system's window-text colour.
-    const std::optional<platform::Color> colour = app::StyleOf(font).colour;
+    const std::optional<app::Color> colour = app::StyleOf(font).colour;
     if (!colour)
         return;
     QPalette palette = widget->palette();

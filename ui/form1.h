@@ -12,6 +12,7 @@
 #include "app/program.h"
 #include "ui/drawing_area.h"
 #include "ui/error_report.h"
+#include "ui/window_controls.h"
 
 class QAction;
 class QFrame;
@@ -44,10 +45,13 @@ class TForm1 final : public QWidget {
     };
     // First of the members, so that it is set first and cleared last.
     FormReference formReference_{this};
+    // Every control of the layout table and of the menu, built before the
+    // members below each take theirs.
+    ui::WindowControls controls_{this};
 
 public:
-    static constexpr int kClientWidth = app::Program::kClientWidth;
-    static constexpr int kClientHeight = app::Program::kClientHeight;
+    static constexpr int kClientWidth = app::kClientWidth;
+    static constexpr int kClientHeight = app::kClientHeight;
 
     // Builds the window with all its controls, then runs FormCreate, so the
     // window is on screen with its first plot when this returns.
@@ -59,52 +63,53 @@ public:
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
-    // The controls, in the designer's order. The window owns them all.
-    ui::DrawingArea* Shape1 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Refresh1 = nullptr;
-    QAction* N1 = nullptr;
-    QAction* Exit1 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label13 = nullptr;
-    QLabel* Label14 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLabel* Label16 = nullptr;
-    QLabel* Label17 = nullptr;
-    QLabel* Label18 = nullptr;
-    QFrame* Panel1 = nullptr;
-    QFrame* Panel2 = nullptr;
-    QLabel* Label19 = nullptr;
-    QLabel* Label20 = nullptr;
-    QLabel* Label21 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QLabel* Label22 = nullptr;
-    QLabel* Label23 = nullptr;
-    QLabel* Label24 = nullptr;
-    QLabel* Label25 = nullptr;
-    QLabel* Label26 = nullptr;
-    QLabel* Label27 = nullptr;
-    QLabel* Label28 = nullptr;
-    QLabel* Label29 = nullptr;
-    QLabel* Label30 = nullptr;
-    QLabel* Label31 = nullptr;
-    QLabel* Label32 = nullptr;
+    // The controls, in the designer's order, each the one of its name in the
+    // layout table. The window owns them all.
+    ui::DrawingArea* Shape1 = controls_.Take<ui::DrawingArea>("Shape1");
+    QGroupBox* GroupBox1 = controls_.Take<QGroupBox>("GroupBox1");
+    QGroupBox* GroupBox2 = controls_.Take<QGroupBox>("GroupBox2");
+    QLabel* Label1 = controls_.Take<QLabel>("Label1");
+    QLabel* Label2 = controls_.Take<QLabel>("Label2");
+    QLineEdit* Edit1 = controls_.Take<QLineEdit>("Edit1");
+    QLineEdit* Edit2 = controls_.Take<QLineEdit>("Edit2");
+    QPushButton* Button1 = controls_.Take<QPushButton>("Button1");
+    QLabel* Label3 = controls_.Take<QLabel>("Label3");
+    QLabel* Label4 = controls_.Take<QLabel>("Label4");
+    QLabel* Label5 = controls_.Take<QLabel>("Label5");
+    QLabel* Label6 = controls_.Take<QLabel>("Label6");
+    QMenu* PopupMenu1 = controls_.Take<QMenu>("PopupMenu1");
+    QAction* Refresh1 = controls_.Take<QAction>("Refresh1");
+    QAction* N1 = controls_.Take<QAction>("N1");
+    QAction* Exit1 = controls_.Take<QAction>("Exit1");
+    QLabel* Label7 = controls_.Take<QLabel>("Label7");
+    QLabel* Label8 = controls_.Take<QLabel>("Label8");
+    QLabel* Label9 = controls_.Take<QLabel>("Label9");
+    QLabel* Label10 = controls_.Take<QLabel>("Label10");
+    QLabel* Label12 = controls_.Take<QLabel>("Label12");
+    QLabel* Label11 = controls_.Take<QLabel>("Label11");
+    QLabel* Label13 = controls_.Take<QLabel>("Label13");
+    QLabel* Label14 = controls_.Take<QLabel>("Label14");
+    QLabel* Label15 = controls_.Take<QLabel>("Label15");
+    QLabel* Label16 = controls_.Take<QLabel>("Label16");
+    QLabel* Label17 = controls_.Take<QLabel>("Label17");
+    QLabel* Label18 = controls_.Take<QLabel>("Label18");
+    QFrame* Panel1 = controls_.Take<QFrame>("Panel1");
+    QFrame* Panel2 = controls_.Take<QFrame>("Panel2");
+    QLabel* Label19 = controls_.Take<QLabel>("Label19");
+    QLabel* Label20 = controls_.Take<QLabel>("Label20");
+    QLabel* Label21 = controls_.Take<QLabel>("Label21");
+    QPushButton* Button2 = controls_.Take<QPushButton>("Button2");
+    QLabel* Label22 = controls_.Take<QLabel>("Label22");
+    QLabel* Label23 = controls_.Take<QLabel>("Label23");
+    QLabel* Label24 = controls_.Take<QLabel>("Label24");
+    QLabel* Label25 = controls_.Take<QLabel>("Label25");
+    QLabel* Label26 = controls_.Take<QLabel>("Label26");
+    QLabel* Label27 = controls_.Take<QLabel>("Label27");
+    QLabel* Label28 = controls_.Take<QLabel>("Label28");
+    QLabel* Label29 = controls_.Take<QLabel>("Label29");
+    QLabel* Label30 = controls_.Take<QLabel>("Label30");
+    QLabel* Label31 = controls_.Take<QLabel>("Label31");
+    QLabel* Label32 = controls_.Take<QLabel>("Label32");
     // Not a control of the layout: it has no pixels. What a screen reader
     // speaks after a probe, a Plot or a move of the probe cursor.
     ui::Announcer* Announcements = nullptr;
@@ -143,8 +148,6 @@ protected:
 
 private:
     void BuildWindow();
-    void BuildControls();
-    void BuildPopupMenu();
     void BindEvents();
     void NameForScreenReaders();
     void LeaveShape1(ui::DrawingArea::Leave where);
@@ -154,9 +157,7 @@ private:
     void ShowWindow();
     void CentreFrameOnScreen();
     void PlotCommand();
-    // The drawing area's description: `news` (the cursor's point, or what a
-    // probe found), then the picture; what is new comes first.
-    void DescribeShape1(const std::string& news);
+    void ShowProbe(const app::ProbeResult& result, int X, int Y);
 
     // The field record, the picture of the client area (kept so that the
     // plot survives whatever covers the window until the next Plot blanks

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
+#include "program_support.h"
 
 namespace {
 
@@ -105,9 +106,8 @@ namespace {
 TEST(StopPlot, KeepsWhatWasDrawnAndLeavesTheNextCommandsAsTheyWouldBe) {
     app::Program stopped(0xEFEFEF, "."), fresh(0xEFEFEF, ".");
     ASSERT_FALSE(stopped.BeginPlot("6000", "2"));
-    const std::vector<app::GridQuery>& queries = stopped.GridQueries();
     for (std::size_t i = 0; i < 100; ++i)
-        stopped.ArriveArrow(i, app::ShapeArrowAt(queries[i]));
+        quelvane_test::ArriveArrowOf(stopped, i);
     ASSERT_FALSE(stopped.DrawArrivedArrows());
     stopped.StopPlot();
     EXPECT_FALSE(stopped.PlotRunning());
@@ -124,15 +124,7 @@ TEST(StopPlot, KeepsWhatWasDrawnAndLeavesTheNextCommandsAsTheyWouldBe) {
         ASSERT_FALSE(program->Plot("4", "2").error);
     // The drawing area: outside it the window's panels hide whatever the
     // long wire left in the retained picture.
-    const auto area = [](const app::Program& p) {
-        std::vector<platform::Color> pixels;
-        const plot::DrawingBounds& shape = app::Program::kShape1;
-        for (int y = shape.Top; y < shape.Top + shape.Height; ++y)
-            for (int x = shape.Left; x < shape.Left + shape.Width; ++x)
-                pixels.push_back(p.Picture().PixelAt(x, y));
-        return pixels;
-    };
-    EXPECT_EQ(area(stopped), area(fresh));
+    EXPECT_EQ(quelvane_test::Shape1Pixels(stopped), quelvane_test::Shape1Pixels(fresh));
     EXPECT_EQ(stopped.Probe(300, 100).spoken, fresh.Probe(300, 100).spoken);
 }
 

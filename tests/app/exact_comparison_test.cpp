@@ -46,7 +46,7 @@ class ExactTooltips : public ::testing::TestWithParam<TooltipCase> {};
 
 TEST_P(ExactTooltips, SayHowFarEachReadoutIsFromTheExactField) {
     const TooltipCase& c = GetParam();
-    app::Program program(platform::kWhite, c.separator);
+    app::Program program(0xFFFFFFu, c.separator);
     ASSERT_FALSE(program.Plot(c.length, "2").error);
     const app::ProbeResult result = program.Probe(c.X, c.Y);
     ASSERT_TRUE(result.readouts);
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Probes, ExactTooltips, ::testing::ValuesIn(kCases),
 
 // What a table of readings keeps besides the texts.
 TEST(ExactComparison, KeepsTheValuesTheDistanceAndTheIntervals) {
-    app::Program program(platform::kWhite, ".");
+    app::Program program(0xFFFFFFu, ".");
     ASSERT_FALSE(program.Plot("100", "2").error);
     const app::ProbeResult above = program.Probe(200, 199);
     ASSERT_TRUE(above.exact);
@@ -82,7 +82,7 @@ TEST(ExactComparison, KeepsTheValuesTheDistanceAndTheIntervals) {
 }
 
 TEST(ExactComparison, NoneAfterAFailedProbe) {
-    app::Program program(platform::kWhite, ".");
+    app::Program program(0xFFFFFFu, ".");
     ASSERT_FALSE(program.Plot("4", "2").error);
     const app::ProbeResult failed = program.Probe(160, 200);
     ASSERT_TRUE(failed.error);

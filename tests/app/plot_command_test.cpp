@@ -7,38 +7,28 @@
 #include <vector>
 
 #include "app/program.h"
+#include "platform/canvas.h"
 #include "platform/extended.h"
 #include "platform/number_text.h"
+#include "program_support.h"
 
 namespace {
 
-std::vector<std::uint32_t> Pixels(const app::Program& program) {
-    const platform::RasterCanvas& picture = program.Picture();
-    return {picture.Bits(), picture.Bits() + picture.Width() * picture.Height()};
-}
-
-// The drawing area's pixels, row by row.
-std::vector<std::uint32_t> Shape1Pixels(const app::Program& program) {
-    const plot::DrawingBounds& area = app::Program::kShape1;
-    std::vector<std::uint32_t> pixels;
-    for (int y = area.Top; y < area.Top + area.Height; ++y)
-        for (int x = area.Left; x < area.Left + area.Width; ++x)
-            pixels.push_back(program.Picture().PixelAt(x, y));
-    return pixels;
-}
+using quelvane_test::Pixels;
+using quelvane_test::Shape1Pixels;
 
 // What the drawing area shows after a Plot that stopped before drawing.
 std::vector<std::uint32_t> BlankShape1() {
-    app::Program blank(platform::kWhite, ".");
+    app::Program blank(0xFFFFFFu, ".");
     blank.BlankShape1();
     return Shape1Pixels(blank);
 }
 
 class PlotCommandTest : public ::testing::Test {
 protected:
-    app::Program program{platform::kWhite, "."};
+    app::Program program{0xFFFFFFu, "."};
 
-    const field::FieldState& Wire() const { return program.Field(); }
+    app::FieldRecord Wire() const { return program.Field(); }
     bool WireDrawn() const { return program.Picture().PixelAt(370, 200) == platform::kBlue; }
 };
 
@@ -51,7 +41,7 @@ TEST_F(PlotCommandTest, DefaultInputsSetTheWire) {
 }
 
 TEST_F(PlotCommandTest, NegativeInputsCountAsTheirMagnitude) {
-    app::Program positive(platform::kWhite, ".");
+    app::Program positive(0xFFFFFFu, ".");
     positive.Plot("4", "2");
     EXPECT_FALSE(program.Plot("-4", "-2").error);
     EXPECT_EQ(Wire().WireLength, 4.0f);

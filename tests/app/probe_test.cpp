@@ -17,7 +17,7 @@ struct ProbeCase {
 
 class ProgramTest : public ::testing::Test {
 protected:
-    app::Program program{platform::kWhite, "."};
+    app::Program program{0xFFFFFFu, "."};
 
     void Plot(const char* length, const char* density = "2") { ASSERT_FALSE(program.Plot(length, density).error); }
 
@@ -59,7 +59,7 @@ TEST_F(ProgramTest, PressOnASampleFailsKeepingTheFieldButNotThePoint) {
                                            {172, 200}, {180, 200}, {224, 200}};
     Plot("4");
     ASSERT_TRUE(program.Probe(300, 100).readouts);
-    const field::FieldState before = program.Field();
+    const app::FieldRecord before = program.Field();
     for (auto [X, Y] : presses) {
         ExpectInvalidOperation(X, Y);
         // 0.05 in extended is 0xCCCCCCCCCCCCCCCD * 2^-67.

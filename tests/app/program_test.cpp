@@ -9,6 +9,9 @@
 
 #include "app/guard.h"
 #include "app/program.h"
+#include "platform/canvas.h"
+#include "platform/errors.h"
+#include "program_support.h"
 
 namespace {
 
@@ -60,8 +63,8 @@ TEST(ProgramPlot, BlanksTheDrawingAreaFirstAndReportsWhatChanged) {
     app::Program program(0xC0C0C0, ".");
     const app::PlotResult bad = program.Plot("abc", "2");
     EXPECT_EQ(bad.error, "'abc' is not a valid floating point value.");
-    EXPECT_EQ(bad.changed, app::Program::kShape1);
-    const platform::RasterCanvas& picture = program.Picture();
+    EXPECT_EQ(bad.changed, app::kShape1);
+    const app::PictureView picture = program.Picture();
     EXPECT_EQ(picture.PixelAt(170, 0), platform::kBlack);
     EXPECT_EQ(picture.PixelAt(569, 399), platform::kBlack);
     EXPECT_EQ(picture.PixelAt(370, 200), platform::kWhite);
@@ -72,16 +75,19 @@ TEST(ProgramPlot, BlanksTheDrawingAreaFirstAndReportsWhatChanged) {
     EXPECT_EQ(picture.PixelAt(370, 200), platform::kBlue);  // the wire
 }
 
-// The wire texts a probe's reading names are those of the values in the
-// record: a Plot that fails on its density text has stored the new length.
-TEST(ProgramPlot, WireTextsFollowWhatTheRecordStored) {
+// The wire a probe's reading names is the one in the record: a Plot that
+// fails on its density text has stored the new length.
+TEST(ProgramPlot, AProbesWireIsWhatTheRecordStored) {
     app::Program program(0xC0C0C0, ",");
     program.Plot("4", "2,5");
     program.Plot("6", "abc");
-    EXPECT_EQ(program.Wire().length, "6");
-    EXPECT_EQ(program.Wire().density, "2,5");
+    const auto wire = [&] {
+        const app::ProbeResult probe = program.Probe(300, 100);
+        return probe.length + " m, " + probe.density;
+    };
+    EXPECT_EQ(wire(), "6 m, 2,5");
     program.Plot("1e39", "3");  // too long for the record: nothing stored
-    EXPECT_EQ(program.Wire().length, "6");
+    EXPECT_EQ(wire(), "6 m, 2,5");
     EXPECT_EQ(program.Field().WireLength, 6.0f);
 }
 
@@ -91,18 +97,13 @@ TEST(ProgramPlot, StagedPlotDrawsWhatThePlotDraws) {
     app::Program whole(0xC0C0C0, "."), staged(0xC0C0C0, ".");
     whole.Plot("4", "2");
     ASSERT_FALSE(staged.BeginPlot("4", "2"));
-    const std::vector<app::GridQuery>& queries = staged.GridQueries();
-    for (std::size_t i = queries.size(); i-- > 0;) {
-        staged.ArriveArrow(i, app::ShapeArrowAt(queries[i]));
+    for (std::size_t i = quelvane_test::GridPointCount(staged); i-- > 0;) {
+        quelvane_test::ArriveArrowOf(staged, i);
         EXPECT_FALSE(staged.DrawArrivedArrows());
         EXPECT_EQ(staged.PlotRunning(), i > 0);
     }
     EXPECT_EQ(staged.ArrowsDrawn(), 176u);
-    const auto pixels = [](const app::Program& p) {
-        const platform::RasterCanvas& c = p.Picture();
-        return std::vector<std::uint32_t>(c.Bits(), c.Bits() + c.Width() * c.Height());
-    };
-    EXPECT_EQ(pixels(staged), pixels(whole));
+    EXPECT_EQ(quelvane_test::Pixels(staged), quelvane_test::Pixels(whole));
 }
 
 } // namespace

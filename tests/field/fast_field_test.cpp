@@ -1,6 +1,6 @@
 // The fast evaluation on its own against the checked, literal one: the same
 // bits where the checked form runs through, a refusal exactly where it
-// faults; and ComputeField, which takes the fast value or falls back.
+// faults; and FieldAt, which takes the fast value or falls back.
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -95,36 +95,32 @@ TEST_F(FieldTest, FastFieldsGivesEveryPointItsFastField) {
 }
 
 struct Outcome {
-    field::FieldState state;
+    field::FieldValue value{};
     std::string fault;  // empty, or the error's type
 };
 
-Outcome RunFrom(void (*compute)(field::FieldState&), const field::FieldState& start) {
-    field::FieldState state = start;
+Outcome RunAt(field::FieldValue (*compute)(const field::FieldQuery&), const field::FieldQuery& query) {
     try {
-        compute(state);
-        return {state, ""};
+        return {compute(query), ""};
     } catch (const platform::PlatformError& e) {
-        return {state, typeid(e).name()};
+        return {{}, typeid(e).name()};
     }
 }
 
-// A fault leaves the members stored before it, as the checked form does.
-TEST_F(FieldTest, ComputeFieldStoresTheFastValueOrRaisesTheCheckedFault) {
-    const field::FieldState starts[] = {
-        {4, 2e-10f, 1, 1, 1.5f, -2.5f, 3.5f},
-        {4, 2e-10f, -2, 0, 1.5f, -2.5f, 3.5f},       // invalid operation in Ex
-        {4, 5e13f, 0, 0, 1.5f, -2.5f, 3.5f},         // overflow in Ex
-        {4, 1e26f, 0, 1, 1.5f, -2.5f, 3.5f},         // overflow in Ey, Ex stored
+TEST_F(FieldTest, FieldAtIsTheFastValueOrRaisesTheCheckedFault) {
+    const field::FieldQuery queries[] = {
+        {4, 2e-10f, 1, 1},
+        {4, 2e-10f, -2, 0},  // invalid operation in Ex
+        {4, 5e13f, 0, 0},    // overflow in Ex
+        {4, 1e26f, 0, 1},    // overflow in Ey
     };
     int faults = 0;
-    for (const field::FieldState& start : starts) {
-        const Outcome fast = RunFrom(field::ComputeField, start);
-        const Outcome checked = RunFrom(field::ComputeFieldChecked, start);
-        SCOPED_TRACE(::testing::Message() << start.ChargeDensity << " C/m at " << start.PointX << ","
-                                          << start.PointY);
+    for (const field::FieldQuery& query : queries) {
+        const Outcome fast = RunAt(field::FieldAt, query);
+        const Outcome checked = RunAt(field::FieldChecked, query);
+        SCOPED_TRACE(::testing::Message() << query.chargeDensity << " C/m at " << query.x << "," << query.y);
         EXPECT_EQ(fast.fault, checked.fault);
-        EXPECT_EQ(std::memcmp(&fast.state, &checked.state, sizeof fast.state), 0);
+        EXPECT_EQ(std::memcmp(&fast.value, &checked.value, sizeof fast.value), 0);
         faults += !checked.fault.empty();
     }
     EXPECT_EQ(faults, 3);

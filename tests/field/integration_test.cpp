@@ -24,7 +24,7 @@ TEST_P(Integration, MatchesKnownValues) {
     const FieldCase& c = GetParam();
     SetWire(c.length);
     SetPoint(c.x, c.y);
-    field::ComputeField(FieldState);
+    ComputeField();
     if (!std::isnan(c.ex)) {
         EXPECT_NEAR(FieldState.FieldX, c.ex, c.tolerance);
     }
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FieldTest, CentreColumnLeavesTinyNegativeResidueInEx) {
     SetWire(4);
     SetPoint(0, 1);
-    field::ComputeField(FieldState);
+    ComputeField();
     EXPECT_LT(FieldState.FieldX, 0.0f);
     EXPECT_GT(FieldState.FieldX, -1e-6f);
 }
@@ -58,7 +58,7 @@ TEST_F(FieldTest, CentreColumnLeavesTinyNegativeResidueInEx) {
 TEST_F(FieldTest, MiddleOfWireFallsBetweenSamples) {
     SetWire(4);
     SetPoint(0, 0);
-    field::ComputeField(FieldState);
+    ComputeField();
     EXPECT_NEAR(FieldState.FieldX, -6.82e12, 0.005e12);
     EXPECT_EQ(FieldState.FieldY, 0.0f);
     EXPECT_EQ(FieldState.FieldMagnitude, -FieldState.FieldX);
@@ -67,7 +67,7 @@ TEST_F(FieldTest, MiddleOfWireFallsBetweenSamples) {
 TEST_F(FieldTest, MagnitudeIsRootOfSquares) {
     SetWire(4);
     SetPoint(5, 5);
-    field::ComputeField(FieldState);
+    ComputeField();
     EXPECT_NEAR(FieldState.FieldMagnitude, 0.1466133, 5e-8);
 }
 
@@ -91,7 +91,7 @@ TEST_F(FieldTest, PointOnASampleIsInvalid) {
         SetWire(4);
         SetPoint(x, 0);
         FieldState.FieldX = FieldState.FieldY = FieldState.FieldMagnitude = 7;
-        EXPECT_THROW(field::ComputeField(FieldState), platform::EInvalidOp) << x;
+        EXPECT_THROW(ComputeField(), platform::EInvalidOp) << x;
         EXPECT_EQ(FieldState.FieldX, 7.0f);
         EXPECT_EQ(FieldState.FieldY, 7.0f);
         EXPECT_EQ(FieldState.FieldMagnitude, 7.0f);
@@ -105,7 +105,7 @@ TEST_F(FieldTest, ZeroDensityOrLengthGivesZeroFieldOffTheSamples) {
         for (auto [x, y] : {std::pair{0.0f, 1.0f}, {5, 5}, {-3, 0}, {0.05f, 0}}) {
             SetWire(length, density);
             SetPoint(x, y);
-            field::ComputeField(FieldState);
+            ComputeField();
             EXPECT_EQ(FieldState.FieldX, 0.0f) << length << " " << x << "," << y;
             EXPECT_EQ(FieldState.FieldY, 0.0f);
             EXPECT_EQ(FieldState.FieldMagnitude, 0.0f);
@@ -113,18 +113,18 @@ TEST_F(FieldTest, ZeroDensityOrLengthGivesZeroFieldOffTheSamples) {
     }
     SetWire(0);
     SetPoint(0, 0);
-    EXPECT_THROW(field::ComputeField(FieldState), platform::EInvalidOp);
+    EXPECT_THROW(ComputeField(), platform::EInvalidOp);
     SetWire(4, 0);
     SetPoint(2, 0);
-    EXPECT_THROW(field::ComputeField(FieldState), platform::EInvalidOp);
+    EXPECT_THROW(ComputeField(), platform::EInvalidOp);
 }
 
 TEST_F(FieldTest, ExtremeDensityOverflowsTheSingleSum) {
     SetWire(4, 4e13f);
     SetPoint(0, 0);
-    EXPECT_NO_THROW(field::ComputeField(FieldState));
+    EXPECT_NO_THROW(ComputeField());
     SetWire(4, 5e13f);
-    EXPECT_THROW(field::ComputeField(FieldState), platform::EOverflow);
+    EXPECT_THROW(ComputeField(), platform::EOverflow);
 }
 
 } // namespace

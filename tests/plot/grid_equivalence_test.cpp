@@ -46,7 +46,7 @@ void SequentialWalk(platform::Canvas& canvas, const field::FieldState& wire) {
             if (y == 0 && Extended(wire.WireLength) * 0.5 >= wholeMetres)
                 continue;
             const field::FieldQuery query{wire.WireLength, wire.ChargeDensity, x, y};
-            plot::EmitArrow(canvas, plot::ArrowAt(query, field::FieldChecked(query)).glyph);
+            plot::EmitArrow(canvas, plot::ArrowForField(query, field::FieldChecked(query)));
         }
 }
 
@@ -57,7 +57,9 @@ void StagedWalk(platform::Canvas& canvas, const field::FieldState& wire) {
     plot::ArrowWalk walk(wire);
     const std::vector<field::FieldQuery>& queries = walk.Queries();
     const auto arrive = [&](std::size_t i) {
-        walk.Arrive(i, plot::ShapeGridArrow(queries[i], field::FastField(queries[i])));
+        plot::ArrowRecord arrow;
+        const std::size_t shaped = plot::ShapeArrows({&queries[i], 1}, {&arrow, 1});
+        walk.Arrive(i, {&arrow, shaped}, shaped == 0);
         walk.DrawArrived(canvas);
     };
     for (std::size_t i = 1; i < queries.size(); i += 2)

@@ -294,8 +294,8 @@ TEST_F(GuiKeyboardProbeEvents, CursorIsPaintedOverThePictureOnlyWithTheFocus) {
     ASSERT_EQ(QApplication::focusWidget(), form->Button1);
     const QImage before = Picture();
     const auto retained = [&] {
-        const platform::RasterCanvas& picture = form->Core().Picture();
-        return std::vector<std::uint32_t>(picture.Bits(), picture.Bits() + picture.Width() * picture.Height());
+        const app::PictureView picture = form->Core().Picture();
+        return std::vector<std::uint32_t>(picture.bits, picture.bits + picture.width * picture.height);
     };
     const std::vector<std::uint32_t> retainedBefore = retained();
     Press(Qt::Key_F6);

@@ -81,7 +81,7 @@ TEST_F(GuiCopy, CopiesTheReadoutsAndTheFigure) {
 
     // The drawing area's pixels as the retained picture holds them; each axis
     // label as the window shows it.
-    const platform::RasterCanvas& picture = form->Core().Picture();
+    const app::PictureView picture = form->Core().Picture();
     int areaDiffers = 0;
     for (int y = kArea.top(); y <= kArea.bottom(); ++y)
         for (int x = kArea.left(); x <= kArea.right(); ++x)
@@ -103,10 +103,10 @@ TEST_F(GuiCopy, TheFigureLeavesOutWhatThePlotDrewUnderTheStrips) {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     form->Edit2->setText("2");
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    const platform::RasterCanvas& picture = form->Core().Picture();
+    const app::PictureView picture = form->Core().Picture();
     int hiddenBlack = 0;
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x)
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
             hiddenBlack += !kArea.contains(x, y) && picture.PixelAt(x, y) == kBlack;
     ASSERT_GT(hiddenBlack, 10000) << "the sequence leaves arrows under the strips";
 

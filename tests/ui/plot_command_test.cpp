@@ -7,27 +7,24 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "field/field_state.h"
 #include "window_fixture.h"
 
 namespace quelvane_test {
 namespace {
 
+// What the window adds to a failed Plot (the program's own tests hold what
+// it reports and stores): the stop box as it is shown, the text as typed.
 struct BadInput {
     const char* name;
     std::string length;
-    const char* density;
     const char* report;
-    float wireLengthAfter;  // the density always keeps its value
 };
 
 class GuiPlotError : public WindowTest, public ::testing::WithParamInterface<BadInput> {};
 
 TEST_P(GuiPlotError, ReportsLeavesTheAreaBlankAndTheNextPlotWorks) {
     const BadInput& input = GetParam();
-    const float densityBefore = form->Core().Field().ChargeDensity;
     form->Edit1->setText(QString::fromStdString(input.length));
-    form->Edit2->setText(input.density);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
 
     ASSERT_EQ(reports.size(), 1u);
@@ -37,8 +34,6 @@ TEST_P(GuiPlotError, ReportsLeavesTheAreaBlankAndTheNextPlotWorks) {
     EXPECT_EQ(reports[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(reports[0].format, Qt::PlainText);
     ExpectBlankDrawingArea(Picture());
-    EXPECT_EQ(form->Core().Field().WireLength, input.wireLengthAfter);
-    EXPECT_EQ(form->Core().Field().ChargeDensity, densityBefore);
     EXPECT_TRUE(form->isVisible());
 
     form->Edit1->setText("4");
@@ -51,15 +46,10 @@ TEST_P(GuiPlotError, ReportsLeavesTheAreaBlankAndTheNextPlotWorks) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, GuiPlotError,
     ::testing::Values(
-        BadInput{"LengthNotANumber", "abc", "2", "'abc' is not a valid floating point value.", 4.0f},
-        BadInput{"LengthEmpty", "", "2", "'' is not a valid floating point value.", 4.0f},
-        BadInput{"LengthBeyondSingle", "1e39", "2", "Floating point overflow.", 4.0f},
-        BadInput{"DensityQuotedAsTyped", "-7", " 2 x", "' 2 x' is not a valid floating point value.", 7.0f},
-        BadInput{"MarkupStaysText", "<b>4</b>", "2", "'<b>4</b>' is not a valid floating point value.", 4.0f},
+        BadInput{"MarkupStaysText", "<b>4</b>", "'<b>4</b>' is not a valid floating point value."},
         // A pasted NUL is quoted with all that follows it, shown as the
         // replacement character (U+FFFD).
-        BadInput{"NulQuotedWhole", std::string("4\0" "5", 3), "2",
-                 "'4\xEF\xBF\xBD" "5' is not a valid floating point value.", 4.0f}),
+        BadInput{"NulQuotedWhole", std::string("4\0" "5", 3), "'4\xEF\xBF\xBD" "5' is not a valid floating point value."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using GuiPlot = WindowTest;

@@ -14,7 +14,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include "field/field_state.h"
 #include "window_fixture.h"
 
 namespace quelvane_test {

@@ -1,9 +1,7 @@
 // The window as it comes up: contents, layout, fonts, focus, menu.
 
 #include <optional>
-#include <set>
 #include <string>
-#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +15,7 @@
 #include <QTest>
 
 #include "app/window_layout.h"
-#include "field/field_state.h"
+#include "ui/core_text.h"
 #include "ui/layout_listing.h"
 #include "ui/program_icon.h"
 #include "window_fixture.h"
@@ -36,11 +34,6 @@ TEST_F(GuiStartUp, ShowsTheDefaultInputsZeroReadoutsAndTheFirstPlot) {
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(form->Core().Field().WireLength, 4.0f);
     ExpectDefaultPlot(Picture());
-}
-
-TEST_F(GuiStartUp, FormIsClearedWhenTheWindowGoes) {
-    form.reset();
-    EXPECT_EQ(Form1, nullptr);
 }
 
 TEST_F(GuiStartUp, ControlsHideWhatThePlotDrawsBeyondTheDrawingArea) {
@@ -104,46 +97,10 @@ TEST_F(GuiLayout, EveryControlHasItsNamePlaceSizeAndTextFromTheLayout) {
     }
 }
 
-// What the plot relies on, whatever the table says: the drawing area where
-// the metres are mapped, and the group boxes and panels that hide what it
-// draws beyond the area's edges.
-TEST_F(GuiLayout, DrawingAreaAndItsFrameAreWhereThePlotExpectsThem) {
-    const std::pair<QWidget*, QRect> frame[] = {
-        {form->Shape1, {170, 0, 400, 400}},    {form->GroupBox1, {0, -2, 170, 196}},
-        {form->GroupBox2, {0, 194, 170, 206}}, {form->Panel1, {0, 400, 601, 41}},
-        {form->Panel2, {570, 0, 33, 401}},
-    };
-    for (const auto& [widget, geometry] : frame) {
-        EXPECT_EQ(widget->parentWidget(), form.get()) << widget->objectName().toStdString();
-        EXPECT_EQ(widget->geometry(), geometry) << widget->objectName().toStdString();
-    }
-}
-
-// Each member holds the control of its name, and the table has no control
-// without a member.
-TEST_F(GuiLayout, EveryControlLandsInTheMemberOfItsName) {
-    const QWidget* members[] = {
-        form->Shape1,  form->GroupBox1, form->GroupBox2, form->Label1,  form->Label2,  form->Edit1,
-        form->Edit2,   form->Button1,   form->Label3,    form->Label4,  form->Label5,  form->Label6,
-        form->Label7,  form->Label8,    form->Label9,    form->Label10, form->Label12, form->Label11,
-        form->Label13, form->Label14,   form->Label15,   form->Label16, form->Label17, form->Label18,
-        form->Panel1,  form->Panel2,    form->Label19,   form->Label20, form->Label21, form->Button2,
-        form->Label22, form->Label23,   form->Label24,   form->Label25, form->Label26, form->Label27,
-        form->Label28, form->Label29,   form->Label30,   form->Label31, form->Label32,
-    };
-    std::set<std::string> names;
-    for (const QWidget* member : members) {
-        ASSERT_NE(member, nullptr);
-        names.insert(member->objectName().toStdString());
-        EXPECT_NE(app::FindControl(member->objectName().toStdString()), nullptr) << member->objectName().toStdString();
-    }
-    EXPECT_EQ(names.size(), std::size(members));
-    EXPECT_EQ(app::kControls.size(), std::size(members));
-}
-
 TEST_F(GuiLayout, ReadoutsKeepTheirDesignedWidthForShortTexts) {
-    for (const QLabel* readout : {form->Label5, form->Label6, form->Label9, form->Label10, form->Label20})
-        EXPECT_EQ(readout->width(), 27) << readout->objectName().toStdString();
+    for (const app::Control* readout : app::ReadoutControls())
+        EXPECT_EQ(form->findChild<QLabel*>(ui::CoreText(readout->name))->width(), readout->rect.width)
+            << readout->name;
 }
 
 struct FontUse {

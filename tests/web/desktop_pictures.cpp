@@ -93,12 +93,12 @@ bool WritePicture(const std::string& outdir, const Case& c) {
         return false;
     }
 
-    const platform::RasterCanvas& picture = form->Core().Picture();
+    const app::PictureView picture = form->Core().Picture();
     std::string rgba;
-    rgba.reserve(static_cast<std::size_t>(picture.Width()) * picture.Height() * 4);
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x) {
-            const platform::Color colour = picture.PixelAt(x, y);
+    rgba.reserve(static_cast<std::size_t>(picture.width) * picture.height * 4);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const app::Color colour = picture.PixelAt(x, y);
             rgba.push_back(static_cast<char>((colour >> 16) & 0xFF));
             rgba.push_back(static_cast<char>((colour >> 8) & 0xFF));
             rgba.push_back(static_cast<char>(colour & 0xFF));

@@ -2,6 +2,7 @@
 // texts go in and come out as UTF-8 byte ranges with their lengths (a NUL
 // typed into a box is kept), records are read from the module's memory.
 import createQuelvaneCore from './quelvane_core.js';
+import { PROBE_RECORD } from './protocol.js';
 
 // The module comes in two forms with one face: quelvane_core.wasm, whose
 // field kernels use WebAssembly's SIMD128 instructions, and
@@ -23,23 +24,15 @@ export function browserRunsSimd() {
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-// The records this face reads and writes in the module's memory, field by
-// field in the module's order, four bytes each: a grid point's query (32-bit
-// floats) and its arrow (32-bit integers, then the field's magnitude as a
-// 32-bit float). An arrow travels between the workers as its record's 32-bit
-// words, copied out and back untouched. At start-up both layouts are held
-// against those the module reports, so that the two sides cannot drift apart.
-const QUERY_FIELDS = ['wireLength', 'chargeDensity', 'x', 'y'];
-const ARROW_FIELDS = [
-  'penWidth', 'drawn', 'x1', 'y1', 'x2', 'y2', 'head1X', 'head1Y', 'head2X', 'head2Y', 'magnitude',
-];
-
-// Size in bytes, then each field's offset: as the module reports them.
-function expectLayout(m, name, fields, pointer, length) {
-  const reported = Array.from(m.HEAP32.subarray(pointer >> 2, (pointer >> 2) + length));
-  const expected = [4 * fields.length, ...fields.map((_, k) => 4 * k)];
-  if (reported.join() !== expected.join()) {
-    throw new Error(`The module lays out the ${name} record as [${reported}], this page as [${expected}]`);
+// Grid points and arrows cross the module's memory as whole records of
+// bytes, copied and never read here: their sizes are the module's. A
+// probe's record is JSON the module writes; its members are held against
+// those the page reads (PROBE_RECORD) when the module loads, so that the two
+// sides cannot drift apart.
+function expectProbeRecord(shape) {
+  const expected = JSON.stringify(PROBE_RECORD);
+  if (JSON.stringify(shape) !== expected) {
+    throw new Error(`The module writes a probe's record as ${JSON.stringify(shape)}, this page reads ${expected}`);
   }
 }
 
@@ -52,14 +45,22 @@ export async function loadCore(wasmBinaries = null) {
       ? { wasmBinary: simd ? wasmBinaries.simd : wasmBinaries.scalar }
       : { locateFile: (name, prefix) => prefix + (simd || name !== SIMD_MODULE ? name : SCALAR_MODULE) },
   );
-  expectLayout(m, 'query', QUERY_FIELDS, m._qv_query_layout(), m._qv_query_layout_length());
-  expectLayout(m, 'arrow', ARROW_FIELDS, m._qv_arrow_layout(), m._qv_arrow_layout_length());
-  return new Core(m);
+  const core = new Core(m);
+  expectProbeRecord(JSON.parse(core.text(m._qv_probe_record_shape())));
+  return core;
 }
 
 class Core {
   constructor(m) {
     this.m = m;
+    this.queryBytes = m._qv_query_record_bytes();
+    this.arrowBytes = m._qv_arrow_record_bytes();
+  }
+
+  // Copies `bytes` into the module as incoming records of `recordBytes` each.
+  putIncoming(bytes, recordBytes) {
+    const room = this.m._qv_incoming(bytes.length / recordBytes, recordBytes); // first: the memory may grow
+    this.m.HEAPU8.set(bytes, room);
   }
 
   // Runs fn(pointer, length) with each text copied into the module's memory.
@@ -110,10 +111,6 @@ class Core {
     return this.errorOf(this.m._qv_finish_plot_here());
   }
 
-  gridSize() {
-    return this.m._qv_grid_size();
-  }
-
   // How many of the grid's points, from the first, the Plot can still use.
   gridPointsNeeded() {
     return this.m._qv_grid_points_needed();
@@ -123,29 +120,24 @@ class Core {
     return this.m._qv_samples_per_point();
   }
 
-  // Grid point i of the Plot under way: its query's fields in order.
-  gridQuery(i) {
-    this.m._qv_grid_query(i);
-    const q = this.m._qv_query_record() >> 2;
-    return Array.from(this.m.HEAPF32.subarray(q, q + QUERY_FIELDS.length));
+  // The query records of grid points first..last-1 of the Plot under way,
+  // copied out in one piece.
+  gridQueries(first, last) {
+    const p = this.m._qv_grid_queries();
+    return this.m.HEAPU8.slice(p + first * this.queryBytes, p + last * this.queryBytes);
   }
 
-  // The arrows of grid points (their queries' fields one point after
-  // another), worked out side by side: each as its record's words, up to the
-  // first point where the walk faults, null for that one, nothing after it.
+  // The arrows of grid points (their query records one after another),
+  // worked out side by side: { arrows, faults }, the arrow records up to the
+  // first point where the walk faults, and whether one does.
   shapeArrows(queries) {
-    const count = queries.length / QUERY_FIELDS.length;
-    const room = this.m._qv_query_batch(count) >> 2; // first: the memory may grow, and its views with it
-    this.m.HEAPF32.set(queries, room);
+    this.putIncoming(queries, this.queryBytes);
     const shaped = this.m._qv_shape_arrows();
-    const records = this.m._qv_arrow_batch() >> 2;
-    const arrows = [];
-    for (let k = 0; k < shaped; ++k) {
-      const r = records + k * ARROW_FIELDS.length;
-      arrows.push(Array.from(this.m.HEAP32.subarray(r, r + ARROW_FIELDS.length)));
-    }
-    if (shaped < count) arrows.push(null);
-    return arrows;
+    const p = this.m._qv_shaped();
+    return {
+      arrows: this.m.HEAPU8.slice(p, p + shaped * this.arrowBytes),
+      faults: shaped < queries.length / this.queryBytes,
+    };
   }
 
   // Whether the Plot under way is worth handing out to the field workers.
@@ -158,9 +150,10 @@ class Core {
     return this.m._qv_points_side_by_side();
   }
 
-  arriveArrow(i, arrow) {
-    if (arrow) this.m.HEAP32.set(arrow, this.m._qv_arrow_record() >> 2);
-    this.m._qv_arrive_arrow(i, arrow ? 1 : 0);
+  // The arrows of the points from `first` on, as shapeArrows gave them.
+  arriveArrows(first, { arrows, faults }) {
+    this.putIncoming(arrows, this.arrowBytes);
+    this.m._qv_arrive_arrows(first, faults ? 1 : 0);
   }
 
   drawArrived() {
@@ -179,15 +172,14 @@ class Core {
     return this.m._qv_arrows_drawn();
   }
 
-  // A probe's record: { error, readouts: {x, y, Ex, Ey, E}, notes: {Ex, Ey, E},
-  // reading: {distance, exactE, length, density}, spoken }, all texts the
-  // program made; without readouts (null) where it failed.
+  // A probe's record (PROBE_RECORD), all texts the program made; without
+  // readouts (null) where it failed.
   probe(X, Y) {
     return JSON.parse(this.text(this.m._qv_probe(X, Y)));
   }
 
-  // The same at a point typed in metres, with typed: {X, Y, note}, the pixel it
-  // landed on; or only the error where a text is not a number.
+  // The same at a point typed in metres, with `typed`, the pixel it landed
+  // on; or only the error where a text is not a number.
   probeTyped(x, y) {
     return JSON.parse(this.text(this.withTexts([x, y], (a, na, b, nb) => this.m._qv_probe_typed(a, na, b, nb))));
   }

@@ -71,16 +71,15 @@ function handOut(plot, port) {
   const last = Math.min(core.gridPointsNeeded(), plot.next + plot.batch);
   if (plot.next >= last) return;
   const first = plot.next;
-  const queries = [];
-  for (let i = first; i < last; ++i) queries.push(...core.gridQuery(i));
+  const queries = core.gridQueries(first, last);
   plot.next = last;
-  port.postMessage({ kind: Message.SHAPE, plot: plot.number, first, queries });
+  port.postMessage({ kind: Message.SHAPE, plot: plot.number, first, queries }, [queries.buffer]);
 }
 
-function arrowsShaped(port, { plot: number, first, arrows }) {
+function arrowsShaped(port, { plot: number, first, arrows, faults }) {
   const plot = running;
   if (!plot || plot.number !== number) return; // a Plot that has ended
-  arrows.forEach((arrow, k) => core.arriveArrow(first + k, arrow));
+  core.arriveArrows(first, { arrows, faults });
   const error = core.drawArrived();
   if (error !== null || !core.plotRunning()) {
     finishPlot(error);

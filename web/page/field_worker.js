@@ -12,8 +12,8 @@ async function start({ port, wasmBinaries }) {
   core = await loadCore(wasmBinaries);
   port.onmessage = ({ data }) => {
     if (data.kind !== Message.SHAPE) return;
-    const arrows = core.shapeArrows(data.queries);
-    port.postMessage({ kind: Message.SHAPED, plot: data.plot, first: data.first, arrows });
+    const { arrows, faults } = core.shapeArrows(data.queries);
+    port.postMessage({ kind: Message.SHAPED, plot: data.plot, first: data.first, arrows, faults }, [arrows.buffer]);
   };
 }
 

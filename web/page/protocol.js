@@ -22,13 +22,28 @@ export const Message = Object.freeze({
                                   //   it back)
   PLOTTED: 'plotted',             // { error: string|null, arrows: visible ones, description: the picture in
                                   //   words, caption: a figure's caption (the wire, the arrows' scale) }
-  PROBED: 'probed',               // { error: string|null, readouts: {x, y, Ex, Ey, E}|null,
-                                  //   notes: {Ex, Ey, E}|null, reading: {distance, exactE, length, density}|null,
-                                  //   spoken: the readouts as a sentence, typed?: {X, Y, note} }
+  PROBED: 'probed',               // a probe's record (PROBE_RECORD) as the program wrote it
   POINT_DESCRIBED: 'point-described', // { X, Y, text }
   BROKEN: 'broken',               // { reason }: the core could not start
 
   // field worker <-> core worker
-  SHAPE: 'shape',                 // { plot, first, queries: number[] } (4 numbers a point)
-  SHAPED: 'shaped',               // { plot, first, arrows: (number[]|null)[] }
+  SHAPE: 'shape',                 // { plot, first, queries: Uint8Array }: the points' query records
+  SHAPED: 'shaped',               // { plot, first, arrows: Uint8Array, faults }: the arrow records of the
+                                  //   points up to the first where the walk faults, and whether one does
+});
+
+// A probe's record, as the program writes it (app/probe_record.h): its
+// members, and the members of each part that is an object. error: a text or
+// null; readouts: the readouts' texts by quantity, or null; notes: the
+// exact-field note beside each field readout, or null; reading: the rest of
+// the probe's row in the readings table, as its cells show them, or null;
+// spoken: the readouts as a sentence; typed: for a point typed in metres,
+// the pixel it landed on and a note where its point reads otherwise.
+export const PROBE_RECORD = Object.freeze({
+  error: [],
+  readouts: ['x', 'y', 'Ex', 'Ey', 'E'],
+  notes: ['Ex', 'Ey', 'E'],
+  reading: ['distance', 'exactE', 'length', 'density'],
+  spoken: [],
+  typed: ['X', 'Y', 'note'],
 });

@@ -1,0 +1,96 @@
+#include "app/probe_record.h"
+
+#include <vector>
+
+#include "app/json_text.h"
+
+namespace app {
+
+namespace {
+
+// What the reading's table shows where the exact field has no value.
+constexpr std::string_view kUndefined = "undefined";
+
+JsonMembers ReadoutMembers(const Readouts& readouts) {
+    JsonMembers members;
+    for (const Control* control : ReadoutControls())
+        members.emplace_back(control->readout->quantity, JsonString(readouts.Of(control->readout->quantity)));
+    return members;
+}
+
+JsonMembers NoteMembers(const ExactComparison& exact) {
+    JsonMembers members;
+    for (const Control* control : ReadoutControls())
+        if (const ExactReadout* note = exact.NoteOf(control->readout->quantity))
+            members.emplace_back(control->readout->quantity, JsonString(note->tooltip));
+    return members;
+}
+
+JsonMembers ReadingMembers(const ProbeResult& result, const ExactComparison& exact) {
+    return {{"distance", JsonString(exact.distanceText)},
+            {"exactE", JsonString(exact.e.value ? exact.e.text : std::string(kUndefined))},
+            {"length", JsonString(result.length)},
+            {"density", JsonString(result.density)}};
+}
+
+JsonMembers TypedMembers(const TypedPoint& typed) {
+    return {{"X", std::to_string(typed.X)}, {"Y", std::to_string(typed.Y)}, {"note", JsonString(typed.note)}};
+}
+
+JsonMembers ProbeMembers(const ProbeResult& result) {
+    const std::string error = result.error ? JsonString(*result.error) : "null";
+    if (!result.readouts || !result.exact)
+        return {{"error", error}, {"readouts", "null"}, {"notes", "null"}, {"reading", "null"},
+                {"spoken", JsonString("")}};
+    return {{"error", error},
+            {"readouts", JsonObject(ReadoutMembers(*result.readouts))},
+            {"notes", JsonObject(NoteMembers(*result.exact))},
+            {"reading", JsonObject(ReadingMembers(result, *result.exact))},
+            {"spoken", JsonString(result.spoken)}};
+}
+
+std::string Names(const JsonMembers& members) {
+    std::vector<std::string> names;
+    for (const auto& member : members)
+        names.push_back(JsonString(member.first));
+    return JsonArray(names);
+}
+
+} // namespace
+
+std::string ProbeRecord(const ProbeResult& result) { return JsonObject(ProbeMembers(result)); }
+
+std::string TypedProbeRecord(const TypedPoint& typed, const ProbeResult& result) {
+    if (typed.error) {
+        ProbeResult failed;
+        failed.error = typed.error;
+        return ProbeRecord(failed);
+    }
+    JsonMembers record = ProbeMembers(result);
+    record.emplace_back("typed", JsonObject(TypedMembers(typed)));
+    return JsonObject(record);
+}
+
+std::string ProbeRecordShape() {
+    ProbeResult full;
+    full.readouts.emplace();
+    full.exact.emplace();
+    // The record's own members as ProbeMembers writes them, each object
+    // among them with its members' names.
+    const std::pair<std::string_view, std::string> parts[] = {
+        {"readouts", Names(ReadoutMembers(*full.readouts))},
+        {"notes", Names(NoteMembers(*full.exact))},
+        {"reading", Names(ReadingMembers(full, *full.exact))},
+    };
+    JsonMembers shape;
+    for (const auto& member : ProbeMembers(full)) {
+        shape.emplace_back(member.first, "[]");
+        for (const auto& [name, names] : parts)
+            if (member.first == name)
+                shape.back().second = names;
+    }
+    shape.emplace_back("typed", Names(TypedMembers({})));
+    return JsonObject(shape);
+}
+
+} // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+// A probe's answer as one JSON record, for a front end that takes the
+// program's answers as text (the page's core worker hands it on as it is):
+//   {"error": text or null,
+//    "readouts": {"x", "y", "Ex", "Ey", "E"} or null: the readouts' texts,
+//                keyed by the quantities of the layout table's readouts,
+//    "notes": {"Ex", "Ey", "E"} or null: the exact-field note beside each
+//             field readout,
+//    "reading": {"distance", "exactE", "length", "density"} or null: the
+//               rest of the probe's row in a table of readings, as its cells
+//               show them,
+//    "spoken": the readouts as one sentence ("" without them),
+//    "typed": {"X", "Y", "note"}: only for a point typed in metres, where
+//             it landed}
+// The record is written here alone; ProbeRecordShape lists its members so
+// that a reader can hold what it expects against them.
+
+#include <string>
+
+#include "app/program.h"
+
+namespace app {
+
+std::string ProbeRecord(const ProbeResult& result);
+
+// A probe at a point typed in metres: the probe's record with where it
+// landed, or, where a text is not a number, only that error.
+std::string TypedProbeRecord(const TypedPoint& typed, const ProbeResult& result);
+
+// The members of a probe record and of each of its parts, as JSON:
+// {"error": [], "readouts": ["x", ...], ...}.
+std::string ProbeRecordShape();
+
+} // namespace app
