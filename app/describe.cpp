@@ -52,8 +52,14 @@ std::string DescribePoint(int X, int Y, std::string_view decimalSeparator) {
            platform::FormatReadout(point.y, decimalSeparator) + " m";
 }
 
-std::string DescribeReadouts(const Readouts& r) {
-    return "x " + r.x + " m, y " + r.y + " m, Ex " + r.ex + " N/C, Ey " + r.ey + " N/C, E " + r.e + " N/C";
+std::string DescribeReadouts(const Readouts& readouts) {
+    std::string text;
+    for (const Control* control : ReadoutControls()) {
+        const ReadoutMeaning& meaning = *control->readout;
+        text += (text.empty() ? "" : ", ") + std::string(meaning.quantity) + ' ' + readouts.Of(meaning.quantity) + ' ' +
+                std::string(meaning.unit);
+    }
+    return text;
 }
 
 std::string DescribePicture(const PlotSummary& plot, std::string_view separator) {

@@ -73,7 +73,7 @@ LayoutRect Program::BlankShape1() {
     return area;
 }
 
-PlotResult Program::Plot(std::string_view lengthText, std::string_view densityText) {
+PlotResult Program::PlotField(std::string_view lengthText, std::string_view densityText) {
     PlotResult result;
     result.changed = kShape1;
     result.error = BeginPlot(lengthText, densityText);
@@ -104,9 +104,9 @@ std::optional<ErrorReport> Program::BeginPlot(std::string_view lengthText, std::
 }
 
 std::optional<ErrorReport> Program::FinishPlotHere() {
-    if (state_->walk)
-        plot::WorkOutArrows(*state_->walk);
-    return DrawArrivedArrows();
+    if (!state_->walk)
+        return std::nullopt;
+    return AfterDrawing(Guarded([&] { plot::DrawFieldArrows(state_->picture, *state_->walk); }));
 }
 
 std::span<const std::byte> Program::GridQueries() const {
@@ -127,10 +127,13 @@ void Program::ArriveArrows(std::size_t first, std::span<const std::byte> arrows,
 }
 
 std::optional<ErrorReport> Program::DrawArrivedArrows() {
-    State& s = *state_;
-    if (!s.walk)
+    if (!state_->walk)
         return std::nullopt;
-    std::optional<ErrorReport> error = Guarded([&] { s.walk->DrawArrived(s.picture); });
+    return AfterDrawing(Guarded([&] { state_->walk->DrawArrived(state_->picture); }));
+}
+
+std::optional<ErrorReport> Program::AfterDrawing(std::optional<ErrorReport> error) {
+    State& s = *state_;
     s.lastPlot.arrows = TallyOf(s.walk->Drawn());
     if (error)
         s.lastPlot.outcome = PlotSummary::Outcome::Faulted;

@@ -114,7 +114,7 @@ public:
     // The Plot command: Shape1 blank, then the two input texts read into the
     // field record and the axes, wire and arrows drawn. A failed Plot leaves
     // what it stored and drew before the error.
-    PlotResult Plot(std::string_view lengthText, std::string_view densityText);
+    PlotResult PlotField(std::string_view lengthText, std::string_view densityText);
 
     // The same Plot in stages, for a front end that has the arrows worked
     // out elsewhere (arrow_batches.h) and shows them as they come:
@@ -187,6 +187,9 @@ private:
     // The field point of a press at (X, Y) of Shape1 into the record, then
     // the field there; raises what the integration meets.
     void ProbeField(int X, int Y);
+    // What the walk of the Plot under way drew, ended with `error` or not:
+    // the summary brought up to date, the walk dropped once it has ended.
+    std::optional<ErrorReport> AfterDrawing(std::optional<ErrorReport> error);
     std::string Readout(float value) const;
 
     std::unique_ptr<State> state_;

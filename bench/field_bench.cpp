@@ -51,8 +51,8 @@ void ProbeBaseline(benchmark::State& state) {
 void GridFast(benchmark::State& state) {
     quelvane_test::NullCanvas canvas;
     for (auto _ : state) {
-        field::FieldState record = Wire(static_cast<float>(state.range(0)));
-        plot::DrawFieldArrows(canvas, record);
+        plot::ArrowWalk walk(Wire(static_cast<float>(state.range(0))));
+        plot::DrawFieldArrows(canvas, walk);
     }
 }
 

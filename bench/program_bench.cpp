@@ -14,13 +14,13 @@ void ProgramPlot(benchmark::State& state) {
     app::Program program(0xEFEFEF, ".");
     const std::string length = std::to_string(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(program.Plot(length, "2"));
+        benchmark::DoNotOptimize(program.PlotField(length, "2"));
 }
 
 // A press one metre above the wire's middle, as in the browser benchmark.
 void ProgramProbe(benchmark::State& state) {
     app::Program program(0xEFEFEF, ".");
-    program.Plot(std::to_string(state.range(0)), "2");
+    program.PlotField(std::to_string(state.range(0)), "2");
     for (auto _ : state)
         benchmark::DoNotOptimize(program.Probe(200, 180));
 }

@@ -224,10 +224,7 @@ void WorkOutArrows(ArrowWalk& walk) {
         walk.Arrive(b * batch, {arrows.data() + b * batch, shaped[b]}, shaped[b] < points(b));
 }
 
-void DrawFieldArrows(platform::Canvas& canvas, const field::FieldState& wire) {
-    // Every arrow is worked out ahead on all cores; the walk then only draws,
-    // strictly in order.
-    ArrowWalk walk(wire);
+void DrawFieldArrows(platform::Canvas& canvas, ArrowWalk& walk) {
     WorkOutArrows(walk);
     walk.DrawArrived(canvas);
 }

@@ -50,13 +50,6 @@ void EmitArrow(platform::Canvas& canvas, const ArrowRecord& arrow);
 // a wire without charge, or without length, still gets its (empty) arrow.
 std::optional<float> FieldDirection(float fieldX, float fieldY);
 
-// The 21 x 21 grid of field arrows for the record's wire, walked row by
-// row from the bottom, left to right. The fields are computed ahead on every
-// core and drawn strictly in walk order; a fault stops the walk at its point
-// with everything before it drawn. Reads the wire from the record and
-// changes nothing in it.
-void DrawFieldArrows(platform::Canvas& canvas, const field::FieldState& wire);
-
 // The points the walk visits for the record's wire, in walk order: every
 // whole-metre point but those of the x axis on the wire. The one list both
 // the walk and whoever works arrows out ahead go by.
@@ -119,5 +112,12 @@ private:
 // Works out every point's arrow, on all cores where the work is worth
 // sharing (field::WorthSharing), and hands them to the walk.
 void WorkOutArrows(ArrowWalk& walk);
+
+// The 21 x 21 grid of field arrows of the walk's wire, walked row by row from
+// the bottom, left to right: every arrow the walk still needs worked out
+// ahead (WorkOutArrows), then all drawn strictly in walk order. A fault stops
+// the walk at its point with everything before it drawn. Changes nothing in
+// the field record.
+void DrawFieldArrows(platform::Canvas& canvas, ArrowWalk& walk);
 
 } // namespace plot

@@ -152,9 +152,22 @@ quelvane_build_site() {
   quelvane_build_wasm build-web -DBUILD_TESTING=OFF -DQUELVANE_BUILD_UI=OFF -DQUELVANE_BUILD_BENCH=OFF
 }
 
-# quelvane_ctest DIR: every test of a build through ctest, on all cores; only
-# failures (with their output) and the summary are printed.
-quelvane_ctest() {
-  ctest --test-dir "$1" --output-on-failure -j "$(nproc)" |
+# quelvane_build_preset NAME: configures and builds one of the builds that
+# CMakePresets.json names (release, sanitize, soft, wasm); the WebAssembly
+# one with acorn where emscripten's optimizer finds it.
+quelvane_build_preset() {
+  local preset=$1 modules=${NODE_PATH:-}
+  if [ "$preset" = wasm ]; then
+    modules=$(quelvane_acorn_modules) || return 1
+  fi
+  NODE_PATH=$modules cmake --preset "$preset" >/dev/null
+  NODE_PATH=$modules cmake --build --preset "$preset" -j "$(nproc)" | { grep -vE "^\[ *[0-9]+%\]" || true; }
+}
+
+# quelvane_test_preset NAME: every test of that build through ctest, on all
+# cores, in the environment its test preset gives; only failures (with
+# their output) and the summary are printed.
+quelvane_test_preset() {
+  ctest --preset "$1" -j "$(nproc)" |
     { grep -vE "^ *(Start +[0-9]+: |[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$)" || true; }
 }

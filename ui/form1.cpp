@@ -301,7 +301,7 @@ void TForm1::PlotCommand() {
     {
         // The whole grid: a moment for short wires, up to a second for long ones.
         const BusyPointer busy;
-        result = program_.Plot(Edit1->text().toStdString(), Edit2->text().toStdString());
+        result = program_.PlotField(Edit1->text().toStdString(), Edit2->text().toStdString());
     }
     // The picture is retained, so one update covers both the blanking and
     // whatever the command drew after it, even if it ended in an error: the

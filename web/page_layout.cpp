@@ -133,7 +133,7 @@ std::string CaptionText(std::string_view text) {
 
 std::string Px(int value) { return std::to_string(value) + "px"; }
 
-std::string Hex(platform::Color colour) {
+std::string Hex(app::Color colour) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string out = "#";
     for (int shift = 20; shift >= 0; shift -= 4)
@@ -149,7 +149,7 @@ std::string CssFont(const app::FontStyle& style) {
            "\", " + (style.monospaced ? "monospace" : "sans-serif");
 }
 
-platform::Color TextColour(const app::FontStyle& style) { return style.colour.value_or(app::kWindowText); }
+app::Color TextColour(const app::FontStyle& style) { return style.colour.value_or(app::kWindowText); }
 
 // ---- the markup ----
 

@@ -40,7 +40,7 @@ TEST(DescribePicture, SaysWhatEachPlotLeftInTheDrawingArea) {
     };
     for (const PictureCase& c : cases) {
         app::Program program(0xEFEFEF, ".");
-        program.Plot(c.length, c.density);
+        program.PlotField(c.length, c.density);
         EXPECT_EQ(program.PictureDescription(), c.description) << c.length << ", " << c.density;
     }
     EXPECT_EQ(app::Program(0xEFEFEF, ".").PictureDescription(), "The drawing area, not plotted yet.");
@@ -55,7 +55,7 @@ TEST(DescribePoint, GivesThePointAPressThereProbes) {
 
 TEST(DescribeProbe, GivesTheReadoutsWithUnitsAndTheWireAsRead) {
     app::Program program(0xEFEFEF, ",");
-    program.Plot("  +4 ", "2,50");
+    program.PlotField("  +4 ", "2,50");
     const app::ProbeResult probe = program.Probe(300, 100);
     ASSERT_TRUE(probe.readouts);
     EXPECT_EQ(probe.spoken, "x 5,000 m, y 5,000 m, Ex 0,124 N/C, Ey 0,135 N/C, E 0,183 N/C");
@@ -121,7 +121,7 @@ TEST(StopPlot, KeepsWhatWasDrawnAndLeavesTheNextCommandsAsTheyWouldBe) {
     EXPECT_FALSE(stopped.DrawArrivedArrows());  // nothing more is drawn
 
     for (app::Program* program : {&stopped, &fresh})
-        ASSERT_FALSE(program->Plot("4", "2").error);
+        ASSERT_FALSE(program->PlotField("4", "2").error);
     // The drawing area: outside it the window's panels hide whatever the
     // long wire left in the retained picture.
     EXPECT_EQ(quelvane_test::Shape1Pixels(stopped), quelvane_test::Shape1Pixels(fresh));
@@ -131,9 +131,9 @@ TEST(StopPlot, KeepsWhatWasDrawnAndLeavesTheNextCommandsAsTheyWouldBe) {
 TEST(FigureCaption, NamesTheWireAndTheArrowsScale) {
     app::Program program(0xEFEFEF, ",");
     EXPECT_EQ(program.Caption(), "No wire plotted.");
-    program.Plot("100,5", "2");
+    program.PlotField("100,5", "2");
     EXPECT_EQ(program.Caption(), "Wire 100,5 m, 2 x 10^-10 C/m. Arrows: 1 m per N/C, shortened by 1/1,2 above 2 N/C.");
-    program.Plot("4", "1e36");
+    program.PlotField("4", "1e36");
     EXPECT_EQ(program.Caption(), "Wire 4 m, 1E36 x 10^-10 C/m. Arrows: 1 m per N/C, shortened by 1/1,2 above 2 N/C. "
                                  "The Plot stopped with an error after 199 field arrows.");
 }

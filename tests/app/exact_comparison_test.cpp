@@ -47,7 +47,7 @@ class ExactTooltips : public ::testing::TestWithParam<TooltipCase> {};
 TEST_P(ExactTooltips, SayHowFarEachReadoutIsFromTheExactField) {
     const TooltipCase& c = GetParam();
     app::Program program(0xFFFFFFu, c.separator);
-    ASSERT_FALSE(program.Plot(c.length, "2").error);
+    ASSERT_FALSE(program.PlotField(c.length, "2").error);
     const app::ProbeResult result = program.Probe(c.X, c.Y);
     ASSERT_TRUE(result.readouts);
     ASSERT_TRUE(result.exact);
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Probes, ExactTooltips, ::testing::ValuesIn(kCases),
 // What a table of readings keeps besides the texts.
 TEST(ExactComparison, KeepsTheValuesTheDistanceAndTheIntervals) {
     app::Program program(0xFFFFFFu, ".");
-    ASSERT_FALSE(program.Plot("100", "2").error);
+    ASSERT_FALSE(program.PlotField("100", "2").error);
     const app::ProbeResult above = program.Probe(200, 199);
     ASSERT_TRUE(above.exact);
     EXPECT_EQ(above.exact->intervals, 300);
@@ -83,7 +83,7 @@ TEST(ExactComparison, KeepsTheValuesTheDistanceAndTheIntervals) {
 
 TEST(ExactComparison, NoneAfterAFailedProbe) {
     app::Program program(0xFFFFFFu, ".");
-    ASSERT_FALSE(program.Plot("4", "2").error);
+    ASSERT_FALSE(program.PlotField("4", "2").error);
     const app::ProbeResult failed = program.Probe(160, 200);
     ASSERT_TRUE(failed.error);
     EXPECT_FALSE(failed.exact);

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(PlotCommandTest, DefaultInputsSetTheWire) {
-    EXPECT_FALSE(program.Plot("4", "2").error);
+    EXPECT_FALSE(program.PlotField("4", "2").error);
     EXPECT_EQ(Wire().WireLength, 4.0f);
     EXPECT_EQ(Wire().ChargeDensity, 2e-10f);
     EXPECT_TRUE(WireDrawn());
@@ -42,8 +42,8 @@ TEST_F(PlotCommandTest, DefaultInputsSetTheWire) {
 
 TEST_F(PlotCommandTest, NegativeInputsCountAsTheirMagnitude) {
     app::Program positive(0xFFFFFFu, ".");
-    positive.Plot("4", "2");
-    EXPECT_FALSE(program.Plot("-4", "-2").error);
+    positive.PlotField("4", "2");
+    EXPECT_FALSE(program.PlotField("-4", "-2").error);
     EXPECT_EQ(Wire().WireLength, 4.0f);
     EXPECT_EQ(Wire().ChargeDensity, 2e-10f);
     EXPECT_EQ(Pixels(program), Pixels(positive));
@@ -51,9 +51,9 @@ TEST_F(PlotCommandTest, NegativeInputsCountAsTheirMagnitude) {
 
 TEST_F(PlotCommandTest, DecimalCommaSeparator) {
     program.SetDecimalSeparator(",");
-    EXPECT_FALSE(program.Plot("2,5", "1").error);
+    EXPECT_FALSE(program.PlotField("2,5", "1").error);
     EXPECT_EQ(Wire().WireLength, 2.5f);
-    EXPECT_EQ(program.Plot("2.5", "1").error, "'2.5' is not a valid floating point value.");
+    EXPECT_EQ(program.PlotField("2.5", "1").error, "'2.5' is not a valid floating point value.");
 }
 
 // The length goes extended -> double -> single. The decimal below lies
@@ -70,7 +70,7 @@ TEST_F(PlotCommandTest, LengthRoundsToDoubleBeforeSingle) {
     ASSERT_EQ(read.SignificandBits(), 0x8000008000000000u + 227);
     ASSERT_EQ(read.ToFloat(), 1 + 0x1p-23f);  // rounded straight to single
     for (const std::string sign : {"", "-"}) {
-        program.Plot(sign + text, "2");
+        program.PlotField(sign + text, "2");
         EXPECT_EQ(Wire().WireLength, 1.0f) << sign;
     }
 }
@@ -88,8 +88,8 @@ class PlotFailure : public PlotCommandTest, public ::testing::WithParamInterface
 
 TEST_P(PlotFailure, StopsBeforeDrawing) {
     const FailureCase& c = GetParam();
-    ASSERT_FALSE(program.Plot("7", "3").error);
-    EXPECT_EQ(program.Plot(c.length, c.density).error, std::string(c.message) + ".");
+    ASSERT_FALSE(program.PlotField("7", "3").error);
+    EXPECT_EQ(program.PlotField(c.length, c.density).error, std::string(c.message) + ".");
     EXPECT_EQ(Shape1Pixels(program), BlankShape1());
     EXPECT_EQ(Wire().WireLength, c.wireLength);
     EXPECT_EQ(Wire().ChargeDensity, c.chargeDensity);
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(PlotCommandTest, LargestDensityThatFitsIsStoredThenTheFieldOverflows) {
-    EXPECT_EQ(program.Plot("4", "1e48").error, "Floating point overflow.");
+    EXPECT_EQ(program.PlotField("4", "1e48").error, "Floating point overflow.");
     EXPECT_EQ(Wire().ChargeDensity, 1e38f);
     EXPECT_TRUE(WireDrawn());  // axes and wire stay drawn
 }
@@ -119,7 +119,7 @@ TEST_F(PlotCommandTest, LargestDensityThatFitsIsStoredThenTheFieldOverflows) {
 TEST_F(PlotCommandTest, EmptyFieldPlotsAxesAndWireOnly) {
     const std::pair<const char*, const char*> inputs[] = {{"4", "0"}, {".", "2"}, {"0", "0"}};
     for (auto [length, density] : inputs) {
-        EXPECT_FALSE(program.Plot(length, density).error) << length << " " << density;
+        EXPECT_FALSE(program.PlotField(length, density).error) << length << " " << density;
         EXPECT_EQ(program.ArrowsDrawn(), 0u);
         EXPECT_EQ(program.Picture().PixelAt(370, 100), platform::kBlack);  // the vertical axis
     }

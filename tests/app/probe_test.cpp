@@ -19,7 +19,7 @@ class ProgramTest : public ::testing::Test {
 protected:
     app::Program program{0xFFFFFFu, "."};
 
-    void Plot(const char* length, const char* density = "2") { ASSERT_FALSE(program.Plot(length, density).error); }
+    void Plot(const char* length, const char* density = "2") { ASSERT_FALSE(program.PlotField(length, density).error); }
 
     void ExpectReadouts(const ProbeCase& c) {
         SCOPED_TRACE(::testing::Message() << "press " << c.X << "," << c.Y);
@@ -91,7 +91,7 @@ TEST_F(ProgramTest, EmptyWireReadsZeroExceptOnItsSamples) {
 TEST_F(ProgramTest, ProbeUsesTheWireOfTheLastPlotNotOfAFailedOne) {
     Plot("4");
     // A bad density text stores the new length before its error.
-    EXPECT_EQ(program.Plot("100", "abc").error, "'abc' is not a valid floating point value.");
+    EXPECT_EQ(program.PlotField("100", "abc").error, "'abc' is not a valid floating point value.");
     EXPECT_EQ(program.Field().WireLength, 100.0f);
     ExpectReadouts({200, 199, "0.000", "0.050", "-0.005", "162.362", "162.362"});
 }

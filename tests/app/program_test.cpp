@@ -61,7 +61,7 @@ TEST(ErrorGuard, OtherExceptionsAreNotTheUsersErrorsAndPassThrough) {
 // which part of the picture changed either way.
 TEST(ProgramPlot, BlanksTheDrawingAreaFirstAndReportsWhatChanged) {
     app::Program program(0xC0C0C0, ".");
-    const app::PlotResult bad = program.Plot("abc", "2");
+    const app::PlotResult bad = program.PlotField("abc", "2");
     EXPECT_EQ(bad.error, "'abc' is not a valid floating point value.");
     EXPECT_EQ(bad.changed, app::kShape1);
     const app::PictureView picture = program.Picture();
@@ -70,7 +70,7 @@ TEST(ProgramPlot, BlanksTheDrawingAreaFirstAndReportsWhatChanged) {
     EXPECT_EQ(picture.PixelAt(370, 200), platform::kWhite);
     EXPECT_EQ(picture.PixelAt(169, 0), 0xC0C0C0u);  // outside the area: the window's colour
 
-    const app::PlotResult good = program.Plot("4", "2");
+    const app::PlotResult good = program.PlotField("4", "2");
     EXPECT_FALSE(good.error);
     EXPECT_EQ(picture.PixelAt(370, 200), platform::kBlue);  // the wire
 }
@@ -79,14 +79,14 @@ TEST(ProgramPlot, BlanksTheDrawingAreaFirstAndReportsWhatChanged) {
 // fails on its density text has stored the new length.
 TEST(ProgramPlot, AProbesWireIsWhatTheRecordStored) {
     app::Program program(0xC0C0C0, ",");
-    program.Plot("4", "2,5");
-    program.Plot("6", "abc");
+    program.PlotField("4", "2,5");
+    program.PlotField("6", "abc");
     const auto wire = [&] {
         const app::ProbeResult probe = program.Probe(300, 100);
         return probe.length + " m, " + probe.density;
     };
     EXPECT_EQ(wire(), "6 m, 2,5");
-    program.Plot("1e39", "3");  // too long for the record: nothing stored
+    program.PlotField("1e39", "3");  // too long for the record: nothing stored
     EXPECT_EQ(wire(), "6 m, 2,5");
     EXPECT_EQ(program.Field().WireLength, 6.0f);
 }
@@ -95,7 +95,7 @@ TEST(ProgramPlot, AProbesWireIsWhatTheRecordStored) {
 // Plot's picture is the one-go Plot's.
 TEST(ProgramPlot, StagedPlotDrawsWhatThePlotDraws) {
     app::Program whole(0xC0C0C0, "."), staged(0xC0C0C0, ".");
-    whole.Plot("4", "2");
+    whole.PlotField("4", "2");
     ASSERT_FALSE(staged.BeginPlot("4", "2"));
     for (std::size_t i = quelvane_test::GridPointCount(staged); i-- > 0;) {
         quelvane_test::ArriveArrowOf(staged, i);

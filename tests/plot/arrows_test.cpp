@@ -80,7 +80,7 @@ protected:
     void SetUp() override {
         PlotTest::SetUp();
         SetDefaultWire();
-        plot::DrawFieldArrows(canvas, FieldState);
+        quelvane_test::DrawGrid(canvas, FieldState);
         arrows = SplitIntoArrows(canvas);
         // Walk order: bottom row first, left to right; the wire's own points skipped.
         for (int y = -10; y <= 10; ++y)
@@ -167,7 +167,7 @@ TEST_F(DefaultGrid, OnlyTheTenPointsBesideTheWireStartOffTheirGridPixel) {
 TEST_F(PlotTest, CentreColumnLeansLeft) {
     SetDefaultWire();
     quelvane_test::RecordingCanvas canvas;
-    plot::DrawFieldArrows(canvas, FieldState);
+    quelvane_test::DrawGrid(canvas, FieldState);
     for (const RecordedArrow& arrow : SplitIntoArrows(canvas)) {
         if (arrow.lines.empty() || arrow.lines[0].x1 != 370)
             continue;
@@ -182,7 +182,7 @@ TEST_F(PlotTest, ZeroDensityOrLengthDrawsNoArrowsAndNoFault) {
         FieldState.WireLength = length;
         FieldState.ChargeDensity = density;
         quelvane_test::RecordingCanvas canvas;
-        ASSERT_NO_THROW(plot::DrawFieldArrows(canvas, FieldState)) << length << " " << density;
+        ASSERT_NO_THROW(quelvane_test::DrawGrid(canvas, FieldState)) << length << " " << density;
         EXPECT_TRUE(canvas.lines.empty());
         EXPECT_EQ(SplitIntoArrows(canvas).size(), plot::GridQueries(FieldState).size());  // every point walked
     }
@@ -206,7 +206,7 @@ TEST_F(PlotTest, WireLengthDecidesTheSkippedPoints) {
         FieldState.WireLength = length;
         FieldState.ChargeDensity = 2e-10f;
         quelvane_test::RecordingCanvas canvas;
-        ASSERT_NO_THROW(plot::DrawFieldArrows(canvas, FieldState));
+        ASSERT_NO_THROW(quelvane_test::DrawGrid(canvas, FieldState));
         EXPECT_EQ(SplitIntoArrows(canvas).size(), computed) << length;
     }
 }
@@ -216,7 +216,7 @@ TEST_F(PlotTest, FaultStopsTheWalkKeepingWhatWasDrawn) {
     FieldState.WireLength = 4;
     FieldState.ChargeDensity = 1e27f;
     quelvane_test::RecordingCanvas canvas;
-    EXPECT_THROW(plot::DrawFieldArrows(canvas, FieldState), platform::EOverflow);
+    EXPECT_THROW(quelvane_test::DrawGrid(canvas, FieldState), platform::EOverflow);
     EXPECT_FALSE(canvas.lines.empty());
     EXPECT_LT(SplitIntoArrows(canvas).size(), plot::GridQueries(FieldState).size());
 }

@@ -76,7 +76,7 @@ TEST_F(PlotTest, ParallelAndStagedGridsDrawExactlyAsTheSequentialWalk) {
         for (float density : kDensities) {
             const WalkOutcome sequential = Walk(SequentialWalk, length, density);
             SCOPED_TRACE(::testing::Message() << length << " m, " << density << " C/m");
-            for (const auto draw : {plot::DrawFieldArrows, StagedWalk}) {
+            for (const auto draw : {quelvane_test::DrawGrid, StagedWalk}) {
                 const WalkOutcome outcome = Walk(draw, length, density);
                 ASSERT_EQ(outcome.fault, sequential.fault);
                 ASSERT_EQ(outcome.canvas.calls, sequential.canvas.calls);

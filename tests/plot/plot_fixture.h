@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "field/field_state.h"
+#include "plot/plot.h"
 #include "support/recording_canvas.h"
 
 namespace quelvane_test {
@@ -13,6 +14,12 @@ inline void PrintTo(const CanvasLine& l, std::ostream* os) {
 }
 inline void PrintTo(const CanvasRectangle& r, std::ostream* os) {
     *os << "rect(" << r.x1 << "," << r.y1 << "," << r.x2 << "," << r.y2 << ")";
+}
+
+// The whole grid of arrows of the record's wire, as a Plot draws it.
+inline void DrawGrid(platform::Canvas& canvas, const field::FieldState& wire) {
+    plot::ArrowWalk walk(wire);
+    plot::DrawFieldArrows(canvas, walk);
 }
 } // namespace quelvane_test
 
