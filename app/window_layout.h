@@ -199,6 +199,11 @@ struct ProbeCursorKeys {
 };
 inline constexpr ProbeCursorKeys kProbeCursor{200, 20};
 
+// Whether the Tab key stops at `control` itself: input boxes and push
+// buttons; a group box or panel only orders the controls inside it, and
+// labels and the drawing area take no focus.
+bool TakesFocus(const Control& control);
+
 // The controls that the Tab key visits, in its order: group boxes and
 // panels by their tab order, the controls inside each by theirs.
 std::vector<const Control*> TabCycle();

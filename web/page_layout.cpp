@@ -78,10 +78,6 @@ bool IsDescription(std::string_view label) {
     return false;
 }
 
-bool TakesFocus(const Control& control) {
-    return control.kind == ControlKind::Edit || control.kind == ControlKind::Button;
-}
-
 bool IsAxisLabel(const Control& control) {
     for (const app::AxisLabel& label : app::AxisLabels())
         if (label.control == &control)
@@ -205,7 +201,7 @@ private:
 
         std::vector<const Control*> keyboard;
         for (const Control* child : app::ChildrenOf(container.name)) {
-            if (TakesFocus(*child))
+            if (app::TakesFocus(*child))
                 keyboard.push_back(child);
             else if (!BoxCaptionedBy(child->name) && !IsDescription(child->name))
                 Child(*child, *container.font, hidden);
