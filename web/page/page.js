@@ -68,12 +68,17 @@ function fieldWorkerCount() {
   return Math.max(1, Math.min(cores, 8));
 }
 
+// Set before start, it holds every batch of the field workers back that many
+// milliseconds (field_worker.js): the browser tests' slow machine.
+const fieldWorkDelayMs = () => Number(globalThis.QUELVANE_FIELD_WORK_DELAY_MS) || 0;
+
 function startWorkers() {
   const ports = [];
+  const workDelayMs = fieldWorkDelayMs();
   for (let i = 0; i < fieldWorkerCount(); ++i) {
     const worker = makeWorker('field_worker.js');
     const channel = new MessageChannel();
-    worker.postMessage({ kind: Message.START, port: channel.port2, wasmBinaries }, [channel.port2]);
+    worker.postMessage({ kind: Message.START, port: channel.port2, wasmBinaries, workDelayMs }, [channel.port2]);
     worker.onerror = brokenWorker;
     fieldWorkers.push(worker);
     ports.push(channel.port1);
