@@ -6,15 +6,17 @@ import { BUTTON_FACE, CLIENT_WIDTH, CLIENT_HEIGHT } from './window_layout.js';
 import { $ } from './dom.js';
 import { send } from './workers.js';
 
-const pictureContext = $('Form1').getContext('2d', { alpha: false });
+// An opaque picture: the first call, at start, makes the context so.
+const pictureContext = () => $('Form1').getContext('2d', { alpha: false });
 
 export function blankPicture() {
-  pictureContext.fillStyle = BUTTON_FACE;
-  pictureContext.fillRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT);
+  const context = pictureContext();
+  context.fillStyle = BUTTON_FACE;
+  context.fillRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT);
 }
 
 export function showPicture({ pixels }) {
-  pictureContext.putImageData(new ImageData(new Uint8ClampedArray(pixels), CLIENT_WIDTH, CLIENT_HEIGHT), 0, 0);
+  pictureContext().putImageData(new ImageData(new Uint8ClampedArray(pixels), CLIENT_WIDTH, CLIENT_HEIGHT), 0, 0);
   send({ kind: Message.PICTURE_SHOWN, pixels }, [pixels]);
 }
 
