@@ -1,14 +1,14 @@
 // The page's state: one object that every part of the page reads, replaced
 // only here (update), which then has each part show what changed. The
-// body's data-state and data-slow are a rendering of it (state_view.js)
-// for the styles and the tests; nothing reads them back.
+// body's data-state, data-slow and data-fullscreen are a rendering of it
+// (state_view.js) for the styles and the tests; nothing reads them back.
 import { PROBE_CURSOR } from './window_layout.js';
 
 // phase: 'starting' (the workers loading, the first Plot under way),
 //   'busy' (a command under way), 'idle', or 'ended' (after Exit, or when
 //   the program could not run).
-// command: the command under way, 'plot' or 'probe', exactly while
-//   starting or busy; null otherwise.
+// command: the command under way, 'plot' or 'probe': while busy, and while
+//   starting from the first Plot on; null otherwise.
 // slow: the command under way has run long enough to show the busy pointer.
 // fullScreen: the window alone on the screen.
 // menuAfterCommand: where a right button was released while a command ran,
