@@ -59,10 +59,6 @@ static_assert(std::is_same_v<Color, platform::Color> && kBlack == platform::kBla
 // The cursor's home is the point the probe reads as the origin, its leap a metre.
 static_assert(kProbeCursor.home == plot::kProbeOrigin && kProbeCursor.leap == plot::kPixelsPerMetre);
 
-bool TakesFocus(const Control& control) {
-    return control.kind == ControlKind::Edit || control.kind == ControlKind::Button;
-}
-
 void AddTabStops(std::string_view parent, std::vector<const Control*>& cycle) {
     std::vector<const Control*> stops;
     for (const Control* child : ChildrenOf(parent))
@@ -81,6 +77,10 @@ void AddTabStops(std::string_view parent, std::vector<const Control*>& cycle) {
 bool IsAxisStrip(std::string_view name) { return name == "Panel1" || name == "Panel2"; }
 
 } // namespace
+
+bool TakesFocus(const Control& control) {
+    return control.kind == ControlKind::Edit || control.kind == ControlKind::Button;
+}
 
 std::string_view KindName(ControlKind kind) {
     switch (kind) {

@@ -205,6 +205,11 @@ inline constexpr ProbeCursorKeys kProbeCursor{200, 20};
 // The readout labels, in the table's order (x, y, Ex, Ey, E).
 std::vector<const Control*> ReadoutControls();
 
+// Whether the Tab key stops at `control` itself: input boxes and push
+// buttons; a group box or panel only orders the controls inside it, and
+// labels and the drawing area take no focus.
+bool TakesFocus(const Control& control);
+
 // The controls that the Tab key visits, in its order: group boxes and
 // panels by their tab order, the controls inside each by theirs.
 std::vector<const Control*> TabCycle();

@@ -21,14 +21,23 @@ if (!site) {
 const read = (name) => readFileSync(join(site, name), 'utf8');
 const base64 = (name) => readFileSync(join(site, name)).toString('base64');
 
-// ES modules of the site joined into one: their imports of one another
-// dropped, their exports made plain declarations. The modules share no
-// top-level names, which the join would otherwise clash on.
+// ES modules of the site joined into one: their imports of one another and
+// re-exports dropped, their exports made plain declarations. Each module
+// comes after those it imports, so that its top-level code finds them
+// declared. The modules share no top-level names, which the join would
+// otherwise clash on.
 function joinModules(names) {
+  const joined = new Set();
   return names
     .map((name) => {
-      const source = read(name)
-        .replace(/^import\s[^;]*?from\s+'\.\/[^']+';\s*$/gm, '')
+      const linked = /^(?:import\s[^;]*?|export\s*\{[^}]*\}\s*)from\s+'\.\/([^']+)';\s*$/gm;
+      const text = read(name);
+      for (const [, used] of text.matchAll(linked)) {
+        if (!joined.has(used)) throw new Error(`${name}: ${used} is not joined before it`);
+      }
+      joined.add(name);
+      const source = text
+        .replace(linked, '')
         .replace(/^export default [A-Za-z_$][\w$]*;?\s*$/gm, '')
         .replace(/^export (?=(const|let|function|async function|class)\s)/gm, '');
       if (/^\s*(import|export)\s/m.test(source)) throw new Error(`${name}: an import or export the join does not handle`);
@@ -36,6 +45,14 @@ function joinModules(names) {
     })
     .join('\n');
 }
+
+// The page's modules, each after those it imports; page.js, the entry, last.
+const pageModules = [
+  'protocol.js', 'window_layout.js', 'readings.js', 'figure.js', 'dom.js', 'state.js', 'state_view.js',
+  'decimal_separator.js', 'workers.js', 'picture.js', 'picture_tools.js', 'drawing_area.js', 'readouts.js',
+  'readings_tools.js', 'menu.js', 'input_guard.js', 'error_box.js', 'viewport.js', 'ended.js', 'title_bar.js',
+  'link_preset.js', 'commands.js', 'page.js',
+];
 
 // A text safe inside a <script> element.
 function scriptText(text) {
@@ -54,7 +71,7 @@ function singleFile() {
     'core_worker.js': classic(joinModules([...coreModules, 'core_worker.js'])),
     'field_worker.js': classic(joinModules([...coreModules, 'field_worker.js'])),
   };
-  const page = `${joinModules(['protocol.js', 'window_layout.js', 'readings.js', 'figure.js', 'page.js'])}
+  const page = `${joinModules(pageModules)}
 // ---- this file's own start: workers from Blobs, the WebAssembly from the page ----
 const workerSources = ${JSON.stringify(workers).replaceAll('</', '<\\/')};
 const workerUrls = {};

@@ -5,8 +5,9 @@
 //   <site>/style.css         page/style.css with the window's places, sizes,
 //                            fonts and colours where it says @window-styles
 //   <site>/window_layout.js  the client size, the colours, the window font,
-//                            the drawing area and the axis labels, for the
-//                            page's scripts
+//                            the drawing area, the axis labels, the readouts
+//                            and the probe cursor's keys, for the page's
+//                            scripts
 // Usage: quelvane_page_layout <page folder> <site folder>
 //
 // The markup gives each control the element a browser offers for it and
@@ -76,10 +77,6 @@ bool IsDescription(std::string_view label) {
         if (description.label == label)
             return true;
     return false;
-}
-
-bool TakesFocus(const Control& control) {
-    return control.kind == ControlKind::Edit || control.kind == ControlKind::Button;
 }
 
 bool IsAxisLabel(const Control& control) {
@@ -205,7 +202,7 @@ private:
 
         std::vector<const Control*> keyboard;
         for (const Control* child : app::ChildrenOf(container.name)) {
-            if (TakesFocus(*child))
+            if (app::TakesFocus(*child))
                 keyboard.push_back(child);
             else if (!BoxCaptionedBy(child->name) && !IsDescription(child->name))
                 Child(*child, *container.font, hidden);
@@ -272,13 +269,14 @@ private:
         Line(2, line + '>');
     }
 
-    // A slider whose value is the probe cursor's column; the keys that move
-    // it are described beside the window.
+    // A slider whose value is the probe cursor's column, at its home until
+    // the page moves it; the keys that move it are described beside the
+    // window.
     void DrawingArea(const Control& control) {
         Line(1, "<div id=\"" + std::string(control.name) + "\" tabindex=\"0\" role=\"slider\" aria-label=\"" +
                     Escaped(control.accessibleName) + "\" aria-describedby=\"" + std::string(kKeyboardHelp) + "\"");
         Line(1, "     aria-valuemin=\"0\" aria-valuemax=\"" + std::to_string(control.rect.width - 1) +
-                    "\" aria-valuenow=\"" + std::to_string(control.rect.width / 2) + "\"></div>");
+                    "\" aria-valuenow=\"" + std::to_string(app::kProbeCursor.home) + "\"></div>");
     }
 
     void PopupMenu() {
@@ -361,7 +359,24 @@ std::string Module() {
        << "// A figure's room around the drawing area and its labels, and between\n"
           "// them and the caption, in the figure's pixels at scale 1.\n"
        << "export const FIGURE_MARGIN = " << app::kFigureMargin << ";\n"
-       << "export const CAPTION_GAP = " << app::kCaptionGap << ";\n";
+       << "export const CAPTION_GAP = " << app::kCaptionGap << ";\n"
+       << "// The readouts in the table's order: each label's name, the symbol of\n"
+          "// the quantity it shows (a probe's answer keys its readouts and notes by\n"
+          "// it) and its unit.\n"
+       << "export const READOUTS = Object.freeze([\n";
+    for (const Control& control : app::kControls) {
+        if (!control.readout)
+            continue;
+        js << "  Object.freeze({ name: " << app::JsonString(control.name)
+           << ", quantity: " << app::JsonString(control.readout->quantity)
+           << ", unit: " << app::JsonString(control.readout->unit) << " }),\n";
+    }
+    js << "]);\n"
+       << "// The keyboard's probe cursor, in pixels of the drawing area: where it\n"
+          "// stands before any press and where Home takes it, and how far\n"
+          "// Shift+arrow moves it.\n"
+       << "export const PROBE_CURSOR = Object.freeze({ home: " << app::kProbeCursor.home
+       << ", leap: " << app::kProbeCursor.leap << " });\n";
     return js.str();
 }
 

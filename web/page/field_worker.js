@@ -8,10 +8,15 @@ import { Message } from './protocol.js';
 
 let core = null;
 
-async function start({ port, wasmBinaries }) {
+// `workDelayMs` holds each batch back that much longer, the worker busy all
+// the while, as on a machine many times slower than this one: the browser
+// tests' long Plots (the page passes QUELVANE_FIELD_WORK_DELAY_MS on).
+async function start({ port, wasmBinaries, workDelayMs = 0 }) {
   core = await loadCore(wasmBinaries);
   port.onmessage = ({ data }) => {
     if (data.kind !== Message.SHAPE) return;
+    const until = performance.now() + workDelayMs;
+    while (performance.now() < until);
     const { arrows, faults } = core.shapeArrows(data.queries);
     port.postMessage({ kind: Message.SHAPED, plot: data.plot, first: data.first, arrows, faults }, [arrows.buffer]);
   };

@@ -1,12 +1,15 @@
 // The messages the page and its workers exchange: every kind in this one
 // table. The page talks to the core worker, which owns the program; the core
 // worker hands grid points to the field workers over ports the page sets up.
+import { READOUTS } from './window_layout.js';
+
 export const Message = Object.freeze({
   // page -> core worker
   START: 'start',                 // core: { separator, fieldPorts: MessagePort[], wasmBinaries };
-                                  // field worker: { port, wasmBinaries } (wasmBinaries: null, or
-                                  // { simd, scalar }, the module's two forms, when the page carries
-                                  // them itself)
+                                  // field worker: { port, wasmBinaries, workDelayMs } (wasmBinaries: null,
+                                  // or { simd, scalar }, the module's two forms, when the page carries
+                                  // them itself; workDelayMs: how long each batch is held back, 0 but in
+                                  // the browser tests)
   SET_SEPARATOR: 'set-separator', // { separator }
   PLOT: 'plot',                   // { length, density }: the two input texts
   PROBE: 'probe',                 // { X, Y }: pixels from Shape1's top-left corner
@@ -41,7 +44,7 @@ export const Message = Object.freeze({
 // the pixel it landed on and a note where its point reads otherwise.
 export const PROBE_RECORD = Object.freeze({
   error: [],
-  readouts: ['x', 'y', 'Ex', 'Ey', 'E'],
+  readouts: READOUTS.map(({ quantity }) => quantity),
   notes: ['Ex', 'Ey', 'E'],
   reading: ['distance', 'exactE', 'length', 'density'],
   spoken: [],

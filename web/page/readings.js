@@ -4,9 +4,12 @@
 // none of a class's measurements, and the ways out of the page for them
 // (clipboard, CSV). The page formats nothing here: every cell is a text the
 // core produced.
+import { READOUTS } from './window_layout.js';
 
+// The window's readouts, each headed by its quantity and unit as the layout
+// table names them, then what the program says of the point and the wire.
 export const COLUMNS = [
-  'x (m)', 'y (m)', 'Ex (N/C)', 'Ey (N/C)', 'E (N/C)',
+  ...READOUTS.map(({ quantity, unit }) => `${quantity} (${unit})`),
   'Distance to wire (m)', 'Exact E (N/C)', 'Length (m)', 'Density (10^-10 C/m)',
 ];
 

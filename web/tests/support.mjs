@@ -102,17 +102,14 @@ export async function startSession(folder = siteFolder()) {
 // For withPage's `prepare`: the field workers held back, as on a machine
 // many times slower than this one, so that a 6000 m Plot lasts a few seconds
 // however fast this one is: each batch of points keeps its worker busy a
-// further 25 ms. The context counts the workers held (fieldWorkersHeld).
+// further 25 ms (the page's QUELVANE_FIELD_WORK_DELAY_MS, set before it
+// starts). The context counts the field workers it holds (fieldWorkersHeld).
 export async function holdFieldWorkersBack(context) {
   context.fieldWorkersHeld = 0;
-  await context.route('**/field_worker.js', async (route) => {
+  await context.addInitScript(() => (globalThis.QUELVANE_FIELD_WORK_DELAY_MS = 25));
+  await context.route('**/field_worker.js', (route) => {
     context.fieldWorkersHeld += 1;
-    const response = await route.fetch();
-    const handler = 'port.onmessage = ({ data }) => {';
-    const source = await response.text();
-    assert.ok(source.includes(handler), 'the field worker takes its batches where the test holds it back');
-    const held = `${handler}\n    const until = performance.now() + 25;\n    while (performance.now() < until);`;
-    await route.fulfill({ response, body: source.replace(handler, held) });
+    return route.continue();
   });
 }
 

@@ -1,0 +1,129 @@
+// The user's commands as the program takes them, and what the page does
+// with the core worker's answers. One command at a time: a command starts
+// only when the page is idle, and the page is busy until its answer.
+import { Message } from './protocol.js';
+import { $ } from './dom.js';
+import { hasEnded, isIdle, plotUnderWay, state, update } from './state.js';
+import { send, startWorkers, stopWorkers } from './workers.js';
+import { blankPicture, describePicture, showPicture } from './picture.js';
+import { cursorDescribed, placeCursor, placeCursorHome } from './drawing_area.js';
+import { announce, clearNotes, showReadouts } from './readouts.js';
+import { addReading } from './readings_tools.js';
+import { closeMenu, openMenu } from './menu.js';
+import { reportError } from './error_box.js';
+import { showEnded } from './ended.js';
+import { fitToViewport } from './viewport.js';
+import { presetFromAddress } from './link_preset.js';
+
+function commandStarted(command) {
+  update({ phase: 'busy', command });
+}
+
+// An error is reported; else a right button released during the command
+// opens the menu now.
+function commandEnded(error) {
+  if (hasEnded()) return;
+  const menuAt = state.menuAfterCommand;
+  update({ phase: 'idle', command: null, menuAfterCommand: null });
+  if (error !== null && error !== undefined) reportError(error);
+  else if (menuAt) openMenu(menuAt.x, menuAt.y, false);
+}
+
+function sendPlot(length, density) {
+  send({ kind: Message.PLOT, length, density });
+}
+
+export function plotCommand() {
+  if (!isIdle()) return;
+  commandStarted('plot');
+  sendPlot($('Edit1').value, $('Edit2').value);
+}
+
+// The Plot under way ends where it stands; the core answers as for any
+// Plot, and the picture keeps the arrows drawn so far.
+export function stopPlotCommand() {
+  if (plotUnderWay()) send({ kind: Message.STOP_PLOT });
+}
+
+export function probeCommand(X, Y) {
+  if (!isIdle()) return;
+  commandStarted('probe');
+  placeCursor(X, Y);
+  send({ kind: Message.PROBE, X, Y });
+}
+
+// Metres typed beside the table, read by the program as it reads the wire's
+// texts; it answers with the pixel it probed.
+function typedProbeCommand() {
+  if (!isIdle()) return;
+  commandStarted('probe');
+  $('ProbeNote').textContent = '';
+  send({ kind: Message.PROBE_TYPED, x: $('ProbeX').value, y: $('ProbeY').value });
+}
+
+export function exitCommand() {
+  stopWorkers();
+  closeMenu();
+  showEnded('Quelvane has ended.');
+}
+
+// ---- the answers ----
+
+function plotted({ error, description, caption }) {
+  describePicture(description);
+  update({ caption });
+  commandEnded(error);
+}
+
+// A probe's answer, from a press, a key or typed metres: the readouts, a
+// row of the table, the sentence a screen reader says; for typed metres the
+// pixel used and, when its point differs from the typed one, which point.
+function probed({ error, readouts, notes, reading, spoken, typed }) {
+  if (typed) {
+    placeCursor(typed.X, typed.Y);
+    $('ProbeNote').textContent = typed.note;
+  }
+  if (readouts) {
+    showReadouts(readouts, notes);
+    addReading(readouts, reading);
+    announce(spoken);
+  } else {
+    clearNotes();
+  }
+  commandEnded(error);
+}
+
+function broken({ reason }) {
+  stopWorkers();
+  showEnded(`Quelvane could not run in this browser: ${reason || 'a worker failed to start'}.`);
+}
+
+const answers = {
+  [Message.PICTURE]: showPicture,
+  [Message.PLOTTED]: plotted,
+  [Message.PROBED]: probed,
+  [Message.POINT_DESCRIBED]: cursorDescribed,
+  [Message.BROKEN]: broken,
+};
+
+// The controls that only give a command.
+export function initCommands() {
+  $('Button1').addEventListener('click', plotCommand);
+  $('Button2').addEventListener('click', exitCommand);
+  $('ProbePoint').addEventListener('submit', (event) => {
+    event.preventDefault();
+    typedProbeCommand();
+  });
+}
+
+// The window, then the first Plot with the boxes' texts, or the link's.
+export function startProgram() {
+  update({ phase: 'starting', command: 'plot' });
+  const [length, density] = presetFromAddress();
+  fitToViewport();
+  blankPicture();
+  $('Edit1').focus();
+  startWorkers(answers);
+  sendPlot(length, density);
+  placeCursorHome();
+}

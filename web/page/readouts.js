@@ -1,0 +1,28 @@
+// The window's readouts after a probe, each reached by the quantity it
+// shows (READOUTS, from the layout table), as the program's answer names
+// them; beside a field readout, what the exact field is: a tooltip, and so
+// the readout's description under its name. And the sentence a screen
+// reader says.
+import { READOUTS } from './window_layout.js';
+import { $ } from './dom.js';
+
+export function showReadouts(readouts, notes) {
+  for (const { name, quantity } of READOUTS) {
+    const label = $(name);
+    label.textContent = readouts[quantity];
+    const note = notes?.[quantity];
+    if (note) label.title = note;
+    else label.removeAttribute('title');
+  }
+}
+
+export function clearNotes() {
+  for (const { name } of READOUTS) $(name).removeAttribute('title');
+}
+
+// A live region speaks only when its text changes: the same sentence again
+// (the same point probed twice) gets a no-break space added or dropped.
+export function announce(sentence) {
+  const region = $('ProbeSpoken');
+  region.textContent = region.textContent === sentence ? `${sentence}\u00a0` : sentence;
+}

@@ -1,0 +1,54 @@
+// The page's state: one object that every part of the page reads, replaced
+// only here (update), which then has each part show what changed. The
+// body's data-state, data-slow and data-fullscreen are a rendering of it
+// (state_view.js) for the styles and the tests; nothing reads them back.
+import { PROBE_CURSOR } from './window_layout.js';
+
+// phase: 'starting' (the workers loading, the first Plot under way),
+//   'busy' (a command under way), 'idle', or 'ended' (after Exit, or when
+//   the program could not run).
+// command: the command under way, 'plot' or 'probe': while busy, and while
+//   starting from the first Plot on; null otherwise.
+// slow: the command under way has run long enough to show the busy pointer.
+// fullScreen: the window alone on the screen.
+// menuAfterCommand: where a right button was released while a command ran,
+//   { x, y } in the viewport: the menu opens there once it has ended.
+// cursor: the keyboard's probe cursor, a pixel { X, Y } of the drawing area.
+// caption: what the picture shows, in the words of a figure's caption.
+export let state = Object.freeze({
+  phase: 'starting',
+  command: null,
+  slow: false,
+  fullScreen: false,
+  menuAfterCommand: null,
+  cursor: Object.freeze({ X: PROBE_CURSOR.home, Y: PROBE_CURSOR.home }),
+  caption: 'No wire plotted.',
+});
+
+export const isIdle = () => state.phase === 'idle';
+export const hasEnded = () => state.phase === 'ended';
+export const plotUnderWay = () => state.command === 'plot';
+
+// The parts that show the state: each is called after every change with
+// the state now and the one before, and shows what differs.
+const views = [];
+export function watch(view) {
+  views.push(view);
+}
+
+// A command that has run this long shows the busy pointer; quicker ones
+// would only make it flicker.
+const SLOW_COMMAND_MS = 100;
+let slowTimer = 0;
+
+export function update(changes) {
+  const before = state;
+  const next = { ...before, ...changes };
+  if (next.command !== before.command) {
+    clearTimeout(slowTimer);
+    next.slow = false;
+    if (next.command !== null) slowTimer = setTimeout(() => update({ slow: true }), SLOW_COMMAND_MS);
+  }
+  state = Object.freeze(next);
+  for (const view of views) view(state, before);
+}

@@ -1,0 +1,61 @@
+// The page's workers: the core worker, which owns the program, and the
+// field workers it hands grid points to over ports the page sets up. The
+// page sends the core worker commands and hands each answer to the handler
+// of its kind.
+import { Message } from './protocol.js';
+import { decimalSeparator } from './decimal_separator.js';
+
+// How the page makes its workers; a self-contained copy of the page swaps in
+// its own (setWorkerFactory) before start, with the two forms of the
+// WebAssembly module it carries ({ simd, scalar }).
+let makeWorker = (name) => new Worker(new URL(name, import.meta.url), { type: 'module' });
+let wasmBinaries = null;
+export function setWorkerFactory(factory, binaries) {
+  makeWorker = factory;
+  wasmBinaries = binaries;
+}
+
+let coreWorker = null;
+let fieldWorkers = [];
+
+function fieldWorkerCount() {
+  const cores = navigator.hardwareConcurrency || 2;
+  return Math.max(1, Math.min(cores, 8));
+}
+
+// Set before start, it holds every batch of the field workers back that many
+// milliseconds (field_worker.js): the browser tests' slow machine.
+const fieldWorkDelayMs = () => Number(globalThis.QUELVANE_FIELD_WORK_DELAY_MS) || 0;
+
+// Starts the workers; `handlers` maps each kind of answer (Message) to what
+// the page does with it. A worker that fails is a BROKEN answer.
+export function startWorkers(handlers) {
+  const answer = (data) => handlers[data.kind]?.(data);
+  const broken = (event) => answer({ kind: Message.BROKEN, reason: event.message });
+  const ports = [];
+  const workDelayMs = fieldWorkDelayMs();
+  for (let i = 0; i < fieldWorkerCount(); ++i) {
+    const worker = makeWorker('field_worker.js');
+    const channel = new MessageChannel();
+    worker.postMessage({ kind: Message.START, port: channel.port2, wasmBinaries, workDelayMs }, [channel.port2]);
+    worker.onerror = broken;
+    fieldWorkers.push(worker);
+    ports.push(channel.port1);
+  }
+  coreWorker = makeWorker('core_worker.js');
+  coreWorker.onmessage = ({ data }) => answer(data);
+  coreWorker.onerror = broken;
+  coreWorker.postMessage({ kind: Message.START, separator: decimalSeparator(), fieldPorts: ports, wasmBinaries }, ports);
+  window.addEventListener('languagechange', () => send({ kind: Message.SET_SEPARATOR, separator: decimalSeparator() }));
+}
+
+export function stopWorkers() {
+  for (const worker of [coreWorker, ...fieldWorkers]) worker?.terminate();
+  coreWorker = null;
+  fieldWorkers = [];
+}
+
+// To the core worker, while it runs; `transfer` as postMessage takes it.
+export function send(message, transfer = []) {
+  coreWorker?.postMessage(message, transfer);
+}
