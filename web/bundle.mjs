@@ -48,7 +48,7 @@ function joinModules(names) {
 
 // The page's modules, each after those it imports; page.js, the entry, last.
 const pageModules = [
-  'protocol.js', 'window_layout.js', 'readings.js', 'figure.js', 'dom.js', 'state.js', 'state_view.js',
+  'window_layout.js', 'protocol.js', 'readings.js', 'figure.js', 'dom.js', 'state.js', 'state_view.js',
   'decimal_separator.js', 'workers.js', 'picture.js', 'picture_tools.js', 'drawing_area.js', 'readouts.js',
   'readings_tools.js', 'menu.js', 'input_guard.js', 'error_box.js', 'viewport.js', 'ended.js', 'title_bar.js',
   'link_preset.js', 'commands.js', 'page.js',
@@ -61,7 +61,7 @@ function scriptText(text) {
 }
 
 function singleFile() {
-  const coreModules = ['protocol.js', 'window_layout.js', 'quelvane_core.js', 'core.js'];
+  const coreModules = ['window_layout.js', 'protocol.js', 'quelvane_core.js', 'core.js'];
   // Classic workers: a page opened from a file has no origin, and Chromium
   // loads no module worker from such a page's Blobs. The joined code has no
   // imports left. The module's own address only serves to name the
