@@ -46,7 +46,9 @@ export const PROBE_RECORD = Object.freeze({
   error: [],
   readouts: READOUTS.map(({ quantity }) => quantity),
   notes: ['Ex', 'Ey', 'E'],
-  reading: ['distance', 'exactE', 'length', 'density'],
+  reading: ['distance', 'exactE', 'potential', 'length', 'density'],
   spoken: [],
+  point: ['x', 'y'],
+  potential: ['shown', 'cell'],
   typed: ['X', 'Y', 'note'],
 });
