@@ -99,6 +99,8 @@ public:
     [[gnu::always_inline]] Step Take(Doubles s, Doubles w, const LaneSums& sums) const {
         const Integrands f = WeightedAt(s, w);
         const Doubles tx = f.x + sums.x, ty = f.y + sums.y;  // u each
+        // The floats the sums go on with, worked out without waiting for
+        // the bound, which then confirms them.
         const LaneSums next{L::RoundToSingle(tx), L::RoundToSingle(ty)};
         // Where w f is zero, so is the x87's term (zero numerators in both),
         // and t is the exact sum, signed as the x87 signs it: it needs no
