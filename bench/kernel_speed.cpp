@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "field/fast_field.h"
-#include "field/fast_field_kernels.h"
+#include "field/double_kernel.h"
+#include "field/extended_kernel.h"
 #include "field/vector_kernels.h"
 #include "platform/extended.h"
 

@@ -3,7 +3,8 @@
 #include <cfloat>
 #include <cstdint>
 
-#include "field/fast_field_kernels.h"
+#include "field/double_kernel_bound.h"
+#include "field/extended_kernel.h"
 #include "field/field_state.h"
 #include "field/vector_kernels.h"
 
