@@ -18,10 +18,12 @@
 
 namespace field::fast_field_kernels {
 
-// Sample i in doubles: i * h has at most 19 + 24 bits, and adding a keeps the
-// result within 45 bits (every sample is a multiple of the smaller of the
-// units in the last place of h and a, and at most about |a| in size), so the
-// double sum is exact, as the extended one is, and both round once to single.
+// Sample i in doubles, for i < 2^20 (the program's counts reach 500000, a
+// count of its own at most 2^20): i * h has at most 20 + 24 bits, and adding
+// a keeps the result within 46 bits (every sample is a multiple of the
+// smaller of the units in the last place of h and a, and at most about |a|
+// in size), so the double sum is exact, as the extended one is, and both
+// round once to single.
 inline float SampleInDouble(int i, double h, double a) { return static_cast<float>(i * h + a); }
 
 // The double kernel over the lanes of L (lanes::Lanes<N>, or a processor's

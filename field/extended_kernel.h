@@ -20,13 +20,15 @@ struct Sums {
 
 inline bool AreFinite(Sums sums) { return __builtin_isfinite(sums.x) && __builtin_isfinite(sums.y); }
 
-// The wire's end points, interval count and step.
+// The wire's end points, interval count and step: the program's own count
+// for its length, or any even one up to 2^20 (SampleInDouble relies on it).
 struct Wire {
     int n;
     float a, b, h;
 
-    explicit Wire(float length)
-        : n(IntervalsFor(length)), a((-Extended(length) * 0.5).ToFloat()), b((Extended(length) * 0.5).ToFloat()),
+    explicit Wire(float length) : Wire(length, IntervalsFor(length)) {}
+    Wire(float length, int intervals)
+        : n(intervals), a((-Extended(length) * 0.5).ToFloat()), b((Extended(length) * 0.5).ToFloat()),
           h(((Extended(b) - a) / n).ToFloat()) {}
 
     // Sample i, computed afresh from i, h and a.
@@ -94,9 +96,9 @@ inline std::optional<FieldValue> Finish(const Sums& sums, float h) {
     return FieldValue{ex, ey, magnitude};
 }
 
-// FastField with every sample in ExtendedKernel.
-inline std::optional<FieldValue> FieldInExtended(const FieldQuery& q) {
-    const Wire wire(q.wireLength);
+// FastField with every sample in ExtendedKernel, over `intervals`.
+inline std::optional<FieldValue> FieldInExtended(const FieldQuery& q, int intervals) {
+    const Wire wire(q.wireLength, intervals);
     const ExtendedKernel kernel(q);
     Sums sums = kernel.Start(wire.a, wire.b);
     WalkInteriorSamples(wire.n, [&](int i, int w) {
@@ -104,6 +106,10 @@ inline std::optional<FieldValue> FieldInExtended(const FieldQuery& q) {
         return true;
     });
     return Finish(sums, wire.h);
+}
+
+inline std::optional<FieldValue> FieldInExtended(const FieldQuery& q) {
+    return FieldInExtended(q, IntervalsFor(q.wireLength));
 }
 
 } // namespace field::fast_field_kernels

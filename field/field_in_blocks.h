@@ -33,16 +33,17 @@ template <typename Lanes, typename Bound>
     return true;
 }
 
-// FastField of one point in DoubleLanes: the lanes take blocks of as many
-// consecutive samples as L has lanes; the rest go one by one.
+// FastField of one point in DoubleLanes over `intervals`: the lanes take
+// blocks of as many consecutive samples as L has lanes; the rest go one by
+// one.
 template <typename L, typename Bound = X87Bound>
-[[gnu::always_inline]] inline std::optional<FieldValue> FieldInBlocks(const FieldQuery& q) {
+[[gnu::always_inline]] inline std::optional<FieldValue> FieldInBlocks(const FieldQuery& q, int intervals) {
     constexpr int N = L::kCount;
     using Lanes = DoubleLanes<L, Bound>;
     using Doubles = typename L::Doubles;
     if (!DoubleKernelAccepts(q))
-        return FieldInExtended(q);
-    const Wire wire(q.wireLength);
+        return FieldInExtended(q, intervals);
+    const Wire wire(q.wireLength, intervals);
     FieldQuery same[N];
     for (FieldQuery& lane : same)
         lane = q;

@@ -14,6 +14,8 @@ FieldValue FieldChecked(const FieldQuery& query) {
 }
 
 FieldValue FieldWithIntervals(const FieldQuery& query, int intervals) {
+    if (const std::optional<FieldValue> value = FastFieldWithIntervals(query, intervals))
+        return *value;
     FieldState state{query.wireLength, query.chargeDensity, query.x, query.y, 0, 0, 0};
     checked::ComputeField<PowThreeHalves>(state, intervals);
     return {state.FieldX, state.FieldY, state.FieldMagnitude};

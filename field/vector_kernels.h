@@ -17,8 +17,8 @@ struct VectorKernel {
     const char* name;
     // How many points `fields` works out side by side.
     int lanes;
-    // One point, its consecutive samples side by side.
-    std::optional<FieldValue> (*field)(const FieldQuery& query);
+    // One point over `intervals`, its consecutive samples side by side.
+    std::optional<FieldValue> (*field)(const FieldQuery& query, int intervals);
     // queries[0 .. lanes - 1], of one wire length, each accepted by
     // DoubleKernelAccepts: their fields into values[0 .. lanes - 1].
     void (*fields)(const FieldQuery* queries, std::optional<FieldValue>* values);

@@ -39,8 +39,8 @@ struct Avx2Lanes : lanes::Lanes<4> {
 };
 
 template <typename Bound>
-[[gnu::flatten, gnu::target("avx2")]] std::optional<FieldValue> FieldAvx2(const FieldQuery& query) {
-    return FieldInBlocks<Avx2Lanes, Bound>(query);
+[[gnu::flatten, gnu::target("avx2")]] std::optional<FieldValue> FieldAvx2(const FieldQuery& query, int intervals) {
+    return FieldInBlocks<Avx2Lanes, Bound>(query, intervals);
 }
 template <typename Bound>
 [[gnu::flatten, gnu::target("avx2")]] void FieldsAvx2(const FieldQuery* queries, std::optional<FieldValue>* values) {
@@ -68,8 +68,8 @@ using BaselineLanes = lanes::Lanes<2>;
 using BaselinePointLanes = lanes::Lanes<4>;
 
 template <typename Bound>
-[[gnu::flatten]] std::optional<FieldValue> FieldBaseline(const FieldQuery& query) {
-    return FieldInBlocks<BaselinePointLanes, Bound>(query);
+[[gnu::flatten]] std::optional<FieldValue> FieldBaseline(const FieldQuery& query, int intervals) {
+    return FieldInBlocks<BaselinePointLanes, Bound>(query, intervals);
 }
 template <typename Bound>
 [[gnu::flatten]] void FieldsBaseline(const FieldQuery* queries, std::optional<FieldValue>* values) {

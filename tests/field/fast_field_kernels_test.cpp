@@ -534,7 +534,7 @@ TEST(FastFieldKernels, WholeFieldsAreTheExtendedOnes) {
         // wire's points, taken in turn from each lane's start.
         const auto holdsEveryPoint = [&](const VectorKernel& kernel, const char* bound) {
             for (std::size_t k = 0; k < queries.size(); ++k)
-                ASSERT_TRUE(SameField(queries[k], kernel.field(queries[k]), extended[k])) << kernel.name << bound;
+                ASSERT_TRUE(SameField(queries[k], kernel.field(queries[k], field::IntervalsFor(queries[k].wireLength)), extended[k])) << kernel.name << bound;
             const std::size_t lanes = static_cast<std::size_t>(kernel.lanes);
             for (std::size_t shift = 0; shift < lanes; ++shift)
                 for (std::size_t from = shift; from < queries.size() + shift; from += lanes) {
