@@ -92,12 +92,19 @@ std::string DescribePicture(const PlotSummary& plot, std::string_view separator)
     return "";
 }
 
+std::string WireCaption(const PlotSummary& plot, std::string_view separator) {
+    if (plot.outcome == Outcome::None || plot.outcome == Outcome::Blank)
+        return "No wire plotted.";
+    return "Wire " + WireNumber(plot.length, separator) + " m, " + WireNumber(plot.density, separator) +
+           " x 10^-10 C/m.";
+}
+
 std::string FigureCaption(const PlotSummary& plot, std::string_view separator) {
     if (plot.outcome == Outcome::None || plot.outcome == Outcome::Blank)
         return "No wire plotted.";
     const std::string sep(separator);
-    std::string caption = "Wire " + WireNumber(plot.length, separator) + " m, " + WireNumber(plot.density, separator) +
-                          " x 10^-10 C/m. Arrows: 1 m per N/C, shortened by 1/1" + sep + "2 above 2 N/C.";
+    std::string caption =
+        WireCaption(plot, separator) + " Arrows: 1 m per N/C, shortened by 1/1" + sep + "2 above 2 N/C.";
     if (plot.outcome == Outcome::Faulted)
         caption += " The Plot stopped with an error after " + Arrows(plot.arrows.visible) + ".";
     else if (plot.outcome == Outcome::Stopped)

@@ -166,6 +166,8 @@ const PlotSummary& Program::LastPlot() const { return state_->lastPlot; }
 
 std::string Program::Caption() const { return FigureCaption(state_->lastPlot, state_->decimalSeparator); }
 
+std::string Program::WireCaption() const { return app::WireCaption(state_->lastPlot, state_->decimalSeparator); }
+
 std::string Program::PictureDescription() const { return DescribePicture(state_->lastPlot, state_->decimalSeparator); }
 
 std::string Program::DescribeShape1(std::string_view news) const { return Sentences({news, PictureDescription()}); }

@@ -179,8 +179,11 @@ public:
     // The drawing area described after a Plot: the picture first, then
     // where the probe cursor stands, at (X, Y) of Shape1.
     std::string DescribeShape1AfterPlot(int X, int Y) const;
-    // The caption of a figure of the drawing area (FigureCaption).
+    // The caption of a figure of the drawing area (FigureCaption), and its
+    // first sentence, the wire alone (WireCaption), for figures of the
+    // lesson's charts.
     std::string Caption() const;
+    std::string WireCaption() const;
     // The field point a press at (X, Y) of Shape1 would probe, as words.
     std::string PointDescription(int X, int Y) const;
 
