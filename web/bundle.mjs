@@ -1,7 +1,8 @@
 // Packs the built site for use without a web server:
 //   <site>/quelvane.html     one self-contained file: styles, fonts, the stop
-//                            icon, both forms of the WebAssembly (with and
-//                            without SIMD128) and both workers inside it;
+//                            icon, the chart library, both forms of the
+//                            WebAssembly (with and without SIMD128) and both
+//                            workers inside it;
 //                            it works opened straight from a file (the workers
 //                            are made from Blobs, the WebAssembly handed to them)
 //   <site>/quelvane-web.zip  the static folder, for any web server
@@ -21,6 +22,20 @@ if (!site) {
 const read = (name) => readFileSync(join(site, name), 'utf8');
 const base64 = (name) => readFileSync(join(site, name)).toString('base64');
 
+// The libraries the site carries, by the name the page's modules import
+// each one's default export as: a library's own top-level names are many and
+// not ours, so it is joined inside a function of its own.
+const LIBRARIES = { 'uPlot.esm.js': 'uPlot' };
+
+function joinLibrary(name) {
+  const text = read(name);
+  const exported = /^export \{ ([A-Za-z_$][\w$]*) as default \};\s*$/m.exec(text);
+  if (!exported) throw new Error(`${name}: no single default export to join`);
+  const body = text.replace(exported[0], `return ${exported[1]};`).replace(/^export (?=function\s)/gm, '');
+  if (/^\s*(import|export)\s/m.test(body)) throw new Error(`${name}: an import or export the join does not handle`);
+  return `// ---- ${name} ----\nconst ${LIBRARIES[name]} = (() => {\n${body}\n})();`;
+}
+
 // ES modules of the site joined into one: their imports of one another and
 // re-exports dropped, their exports made plain declarations. Each module
 // comes after those it imports, so that its top-level code finds them
@@ -30,12 +45,16 @@ function joinModules(names) {
   const joined = new Set();
   return names
     .map((name) => {
+      joined.add(name);
+      if (name in LIBRARIES) return joinLibrary(name);
       const linked = /^(?:import\s[^;]*?|export\s*\{[^}]*\}\s*)from\s+'\.\/([^']+)';\s*$/gm;
       const text = read(name);
-      for (const [, used] of text.matchAll(linked)) {
-        if (!joined.has(used)) throw new Error(`${name}: ${used} is not joined before it`);
+      for (const [line, used] of text.matchAll(linked)) {
+        if (!joined.has(used) || used === name) throw new Error(`${name}: ${used} is not joined before it`);
+        if (used in LIBRARIES && !new RegExp(`^import ${LIBRARIES[used]} from`).test(line)) {
+          throw new Error(`${name}: imports ${used} by another name than ${LIBRARIES[used]}`);
+        }
       }
-      joined.add(name);
       const source = text
         .replace(linked, '')
         .replace(/^export default [A-Za-z_$][\w$]*;?\s*$/gm, '')
@@ -91,6 +110,7 @@ start();
     if (!html.includes(from)) throw new Error(`index.html: "${from}" not found`);
     html = html.replace(from, () => to);
   };
+  replaceOnce('<link rel="stylesheet" href="uPlot.min.css">', `<style>\n${read('uPlot.min.css')}\n</style>`);
   replaceOnce('<link rel="stylesheet" href="style.css">', `<style>\n${fonts(read('style.css'))}\n</style>`);
   replaceOnce(
     '<script type="module" src="page.js"></script>',
