@@ -1,7 +1,7 @@
 // Packs the built site for use without a web server:
 //   <site>/quelvane.html     one self-contained file: styles, fonts, the stop
 //                            icon, the chart library, both forms of the
-//                            WebAssembly (with and without SIMD128) and both
+//                            WebAssembly (with and without SIMD128) and the
 //                            workers inside it;
 //                            it works opened straight from a file (the workers
 //                            are made from Blobs, the WebAssembly handed to them)
@@ -67,10 +67,11 @@ function joinModules(names) {
 
 // The page's modules, each after those it imports; page.js, the entry, last.
 const pageModules = [
-  'window_layout.js', 'protocol.js', 'readings.js', 'figure.js', 'dom.js', 'state.js', 'state_view.js',
+  'window_layout.js', 'protocol.js', 'readings.js', 'lines.js', 'figure.js', 'dom.js', 'state.js', 'state_view.js',
   'decimal_separator.js', 'workers.js', 'picture.js', 'picture_tools.js', 'drawing_area.js', 'readouts.js',
-  'readings_tools.js', 'menu.js', 'input_guard.js', 'error_box.js', 'viewport.js', 'ended.js', 'title_bar.js',
-  'link_preset.js', 'commands.js', 'page.js',
+  'readings_tools.js', 'lines_view.js', 'uPlot.esm.js', 'charts.js', 'chart_figure.js', 'charts_view.js', 'menu.js',
+  'input_guard.js', 'error_box.js', 'viewport.js', 'ended.js', 'title_bar.js', 'link_preset.js', 'commands.js',
+  'page.js',
 ];
 
 // A text safe inside a <script> element.
@@ -86,10 +87,8 @@ function singleFile() {
   // imports left. The module's own address only serves to name the
   // WebAssembly file, which it is handed instead: any absolute address does.
   const classic = (source) => source.replaceAll('import.meta.url', '"https://quelvane.invalid/"');
-  const workers = {
-    'core_worker.js': classic(joinModules([...coreModules, 'core_worker.js'])),
-    'field_worker.js': classic(joinModules([...coreModules, 'field_worker.js'])),
-  };
+  const workers = Object.fromEntries(['core_worker.js', 'field_worker.js', 'lesson_worker.js']
+    .map((worker) => [worker, classic(joinModules([...coreModules, worker]))]));
   const page = `${joinModules(pageModules)}
 // ---- this file's own start: workers from Blobs, the WebAssembly from the page ----
 const workerSources = ${JSON.stringify(workers).replaceAll('</', '<\\/')};

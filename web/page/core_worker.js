@@ -33,12 +33,16 @@ function postPicture() {
   postMessage({ kind: Message.PICTURE, pixels }, [pixels]);
 }
 
+// The Plot's answer carries its wire and the wire's field lines and
+// equipotentials, which the page draws over the picture when asked to.
 function finishPlot(error) {
   running = null;
   postPicture();
+  const wire = core.wire();
   postMessage({
     kind: Message.PLOTTED, error, arrows: core.arrowsDrawn(),
     description: core.pictureDescription(), caption: core.caption(),
+    wire, lines: wire && core.lines(wire),
   });
   runQueued();
 }
