@@ -36,13 +36,23 @@ function joinLibrary(name) {
   return `// ---- ${name} ----\nconst ${LIBRARIES[name]} = (() => {\n${body}\n})();`;
 }
 
+// The names a module declares at its top level (at the start of a line, as
+// the page's modules write them), each with the module that declares it.
+function declareOnce(declared, name, source) {
+  for (const [, used] of source.matchAll(/^(?:const|let|var|function|async function|class)\s+([A-Za-z_$][\w$]*)/gm)) {
+    if (declared.has(used)) throw new Error(`${name}: ${used} is declared in ${declared.get(used)} too`);
+    declared.set(used, name);
+  }
+}
+
 // ES modules of the site joined into one: their imports of one another and
 // re-exports dropped, their exports made plain declarations. Each module
 // comes after those it imports, so that its top-level code finds them
-// declared. The modules share no top-level names, which the join would
-// otherwise clash on.
+// declared. The modules may share no top-level names: the join would clash
+// on them, and says so.
 function joinModules(names) {
   const joined = new Set();
+  const declared = new Map();
   return names
     .map((name) => {
       joined.add(name);
@@ -60,6 +70,7 @@ function joinModules(names) {
         .replace(/^export default [A-Za-z_$][\w$]*;?\s*$/gm, '')
         .replace(/^export (?=(const|let|function|async function|class)\s)/gm, '');
       if (/^\s*(import|export)\s/m.test(source)) throw new Error(`${name}: an import or export the join does not handle`);
+      declareOnce(declared, name, source);
       return `// ---- ${name} ----\n${source}`;
     })
     .join('\n');

@@ -9,9 +9,9 @@ import { captionLines } from './figure.js';
 
 const CHART_WIDTH = 640;
 const MARGIN = 12;
-const FONT = '"Liberation Sans", sans-serif';
-const TITLE = { font: `bold 15px ${FONT}`, height: 20 };
-const TEXT = { font: `13px ${FONT}`, height: 17 };
+const PICTURE_FONT = '"Liberation Sans", sans-serif';
+const TITLE = { font: `bold 15px ${PICTURE_FONT}`, height: 20 };
+const TEXT = { font: `13px ${PICTURE_FONT}`, height: 17 };
 const GAP = 6;
 
 // The chart of `kind` drawn by uPlot on a canvas of its own, `scale` canvas

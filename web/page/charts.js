@@ -16,7 +16,7 @@
 // the screen's device pixel ratio, which a picture must not depend on).
 import uPlot from './uPlot.esm.js';
 
-const FONT = '"Liberation Sans", sans-serif';
+const CHART_FONT = '"Liberation Sans", sans-serif';
 const TEXT_COLOUR = '#222';
 const GRID_COLOUR = '#e2e2e2';
 
@@ -35,11 +35,11 @@ const MARKS = {
   programIntervals: { colour: '#000', vertical: [3, 3] },
   programError: { colour: '#000', ring: 11 },
 };
-const LINE_WIDTH = 1.5;
+const SERIES_WIDTH = 1.5;
 
 // What each chart shows: its axes' titles, its series (values along the
 // record's x) and its marks at single places, each named in the key.
-const CHARTS = {
+const KINDS = {
   profile: {
     xTitle: 'Distance d from the wire\'s line (m)',
     yTitle: 'E (N/C)',
@@ -116,11 +116,11 @@ const KEY_GAP = 6;
 const KEY_SPACING = 16;
 const KEY_MARGIN = 8;
 
-let measuring = null;
+let keyMeasuring = null;
 function textWidth(text) {
-  measuring ??= new OffscreenCanvas(1, 1).getContext('2d');
-  measuring.font = `${KEY_FONT_PX}px ${FONT}`;
-  return measuring.measureText(text).width;
+  keyMeasuring ??= new OffscreenCanvas(1, 1).getContext('2d');
+  keyMeasuring.font = `${KEY_FONT_PX}px ${CHART_FONT}`;
+  return keyMeasuring.measureText(text).width;
 }
 
 // The key's entries in rows no wider than `width`, each at its left edge:
@@ -147,7 +147,7 @@ function drawMark(ctx, mark, x, y, px, extent) {
   ctx.save();
   ctx.strokeStyle = look.colour;
   ctx.fillStyle = look.colour;
-  ctx.lineWidth = LINE_WIDTH * px;
+  ctx.lineWidth = SERIES_WIDTH * px;
   if (look.line) {
     ctx.setLineDash(look.line.map((d) => d * px));
     ctx.beginPath();
@@ -180,7 +180,7 @@ function drawKey(u, rows, px) {
   const { ctx } = u;
   const top = ctx.canvas.height - rows.length * KEY_ROW * px;
   ctx.save();
-  ctx.font = `${Math.round(KEY_FONT_PX * px)}px ${FONT}`;
+  ctx.font = `${Math.round(KEY_FONT_PX * px)}px ${CHART_FONT}`;
   ctx.textAlign = 'left';
   ctx.textBaseline = 'middle';
   ctx.fillStyle = TEXT_COLOUR;
@@ -224,10 +224,10 @@ function axis(scale, title, unit, room, more = {}) {
     scale,
     side: scale === 'x' ? 2 : 3,
     label: title,
-    labelFont: `bold ${fontPx(12)}px ${FONT}`,
+    labelFont: `bold ${fontPx(12)}px ${CHART_FONT}`,
     labelSize: 22 * unit,
     labelGap: 2 * unit,
-    font: `${fontPx(12)}px ${FONT}`,
+    font: `${fontPx(12)}px ${CHART_FONT}`,
     stroke: TEXT_COLOUR,
     gap: 4 * unit,
     size: (scale === 'y' ? 48 : 26) * unit,
@@ -244,7 +244,7 @@ function axis(scale, title, unit, room, more = {}) {
 // uPlot's options and data for the chart of `kind` ('profile' or 'method')
 // of a record, `width` CSS pixels wide at unit 1.
 export function chart(kind, record, { width, unit = 1 }) {
-  const spec = CHARTS[kind];
+  const spec = KINDS[kind];
   const part = record[kind];
   const x = spec.x(part);
   const series = spec.series(part);
@@ -282,7 +282,7 @@ export function chart(kind, record, { width, unit = 1 }) {
         return {
           label,
           stroke: look.colour,
-          width: look.line ? LINE_WIDTH * unit : 0,
+          width: look.line ? SERIES_WIDTH * unit : 0,
           dash: look.line?.map((d) => d * px),
           paths: look.line ? undefined : () => null,
           points: look.dot

@@ -32,7 +32,7 @@ function chartSection(chart) {
   }
   return section;
 }
-const drawn = new Map(); // kind -> the uPlot on the screen
+const onScreen = new Map(); // kind -> the uPlot on the screen
 
 // The wire in words, as the window's figure caption begins ("Wire 4 m,
 // 2 x 10^-10 C/m."); nothing before a wire is plotted.
@@ -44,8 +44,8 @@ function wireSentence(caption) {
 
 function drawOnScreen(chart, record) {
   const holder = element(chart, 'Chart');
-  drawn.get(chart.kind)?.destroy();
-  drawn.set(chart.kind, drawChart(chart.kind, record, holder, { width: Math.max(240, holder.clientWidth) }));
+  onScreen.get(chart.kind)?.destroy();
+  onScreen.set(chart.kind, drawChart(chart.kind, record, holder, { width: Math.max(240, holder.clientWidth) }));
 }
 
 function fillTable(chart, { columns, rows }, heading) {

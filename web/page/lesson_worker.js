@@ -8,6 +8,10 @@ import { Message } from './protocol.js';
 
 let core = null;
 let waiting = null; // a request that came while the module was loading
+// How long each answer is held back: 0 but in the browser tests, whose
+// charts then take as long as a long wire's (the page passes
+// QUELVANE_LESSON_WORK_DELAY_MS on).
+let delayMs = 0;
 
 function explore(request) {
   let answer;
@@ -16,10 +20,13 @@ function explore(request) {
   } catch (e) {
     answer = { record: null, error: String(e) };
   }
-  postMessage({ kind: Message.EXPLORED, request: request.request, ...answer });
+  const send = () => postMessage({ kind: Message.EXPLORED, request: request.request, ...answer });
+  if (delayMs > 0) setTimeout(send, delayMs);
+  else send();
 }
 
-async function start({ wasmBinaries }) {
+async function start({ wasmBinaries, workDelayMs = 0 }) {
+  delayMs = workDelayMs;
   try {
     core = await loadCore(wasmBinaries);
   } catch (e) {

@@ -111,12 +111,12 @@ function linesPlan(record, measure) {
 
 // Each record's plan, made once: the overlay and the figures share it.
 const plans = new WeakMap();
-let measuring = null;
+let labelMeasuring = null;
 export function planOf(record) {
   if (!plans.has(record)) {
-    measuring ??= new OffscreenCanvas(1, 1).getContext('2d');
-    measuring.font = LABEL_FONT;
-    plans.set(record, linesPlan(record, (text) => measuring.measureText(text).width));
+    labelMeasuring ??= new OffscreenCanvas(1, 1).getContext('2d');
+    labelMeasuring.font = LABEL_FONT;
+    plans.set(record, linesPlan(record, (text) => labelMeasuring.measureText(text).width));
   }
   return plans.get(record);
 }

@@ -53,14 +53,14 @@ function drawOverlay(plan) {
   );
 }
 
-let drawn = null; // the record the overlay shows
+let overlaid = null; // the record the overlay shows
 
 function showLines(now, before) {
   if (now.showLines === before.showLines && now.lines === before.lines) return;
   const shown = now.showLines && now.lines !== null;
-  if (shown && drawn !== now.lines) {
+  if (shown && overlaid !== now.lines) {
     drawOverlay(planOf(now.lines));
-    drawn = now.lines;
+    overlaid = now.lines;
   }
   $('Lines').style.display = shown ? '' : 'none';
   $('LinesDescription').textContent = shown ? now.lines.description : '';

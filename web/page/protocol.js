@@ -10,7 +10,8 @@ export const Message = Object.freeze({
                                   // field worker: { port, wasmBinaries, workDelayMs } (wasmBinaries: null,
                                   // or { simd, scalar }, the module's two forms, when the page carries
                                   // them itself; workDelayMs: how long each batch is held back, 0 but in
-                                  // the browser tests); lesson worker: { wasmBinaries }
+                                  // the browser tests); lesson worker: { wasmBinaries, workDelayMs }
+                                  // (each answer held back that long, 0 but in the browser tests)
   SET_SEPARATOR: 'set-separator', // { separator }
   PLOT: 'plot',                   // { length, density }: the two input texts
   PROBE: 'probe',                 // { X, Y }: pixels from Shape1's top-left corner

@@ -47,8 +47,10 @@ function fieldWorkerCount() {
 }
 
 // Set before start, it holds every batch of the field workers back that many
-// milliseconds (field_worker.js): the browser tests' slow machine.
+// milliseconds (field_worker.js): the browser tests' slow machine. And the
+// lesson worker's answers (lesson_worker.js): the tests' long wire.
 const fieldWorkDelayMs = () => Number(globalThis.QUELVANE_FIELD_WORK_DELAY_MS) || 0;
+const lessonWorkDelayMs = () => Number(globalThis.QUELVANE_LESSON_WORK_DELAY_MS) || 0;
 
 // Starts the workers; `handlers` maps each kind of answer (Message) to what
 // the page does with it. A worker that fails is a BROKEN answer.
@@ -66,7 +68,7 @@ export function startWorkers(handlers) {
     ports.push(channel.port1);
   }
   lessonWorker = makeWorker('lesson_worker.js');
-  lessonWorker.postMessage({ kind: Message.START, wasmBinaries });
+  lessonWorker.postMessage({ kind: Message.START, wasmBinaries, workDelayMs: lessonWorkDelayMs() });
   lessonWorker.onerror = broken;
   lessonWorker.onmessage = ({ data }) => {
     if (data.kind === Message.EXPLORED) {
