@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/json_text.h"
+#include "platform/number_text.h"
 
 namespace app {
 
@@ -29,8 +30,17 @@ JsonMembers NoteMembers(const ExactComparison& exact) {
 JsonMembers ReadingMembers(const ProbeResult& result, const ExactComparison& exact) {
     return {{"distance", JsonString(exact.distanceText)},
             {"exactE", JsonString(exact.e.value ? exact.e.text : std::string(kUndefined))},
+            {"potential", JsonString(result.potentialCell)},
             {"length", JsonString(result.length)},
             {"density", JsonString(result.density)}};
+}
+
+JsonMembers PointMembers(const ProbeResult& result) {
+    return {{"x", platform::FormatShortest(result.pointX, ".")}, {"y", platform::FormatShortest(result.pointY, ".")}};
+}
+
+JsonMembers PotentialMembers(const ProbeResult& result) {
+    return {{"shown", JsonString(result.potentialShown)}, {"cell", JsonString(result.potentialCell)}};
 }
 
 JsonMembers TypedMembers(const TypedPoint& typed) {
@@ -40,13 +50,15 @@ JsonMembers TypedMembers(const TypedPoint& typed) {
 JsonMembers ProbeMembers(const ProbeResult& result) {
     const std::string error = result.error ? JsonString(*result.error) : "null";
     if (!result.readouts || !result.exact)
-        return {{"error", error}, {"readouts", "null"}, {"notes", "null"}, {"reading", "null"},
-                {"spoken", JsonString("")}};
+        return {{"error", error},        {"readouts", "null"}, {"notes", "null"}, {"reading", "null"},
+                {"spoken", JsonString("")}, {"point", "null"},   {"potential", "null"}};
     return {{"error", error},
             {"readouts", JsonObject(ReadoutMembers(*result.readouts))},
             {"notes", JsonObject(NoteMembers(*result.exact))},
             {"reading", JsonObject(ReadingMembers(result, *result.exact))},
-            {"spoken", JsonString(result.spoken)}};
+            {"spoken", JsonString(result.spoken + ", " + result.potentialShown)},
+            {"point", JsonObject(PointMembers(result))},
+            {"potential", JsonObject(PotentialMembers(result))}};
 }
 
 std::string Names(const JsonMembers& members) {
@@ -81,6 +93,8 @@ std::string ProbeRecordShape() {
         {"readouts", Names(ReadoutMembers(*full.readouts))},
         {"notes", Names(NoteMembers(*full.exact))},
         {"reading", Names(ReadingMembers(full, *full.exact))},
+        {"point", Names(PointMembers(full))},
+        {"potential", Names(PotentialMembers(full))},
     };
     JsonMembers shape;
     for (const auto& member : ProbeMembers(full)) {

@@ -6,10 +6,14 @@
 //                keyed by the quantities of the layout table's readouts,
 //    "notes": {"Ex", "Ey", "E"} or null: the exact-field note beside each
 //             field readout,
-//    "reading": {"distance", "exactE", "length", "density"} or null: the
+//    "reading": {"distance", "exactE", "potential", "length", "density"} or null: the
 //               rest of the probe's row in a table of readings, as its cells
 //               show them,
-//    "spoken": the readouts as one sentence ("" without them),
+//    "spoken": the readouts and the potential as one sentence ("" without
+//              them),
+//    "point": {"x", "y"} or null: the probed point as numbers, m,
+//    "potential": {"shown", "cell"} or null: the exact potential there, as
+//                 shown beside the readouts and as a reading's cell,
 //    "typed": {"X", "Y", "note"}: only for a point typed in metres, where
 //             it landed}
 // The record is written here alone; ProbeRecordShape lists its members so

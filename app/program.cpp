@@ -6,6 +6,7 @@
 
 #include "app/arrow_batches.h"
 #include "app/describe.h"
+#include "app/explore_record.h"
 #include "app/guard.h"
 #include "app/wire_input.h"
 #include "field/fast_field.h"
@@ -196,6 +197,11 @@ ProbeResult Program::Probe(int X, int Y) {
     result.found = Sentences({result.spoken, result.notes});
     result.length = WireNumber(state_->wire.length, separator);
     result.density = WireNumber(state_->wire.density, separator);
+    result.pointX = record.PointX;
+    result.pointY = record.PointY;
+    const PotentialTexts potential = PotentialAt(Field(), separator);
+    result.potentialShown = potential.shown;
+    result.potentialCell = potential.cell;
     return result;
 }
 

@@ -46,6 +46,11 @@ struct ProbeResult {
     std::string notes;
     std::string found;
     std::string length, density;
+    // With the readouts: the probed point as the record holds it (m), and
+    // the exact potential there as the page shows it and as a reading's
+    // cell ("V 5.198 V", "5.198"; "V undefined" on the wire).
+    float pointX = 0, pointY = 0;
+    std::string potentialShown, potentialCell;
 };
 
 // What the walk drew: how many arrows are visible (head above the

@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "field/fast_field.h"
-#include "field/fast_field_kernels.h"
+#include "field/double_kernel.h"
+#include "field/extended_kernel.h"
 #include "field/vector_kernels.h"
 #include "platform/extended.h"
 
@@ -70,7 +71,7 @@ int main() {
     Print(kExtended, NanosecondsPerSample([&] { return FieldInExtended(point)->y; }, 1));
     Print("double", NanosecondsPerSample([&] { return FieldInDouble(point)->y; }, 1));
     for (const VectorKernel& kernel : VectorKernels()) {
-        Print(std::string(kernel.name) + "-point", NanosecondsPerSample([&] { return kernel.field(point)->y; }, 1));
+        Print(std::string(kernel.name) + "-point", NanosecondsPerSample([&] { return kernel.field(point, field::IntervalsFor(point.wireLength))->y; }, 1));
         std::vector<field::FieldQuery> queries;
         for (int k = 0; k < kernel.lanes; ++k)
             queries.push_back(Point(k));

@@ -24,12 +24,11 @@ Extended IntegrandEy(const FieldState& state, float s) {
     return platform::Divide(ChargeFactor(state) * state.PointY, DistanceCubed<Power>(difference, state.PointY));
 }
 
-// Composite Simpson rule from a to b over IntervalsFor(WireLength) intervals,
-// the running sum rounded to single after every term.
+// Composite Simpson rule from a to b over n intervals (IntervalsFor(WireLength)
+// in the program), the running sum rounded to single after every term.
 template <Extended (*Integrand)(const FieldState&, float)>
-float Simpson(const FieldState& state, float a, float b) {
+float Simpson(const FieldState& state, float a, float b, int n) {
     using platform::StoreSingle;
-    const int n = IntervalsFor(state.WireLength);
     const float h = StoreSingle((Extended(b) - a) / n);
     const float fa = StoreSingle(Integrand(state, a));
     float sum = StoreSingle(Integrand(state, b) + fa);
@@ -42,23 +41,30 @@ float Simpson(const FieldState& state, float a, float b) {
 }
 
 template <ThreeHalvesPower Power>
-float SimpsonEx(const FieldState& state, float a, float b) { return Simpson<IntegrandEx<Power>>(state, a, b); }
+float SimpsonEx(const FieldState& state, float a, float b, int n) { return Simpson<IntegrandEx<Power>>(state, a, b, n); }
 
 template <ThreeHalvesPower Power>
-float SimpsonEy(const FieldState& state, float a, float b) { return Simpson<IntegrandEy<Power>>(state, a, b); }
+float SimpsonEy(const FieldState& state, float a, float b, int n) { return Simpson<IntegrandEy<Power>>(state, a, b, n); }
 
 // sqrt(x^2 + y^2): squares and sum extended, the sum rounded to double, the
 // root rounded to single.
 inline float Magnitude(float x, float y) { return platform::StoreSingle(MagnitudeExtended(x, y)); }
 
+// The field over n intervals, as the program computes it over its own
+// IntervalsFor(WireLength).
 template <ThreeHalvesPower Power>
-void ComputeField(FieldState& state) {
+void ComputeField(FieldState& state, int n) {
     using platform::StoreSingle;
     const float a = StoreSingle(-Extended(state.WireLength) * 0.5);
     const float b = StoreSingle(Extended(state.WireLength) * 0.5);
-    state.FieldX = SimpsonEx<Power>(state, a, b);
-    state.FieldY = SimpsonEy<Power>(state, a, b);
+    state.FieldX = SimpsonEx<Power>(state, a, b, n);
+    state.FieldY = SimpsonEy<Power>(state, a, b, n);
     state.FieldMagnitude = Magnitude(state.FieldX, state.FieldY);
+}
+
+template <ThreeHalvesPower Power>
+void ComputeField(FieldState& state) {
+    ComputeField<Power>(state, IntervalsFor(state.WireLength));
 }
 
 } // namespace field::checked

@@ -3,7 +3,8 @@
 #include <cfloat>
 #include <cstdint>
 
-#include "field/fast_field_kernels.h"
+#include "field/double_kernel_bound.h"
+#include "field/extended_kernel.h"
 #include "field/field_state.h"
 #include "field/vector_kernels.h"
 
@@ -46,7 +47,7 @@ public:
     // last one repeated in the idle lanes.
     void Flush() {
         if (count_ == 1) {
-            fields_[indices_[0]] = Fastest().field(queries_[0]);
+            fields_[indices_[0]] = Fastest().field(queries_[0], IntervalsFor(queries_[0].wireLength));
         } else if (count_ > 1) {
             for (int k = count_; k < Fastest().lanes; ++k)
                 queries_[k] = queries_[count_ - 1];
@@ -72,10 +73,12 @@ FieldQuery QueryFrom(const FieldState& state) {
     return {state.WireLength, state.ChargeDensity, state.PointX, state.PointY};
 }
 
-std::optional<FieldValue> FastField(const FieldQuery& q) noexcept {
+std::optional<FieldValue> FastField(const FieldQuery& q) noexcept { return FastFieldWithIntervals(q, IntervalsFor(q.wireLength)); }
+
+std::optional<FieldValue> FastFieldWithIntervals(const FieldQuery& q, int intervals) noexcept {
     if (kDoubleKernel)
-        return Fastest().field(q);
-    return fast_field_kernels::FieldInExtended(q);
+        return Fastest().field(q, intervals);
+    return fast_field_kernels::FieldInExtended(q, intervals);
 }
 
 void FastFields(std::span<const FieldQuery> queries, std::span<std::optional<FieldValue>> fields) noexcept {

@@ -31,6 +31,10 @@ FieldQuery QueryFrom(const FieldState& state);
 // NaN or an infinity in a running sum that no later term can remove.
 std::optional<FieldValue> FastField(const FieldQuery& query) noexcept;
 
+// The same over `intervals` Simpson intervals (even, 2 to 2^20) rather than
+// the program's own for the wire.
+std::optional<FieldValue> FastFieldWithIntervals(const FieldQuery& query, int intervals) noexcept;
+
 // FastField of every query into fields[i], several points side by side
 // where they share a wire.
 void FastFields(std::span<const FieldQuery> queries, std::span<std::optional<FieldValue>> fields) noexcept;

@@ -13,6 +13,14 @@ FieldValue FieldChecked(const FieldQuery& query) {
     return {state.FieldX, state.FieldY, state.FieldMagnitude};
 }
 
+FieldValue FieldWithIntervals(const FieldQuery& query, int intervals) {
+    if (const std::optional<FieldValue> value = FastFieldWithIntervals(query, intervals))
+        return *value;
+    FieldState state{query.wireLength, query.chargeDensity, query.x, query.y, 0, 0, 0};
+    checked::ComputeField<PowThreeHalves>(state, intervals);
+    return {state.FieldX, state.FieldY, state.FieldMagnitude};
+}
+
 FieldValue FieldAt(const FieldQuery& query) {
     // Where FastField declines some step faults: the checked form raises it
     // exactly where and as the plain order of computation would.

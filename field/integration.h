@@ -24,4 +24,9 @@ void ComputeFieldChecked(FieldState& state);
 // field, or the platform error the plain order of computation raises.
 FieldValue FieldChecked(const FieldQuery& query);
 
+// The field as FieldAt gives it, the same arithmetic and faults, but over
+// `intervals` Simpson intervals (even, at least 2) rather than the
+// program's own for the wire: how good the rule is with more or fewer.
+FieldValue FieldWithIntervals(const FieldQuery& query, int intervals);
+
 } // namespace field

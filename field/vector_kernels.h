@@ -1,6 +1,6 @@
 #pragma once
 // The double kernel in the widest lanes the processor has
-// (fast_field_kernels.h). Natively every x86-64 processor has SSE2 and most
+// (double_kernel.h). Natively every x86-64 processor has SSE2 and most
 // have AVX2, which is taken where the processor reports it; in WebAssembly
 // the lanes are SIMD128 instructions, which a module either has throughout or
 // not at all, so the page's module is built twice, with them and without
@@ -17,8 +17,8 @@ struct VectorKernel {
     const char* name;
     // How many points `fields` works out side by side.
     int lanes;
-    // One point, its consecutive samples side by side.
-    std::optional<FieldValue> (*field)(const FieldQuery& query);
+    // One point over `intervals`, its consecutive samples side by side.
+    std::optional<FieldValue> (*field)(const FieldQuery& query, int intervals);
     // queries[0 .. lanes - 1], of one wire length, each accepted by
     // DoubleKernelAccepts: their fields into values[0 .. lanes - 1].
     void (*fields)(const FieldQuery* queries, std::optional<FieldValue>* values);
@@ -26,10 +26,5 @@ struct VectorKernel {
 
 // The variants of this build that this processor runs, the fastest first.
 std::span<const VectorKernel> VectorKernels();
-
-// The same with the bound loosened from 2^-46 to 2^-26 (fast_field_kernels.h),
-// which leaves about a quarter of the samples to the extended steps: the
-// tests hold each variant's hand-over to them.
-std::span<const VectorKernel> LooseVectorKernels();
 
 } // namespace field::fast_field_kernels

@@ -525,4 +525,11 @@ std::string FormatShortest(double value, std::string_view decimalSeparator) {
                             [magnitude](const std::string& text) { return StrToFloat(text, ".").ToDouble() == magnitude; });
 }
 
+std::string FormatSignificant(double value, int digits, std::string_view decimalSeparator) {
+    const int kept = digits < 1 ? 1 : (digits > 17 ? 17 : digits);
+    // No shorter text is wanted: every count of digits up to `kept` is
+    // refused, so the last, rounded to `kept` digits, is taken.
+    return FormatShortestOf(value, kept, decimalSeparator, [](const std::string&) { return false; });
+}
+
 } // namespace platform

@@ -47,4 +47,11 @@ std::string FormatReadout(float value, std::string_view decimalSeparator);
 std::string FormatShortest(float value, std::string_view decimalSeparator);
 std::string FormatShortest(double value, std::string_view decimalSeparator);
 
+// A double to `digits` significant digits (1 to 17; halves away from zero,
+// decided on the exact value), trailing zeros dropped, laid out as
+// FormatShortest's texts: for a table of numbers that a spreadsheet reads.
+//   (3.2199379, 9) -> "3.2199379"   (1.0 / 3, 4) -> "0.3333"
+//   (123456.7, 2) -> "120000"       (2.5e-7, 9) -> "2.5E-7"
+std::string FormatSignificant(double value, int digits, std::string_view decimalSeparator);
+
 } // namespace platform

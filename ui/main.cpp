@@ -2,7 +2,10 @@
 //
 // The window has no command line: every argument is ignored, except for
 // `--layout`, which prints the window's layout as its widgets have it (see
-// ui/layout_listing.h) instead of showing the window, and exits.
+// ui/layout_listing.h) instead of showing the window, and exits; and
+// `--explore L D x y`, which prints the lesson around the wire of length L
+// and density D at the point (x, y) as JSON (app/explore_record.h), the texts
+// read as the input boxes read theirs, and exits.
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +16,8 @@
 
 #include <QApplication>
 
+#include "app/explore_record.h"
+#include "ui/decimal_separator.h"
 #include "ui/display.h"
 #include "ui/error_report.h"
 #include "ui/form1.h"
@@ -34,9 +39,29 @@ int PrintLayout(int argc, char* argv[]) {
     return std::fputs(listing.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+// `--explore L D x y` where it is the first argument: the record, or the
+// error of a text that is not a number (exit code 1), or how to ask (2).
+std::optional<int> Explore(int argc, char* argv[]) {
+    if (argc < 2 || std::string_view(argv[1]) != "--explore")
+        return std::nullopt;
+    if (argc != 6) {
+        std::fputs("usage: quelvane --explore LENGTH DENSITY X Y\n", stderr);
+        return 2;
+    }
+    const app::ExploreOutcome outcome =
+        app::ExploreFromTexts(argv[2], argv[3], argv[4], argv[5], ui::SystemDecimalSeparator());
+    if (outcome.error) {
+        std::fprintf(stderr, "%s\n", outcome.error->c_str());
+        return 1;
+    }
+    return std::fputs((outcome.json + "\n").c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> explored = Explore(argc, argv))
+        return *explored;
     if (AskedForLayout(argc, argv))
         return PrintLayout(argc, argv);
     // Qt's own complaint about a missing display is long and ends in an abort.

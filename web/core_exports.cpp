@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/arrow_batches.h"
+#include "app/explore_record.h"
 #include "app/probe_record.h"
 #include "app/program.h"
 
@@ -149,6 +150,26 @@ EMSCRIPTEN_KEEPALIVE int qv_probe(int X, int Y) { return HandOut(app::ProbeRecor
 EMSCRIPTEN_KEEPALIVE int qv_probe_typed(const char* x, int xBytes, const char* y, int yBytes) {
     const app::TypedPoint typed = program->PixelForTyped(View(x, xBytes), View(y, yBytes));
     return HandOut(app::TypedProbeRecord(typed, typed.error ? app::ProbeResult{} : program->Probe(typed.X, typed.Y)));
+}
+
+// The wire of the last Plot, {"length", "chargeDensity"} as the record holds
+// them: its length in qv_text.
+EMSCRIPTEN_KEEPALIVE int qv_wire() { return HandOut(app::WireRecord(program->Field())); }
+
+// The lesson around a wire (app/explore_record.h). Neither needs the
+// program: any worker's module can work them out.
+// The field lines and equipotentials of the wire, in metres; the labels'
+// numbers with `separator`.
+EMSCRIPTEN_KEEPALIVE int qv_lines(float length, float chargeDensity, const char* separator, int separatorLength) {
+    return HandOut(app::LinesRecord(length, chargeDensity, View(separator, separatorLength)));
+}
+
+// At (x, y) when `pointGiven`: the potential, the field near and far, how
+// good the integration is; the tables' numbers with `separator`.
+EMSCRIPTEN_KEEPALIVE int qv_explore(float length, float chargeDensity, float x, float y, int pointGiven,
+                                    const char* separator, int separatorLength) {
+    return HandOut(
+        app::ExploreRecord(length, chargeDensity, x, y, pointGiven != 0, View(separator, separatorLength)));
 }
 
 // What the drawing area shows, and the point a press at (X, Y) probes, as

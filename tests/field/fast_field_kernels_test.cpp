@@ -25,6 +25,7 @@
 #include "field/fast_field_kernels.h"
 #include "field/lanes.h"
 #include "field/vector_kernels.h"
+#include "loose_vector_kernels.h"
 #include "platform/extended.h"
 #include "support/fast_field_check.h"
 #include "support/splitmix.h"
@@ -39,7 +40,9 @@ using field::fast_field_kernels::DoubleLanes;
 using field::fast_field_kernels::ExtendedKernel;
 using field::fast_field_kernels::Sums;
 using field::fast_field_kernels::Wire;
+using field::fast_field_kernels::X87Bound;
 using platform::Extended;
+using quelvane_test::LooseBound;
 
 std::uint64_t SampleCount() { return quelvane_test::CountFromEnvironment("QUELVANE_KERNEL_SAMPLES", 2'000'000); }
 
@@ -169,11 +172,11 @@ std::string Describe(const FieldQuery& q, float s, int w, Sums sums) {
 
 // Both kernels from the same sums: the same bits, and the double one goes
 // on exactly while both sums stay finite.
-template <int kBoundBits>
+template <typename Bound>
 ::testing::AssertionResult SampleAgrees(const FieldQuery& q, float s, int w, Sums start) {
     Sums extended = start, doubled = start;
     ExtendedKernel(q).Add(s, w, extended);
-    const bool goesOn = DoubleKernel(q).Add<kBoundBits>(s, w, doubled);
+    const bool goesOn = DoubleKernel<Bound>(q).Add(s, w, doubled);
     if (!SameFloat(extended.x, doubled.x) || !SameFloat(extended.y, doubled.y))
         return ::testing::AssertionFailure() << Describe(q, s, w, start) << ": extended " << std::hexfloat
                                              << extended.x << "," << extended.y << ", double " << doubled.x << ","
@@ -181,6 +184,23 @@ template <int kBoundBits>
     if (goesOn != (__builtin_isfinite(extended.x) && __builtin_isfinite(extended.y)))
         return ::testing::AssertionFailure() << Describe(q, s, w, start) << ": goes on " << goesOn;
     return ::testing::AssertionSuccess();
+}
+
+// Each sum's new value t = w f + sum in the double kernel, before its
+// rounding to single, and the bound within which the x87's 64-bit sum lies:
+// 2^-46 w|f| + 2^-50 |t|.
+struct Estimate {
+    double tx, ex, ty, ey;
+};
+
+Estimate EstimateAt(const FieldQuery& q, float s, double w, Sums sums) {
+    using L = field::lanes::Lanes<1>;
+    const DoubleLanes<L>::Integrands f = DoubleLanes<L>(&q).WeightedAt(L::Splat(s), L::Splat(w));
+    const double tx = f.x[0] + sums.x, ty = f.y[0] + sums.y;
+    const auto bound = [](double weighted, double t) {
+        return X87Bound::kTerm * __builtin_fabs(weighted) + X87Bound::kTerm / 16 * __builtin_fabs(t);
+    };
+    return {tx, bound(f.x[0], tx), ty, bound(f.y[0], ty)};
 }
 
 // A random query the double kernel takes, one of its samples and that
@@ -205,7 +225,7 @@ KernelSample RandomKernelSample(Random& r) {
 // Sums to start a random sample's step from: around the size of its
 // weighted term (RandomSum), finite, as the lanes only ever take.
 Sums FiniteRandomSums(Random& r, const KernelSample& sample) {
-    const DoubleKernel::Estimate term = DoubleKernel(sample.q).At(sample.s, sample.w, Sums{0, 0});
+    const Estimate term = EstimateAt(sample.q, sample.s, sample.w, Sums{0, 0});
     const auto finite = [](float sum) { return __builtin_isfinite(sum) ? sum : 0.0f; };
     return {finite(RandomSum(r, term.tx)), finite(RandomSum(r, term.ty))};
 }
@@ -215,13 +235,13 @@ TEST(FastFieldKernels, DoubleSamplesAreTheExtendedOnes) {
     const std::uint64_t count = SampleCount();
     for (std::uint64_t i = 0; i < count; ++i) {
         const auto [q, s, w] = RandomKernelSample(r);
-        const DoubleKernel::Estimate term = DoubleKernel(q).At(s, w, Sums{0, 0});
+        const Estimate term = EstimateAt(q, s, w, Sums{0, 0});
         const Sums sums{RandomSum(r, term.tx), RandomSum(r, term.ty)};
-        ASSERT_TRUE(SampleAgrees<46>(q, s, w, sums));
+        ASSERT_TRUE(SampleAgrees<X87Bound>(q, s, w, sums));
         // A bound loose enough to leave about a quarter of the samples to
         // the extended kernel, with the same results.
         if (i % 4 == 0) {
-            ASSERT_TRUE(SampleAgrees<26>(q, s, w, sums));
+            ASSERT_TRUE(SampleAgrees<LooseBound>(q, s, w, sums));
         }
     }
 }
@@ -229,10 +249,10 @@ TEST(FastFieldKernels, DoubleSamplesAreTheExtendedOnes) {
 // samples[0 .. N-1] side by side, each lane with its own query, sample and
 // sums, as DoubleLanes takes and settles a step: every lane's sums those of
 // the extended steps, and a lane ends exactly where they stop being finite.
-template <int N, int kBoundBits>
+template <int N, typename Bound>
 ::testing::AssertionResult LanesAgree(const KernelSample* samples, const Sums* start) {
     using L = field::lanes::Lanes<N>;
-    using Lanes = DoubleLanes<L>;
+    using Lanes = DoubleLanes<L, Bound>;
     FieldQuery queries[N];
     typename L::Doubles s, w;
     typename Lanes::LaneSums sums;
@@ -244,7 +264,7 @@ template <int N, int kBoundBits>
         sums.y[k] = start[k].y;
     }
     Lanes lanes(queries);
-    typename Lanes::Step step = lanes.template Take<kBoundBits>(s, w, sums);
+    typename Lanes::Step step = lanes.Take(s, w, sums);
     bool ended[N] = {};
     lanes.Settle(s, w, sums, step, ended);
     for (int k = 0; k < N; ++k) {
@@ -278,10 +298,10 @@ TEST(FastFieldKernels, LaneSamplesAreTheExtendedOnes) {
             samples[k] = RandomKernelSample(r);
             sums[k] = FiniteRandomSums(r, samples[k]);
         }
-        ASSERT_TRUE((LanesAgree<4, 46>(samples, sums)));
-        ASSERT_TRUE((LanesAgree<2, 46>(samples + 2 * (i % 2), sums + 2 * (i % 2))));
+        ASSERT_TRUE((LanesAgree<4, X87Bound>(samples, sums)));
+        ASSERT_TRUE((LanesAgree<2, X87Bound>(samples + 2 * (i % 2), sums + 2 * (i % 2))));
         if (i % 4 == 0) {
-            ASSERT_TRUE((LanesAgree<4, 26>(samples, sums)));
+            ASSERT_TRUE((LanesAgree<4, LooseBound>(samples, sums)));
         }
     }
 }
@@ -297,10 +317,9 @@ TEST(FastFieldKernels, TheBoundHoldsTheX87SumWithItsMargin) {
     double largestShare = 0, largestIntegrandError = 0;
     for (std::uint64_t i = 0; i < count; ++i) {
         const auto [q, s, w] = RandomKernelSample(r);
-        const DoubleKernel kernel(q);
-        const DoubleKernel::Estimate alone = kernel.At(s, 1, Sums{0, 0});  // t = f
+        const Estimate alone = EstimateAt(q, s, 1, Sums{0, 0});  // t = f
         const Sums sums{RandomSum(r, w * alone.tx), RandomSum(r, w * alone.ty)};
-        const DoubleKernel::Estimate e = kernel.At(s, w, sums);
+        const Estimate e = EstimateAt(q, s, w, sums);
         const ExtendedKernel::Integrands f = ExtendedKernel(q).At(s);
         const Extended integrands[] = {f.x, f.y};
         const Extended x87[] = {f.x * w + sums.x, f.y * w + sums.y};
@@ -348,7 +367,6 @@ const FieldQuery kStressedPoints[] = {
 // Walks q step by step in the extended kernel; from the sums of each of its
 // steps the double kernel, one sample at a time and in each lane of four,
 // must take the same next sums.
-template <int kBoundBits>
 ::testing::AssertionResult StepsAgree(const FieldQuery& q) {
     using L = field::lanes::Lanes<4>;
     using Lanes = DoubleLanes<L>;
@@ -363,9 +381,9 @@ template <int kBoundBits>
         const float s = field::fast_field_kernels::SampleInDouble(i, wire.h, wire.a);
         Sums expected = sums, single = sums;
         extended.Add(s, w, expected);
-        one.Add<kBoundBits>(s, w, single);
+        one.Add(s, w, single);
         const typename Lanes::LaneSums start{L::Splat(sums.x), L::Splat(sums.y)};
-        typename Lanes::Step step = lanes.template Take<kBoundBits>(L::Splat(s), L::Splat(w), start);
+        typename Lanes::Step step = lanes.Take(L::Splat(s), L::Splat(w), start);
         bool ended[4] = {};
         lanes.Settle(L::Splat(s), L::Splat(w), start, step, ended);
         bool same = SameFloat(expected.x, single.x) && SameFloat(expected.y, single.y);
@@ -386,7 +404,7 @@ template <int kBoundBits>
 
 TEST(FastFieldKernels, StepsAtStressedPointsAreTheExtendedOnes) {
     for (const FieldQuery& q : kStressedPoints)
-        EXPECT_TRUE(StepsAgree<46>(q));
+        EXPECT_TRUE(StepsAgree(q));
 }
 
 // A step set on the edge of a rounding boundary: a running sum for one
@@ -427,7 +445,7 @@ TEST(FastFieldKernels, StepsAcrossARoundingBoundaryAreTheExtendedOnes) {
     for (std::uint64_t i = 0; i < count; ++i) {
         const KernelSample sample = RandomKernelSample(r);
         const ExtendedKernel::Integrands f = ExtendedKernel(sample.q).At(sample.s);
-        const DoubleKernel::Estimate term = DoubleKernel(sample.q).At(sample.s, sample.w, Sums{0, 0});
+        const Estimate term = EstimateAt(sample.q, sample.s, sample.w, Sums{0, 0});
         const bool x = r.Coin();
         const auto sum = SumAcrossBoundary(x ? term.tx : term.ty, (x ? f.x : f.y) * sample.w,
                                            static_cast<double>(1 + r.Below(7)) / 8);
@@ -436,17 +454,17 @@ TEST(FastFieldKernels, StepsAcrossARoundingBoundaryAreTheExtendedOnes) {
         const Sums start = x ? Sums{*sum, 0} : Sums{0, *sum};
         Sums extended = start;
         ExtendedKernel(sample.q).Add(sample.s, sample.w, extended);
-        const DoubleKernel::Estimate e = DoubleKernel(sample.q).At(sample.s, sample.w, start);
+        const Estimate e = EstimateAt(sample.q, sample.s, sample.w, start);
         const double t = x ? e.tx : e.ty;
         if (SameFloat(static_cast<float>(t), x ? extended.x : extended.y))
             continue;  // the x87's sum on the same side after all
-        ASSERT_TRUE(SampleAgrees<46>(sample.q, sample.s, sample.w, start));
+        ASSERT_TRUE(SampleAgrees<X87Bound>(sample.q, sample.s, sample.w, start));
         samples.push_back(sample);
         sums.push_back(start);
     }
     for (std::size_t k = 0; k + 4 <= samples.size(); k += 4) {
-        ASSERT_TRUE((LanesAgree<4, 46>(&samples[k], &sums[k])));
-        ASSERT_TRUE((LanesAgree<2, 46>(&samples[k + 2 * (k / 4 % 2)], &sums[k + 2 * (k / 4 % 2)])));
+        ASSERT_TRUE((LanesAgree<4, X87Bound>(&samples[k], &sums[k])));
+        ASSERT_TRUE((LanesAgree<2, X87Bound>(&samples[k + 2 * (k / 4 % 2)], &sums[k + 2 * (k / 4 % 2)])));
     }
     // About one random sample in 150 gives such a step.
     EXPECT_GT(samples.size(), count / 1000);
@@ -492,7 +510,7 @@ TEST(FastFieldKernels, SamplesInDoubleAreTheExtendedSamples) {
 TEST(FastFieldKernels, WholeFieldsAreTheExtendedOnes) {
     using field::fast_field_kernels::FieldInDouble;
     using field::fast_field_kernels::FieldInExtended;
-    using field::fast_field_kernels::LooseVectorKernels;
+    using quelvane_test::LooseVectorKernels;
     using field::fast_field_kernels::VectorKernel;
     using field::fast_field_kernels::VectorKernels;
     Random r(3);
@@ -516,7 +534,7 @@ TEST(FastFieldKernels, WholeFieldsAreTheExtendedOnes) {
         // wire's points, taken in turn from each lane's start.
         const auto holdsEveryPoint = [&](const VectorKernel& kernel, const char* bound) {
             for (std::size_t k = 0; k < queries.size(); ++k)
-                ASSERT_TRUE(SameField(queries[k], kernel.field(queries[k]), extended[k])) << kernel.name << bound;
+                ASSERT_TRUE(SameField(queries[k], kernel.field(queries[k], field::IntervalsFor(queries[k].wireLength)), extended[k])) << kernel.name << bound;
             const std::size_t lanes = static_cast<std::size_t>(kernel.lanes);
             for (std::size_t shift = 0; shift < lanes; ++shift)
                 for (std::size_t from = shift; from < queries.size() + shift; from += lanes) {
@@ -538,7 +556,7 @@ TEST(FastFieldKernels, WholeFieldsAreTheExtendedOnes) {
             holdsEveryPoint(kernel, "");
         if (n <= 300) {
             for (std::size_t k = 0; k < queries.size(); ++k)
-                ASSERT_TRUE(SameField(queries[k], FieldInDouble<26>(queries[k]), extended[k]));
+                ASSERT_TRUE(SameField(queries[k], FieldInDouble<LooseBound>(queries[k]), extended[k]));
             for (const VectorKernel& kernel : LooseVectorKernels())
                 holdsEveryPoint(kernel, ", loosened");
         }

@@ -107,6 +107,23 @@ Outcome RunAt(field::FieldValue (*compute)(const field::FieldQuery&), const fiel
     }
 }
 
+// Any even count of intervals, as the lesson's error chart asks for: the
+// same bits and faults as the checked form over as many.
+TEST_F(FieldTest, FastFieldOverAnyIntervalsIsTheCheckedOne) {
+    const int counts[] = {2, 4, 6, 30, 1000, 4096};
+    const field::FieldQuery queries[] = {
+        {4, 2e-10f, 0, 1},  {4, 2e-10f, 1.5f, 0.05f}, {4, 2e-10f, 5, 5},   {4, 2e-10f, -2, 0},  // an end: faults
+        {4, 2e-10f, 0, 0},  {6000, 2e-10f, 0, 1},     {0.1f, 5e-7f, 0, 0.01f}, {4, 5e13f, 0, 0.5f},
+    };
+    int faults = 0;
+    for (const int n : counts)
+        for (const field::FieldQuery& query : queries)
+            ASSERT_TRUE(FastFieldMatchesChecked(query, faults, n)) << n << " intervals";
+    EXPECT_GE(faults, static_cast<int>(std::size(counts)));
+    // The most the chart asks for, where the samples' bits run out soonest.
+    ASSERT_TRUE(FastFieldMatchesChecked({6000, 2e-10f, 0, 1}, faults, 1 << 20));
+}
+
 TEST_F(FieldTest, FieldAtIsTheFastValueOrRaisesTheCheckedFault) {
     const field::FieldQuery queries[] = {
         {4, 2e-10f, 1, 1},

@@ -518,4 +518,30 @@ TEST(NumberTextShortest, RoundTripsRandomFloats) {
     }
 }
 
+// A table's numbers: a set count of significant digits, rounded on the
+// exact value, trailing zeros dropped.
+TEST(NumberTextSignificant, RoundsToTheDigitsAndLaysOutAsTheProgramsTexts) {
+    struct Case {
+        double value;
+        int digits;
+        const char* text;
+    };
+    const Case cases[] = {
+        {3.2199379, 9, "3.2199379"},
+        {1.0 / 3, 4, "0.3333"},
+        {2.0 / 3, 9, "0.666666667"},
+        {123456.7, 2, "120000"},
+        {2.5e-7, 9, "2.5E-7"},
+        {0.125, 2, "0.13"},          // a tie, exactly: away from zero
+        {0.015, 1, "0.01"},          // 0.01499999999999999944...: below the tie
+        {9.9999999999, 9, "10"},     // the carry adds a digit
+        {-1e10, 3, "-1E10"},
+        {0, 9, "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::FormatSignificant(c.value, c.digits, "."), c.text) << c.value;
+    EXPECT_EQ(platform::FormatSignificant(0.5, 9, ","), "0,5");
+}
+
 } // namespace
+

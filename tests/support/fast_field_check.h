@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "field/checked_integration.h"
 #include "field/fast_field.h"
 #include "field/field_state.h"
 #include "field/integration.h"
@@ -22,14 +23,20 @@ inline std::uint32_t FloatBits(float v) {
     return bits;
 }
 
-// Runs both forms at `query`, the checked one on a record of its own, and
+// Runs both forms at `query`, over the program's intervals for the wire or
+// over `intervals` where given, the checked one on a record of its own, and
 // adds one to `faults` where the checked one faults.
-inline ::testing::AssertionResult FastFieldMatchesChecked(const field::FieldQuery& query, int& faults) {
-    const std::optional<field::FieldValue> fast = field::FastField(query);
+inline ::testing::AssertionResult FastFieldMatchesChecked(const field::FieldQuery& query, int& faults,
+                                                          int intervals = 0) {
+    const std::optional<field::FieldValue> fast =
+        intervals > 0 ? field::FastFieldWithIntervals(query, intervals) : field::FastField(query);
     field::FieldState checked{query.wireLength, query.chargeDensity, query.x, query.y, 0, 0, 0};
     bool faulted = false;
     try {
-        field::ComputeFieldChecked(checked);
+        if (intervals > 0)
+            field::checked::ComputeField<field::PowThreeHalves>(checked, intervals);
+        else
+            field::ComputeFieldChecked(checked);
     } catch (const platform::PlatformError&) {
         faulted = true;
     }

@@ -52,18 +52,18 @@ export const Message = Object.freeze({
 // null; readouts: the readouts' texts by quantity, or null; notes: the
 // exact-field note beside each field readout, or null; reading: the rest of
 // the probe's row in the readings table, as its cells show them, or null;
-// spoken: the readouts (and the potential) as a sentence; typed: for a point typed in metres,
-// the pixel it landed on and a note where its point reads otherwise; point:
-// the probed point in metres (numbers), or null; potential: the exact
-// potential there, as shown beside the window and as the table's cell, or
-// null.
+// spoken: the readouts and the potential as a sentence; point: the probed
+// point in metres (numbers), or null; potential: the exact potential there,
+// as shown beside the window and as the table's cell, or null; typed: for a
+// point typed in metres, the pixel it landed on and a note where its point
+// reads otherwise.
 export const PROBE_RECORD = Object.freeze({
   error: [],
   readouts: READOUTS.map(({ quantity }) => quantity),
   notes: ['Ex', 'Ey', 'E'],
-  reading: ['distance', 'exactE', 'length', 'density'],
+  reading: ['distance', 'exactE', 'potential', 'length', 'density'],
+  spoken: [],
   point: ['x', 'y'],
   potential: ['shown', 'cell'],
-  spoken: [],
   typed: ['X', 'Y', 'note'],
 });

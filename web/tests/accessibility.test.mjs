@@ -54,7 +54,7 @@ test('the readouts as a screen reader reads them from Chromium\'s tree: quantity
       assert.equal(await page.locator(`#${id}`).getAttribute('aria-live'), 'off', id);
     }
     assert.equal((await accessibleNode(page, '#ProbeSpoken')).text,
-      'x 5.000 m, y 5.000 m, Ex 0.099 N/C, Ey 0.108 N/C, E 0.147 N/C', 'the sentence of the polite region');
+      'x 5.000 m, y 5.000 m, Ex 0.099 N/C, Ey 0.108 N/C, E 0.147 N/C, V 1.024 V', 'the sentence of the polite region, the potential last');
 
     const drawingArea = await accessibleNode(page, '#Shape1');
     assert.deepEqual([drawingArea.role, drawingArea.name], ['slider', 'Field plot']);

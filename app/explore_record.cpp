@@ -1,0 +1,198 @@
+#include "app/explore_record.h"
+
+#include <cmath>
+#include <vector>
+
+#include "app/guard.h"
+#include "app/json_text.h"
+#include "app/wire_input.h"
+#include "field/field_state.h"
+#include "lesson/lines.h"
+#include "lesson/method.h"
+#include "lesson/potential.h"
+#include "lesson/profile.h"
+#include "platform/fpu.h"
+#include "platform/number_text.h"
+
+namespace app {
+
+namespace {
+
+// The point before any probe: one metre above the wire's middle.
+constexpr float kDefaultX = 0, kDefaultY = 1;
+constexpr int kCellDigits = 9;
+constexpr int kPointDigits = 7;
+
+// A JSON number that reads back to the value; null for none.
+std::string Number(float value) { return std::isfinite(value) ? platform::FormatShortest(value, ".") : "null"; }
+std::string Number(double value) { return std::isfinite(value) ? platform::FormatShortest(value, ".") : "null"; }
+std::string Number(std::optional<double> value) { return value ? Number(*value) : "null"; }
+
+template <typename Row, typename Value>
+std::string Series(const std::vector<Row>& rows, Value value) {
+    std::vector<std::string> values;
+    for (const Row& row : rows)
+        values.push_back(Number(value(row)));
+    return JsonArray(values);
+}
+
+std::string Texts(const std::vector<std::string>& texts) {
+    std::vector<std::string> quoted;
+    for (const std::string& text : texts)
+        quoted.push_back(JsonString(text));
+    return JsonArray(quoted);
+}
+
+std::string Table(const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::string> lines;
+    for (const std::vector<std::string>& row : rows)
+        lines.push_back(Texts(row));
+    return JsonArray(lines);
+}
+
+// A table's cell: nine significant digits; `missing` where there is no value.
+std::string Cell(std::optional<double> value, std::string_view missing, std::string_view separator) {
+    return value && std::isfinite(*value) ? platform::FormatSignificant(*value, kCellDigits, separator)
+                                          : std::string(missing);
+}
+
+std::string Points(const std::vector<lesson::Point>& points) {
+    std::vector<std::string> pairs;
+    for (const lesson::Point& p : points)
+        pairs.push_back('[' + platform::FormatSignificant(p.x, kPointDigits, ".") + ',' +
+                        platform::FormatSignificant(p.y, kPointDigits, ".") + ']');
+    return JsonArray(pairs);
+}
+
+std::string LinesJson(const lesson::Lines& lines) {
+    std::vector<std::string> equipotentials, fieldLines;
+    for (const lesson::Equipotential& line : lines.equipotentials)
+        equipotentials.push_back(JsonObject(
+            {{"volts", Number(line.volts)}, {"label", JsonString(line.label)}, {"points", Points(line.points)}}));
+    for (const std::vector<lesson::Point>& line : lines.fieldLines)
+        fieldLines.push_back(JsonObject({{"points", Points(line)}}));
+    return JsonObject({{"equipotentials", JsonArray(equipotentials)},
+                       {"fieldLines", JsonArray(fieldLines)},
+                       {"description", JsonString(lines.description)}});
+}
+
+std::string ProfileJson(const lesson::Profile& profile, std::string_view separator) {
+    std::vector<std::vector<std::string>> rows;
+    for (const lesson::ProfileRow& row : profile.rows)
+        rows.push_back({Cell(row.distance, "", separator), Cell(row.numerical, "fault", separator),
+                        Cell(row.exact, "", separator), Cell(row.line, "", separator),
+                        Cell(row.pointCharge, "", separator)});
+    using Row = lesson::ProfileRow;
+    return JsonObject({
+        {"x", Number(profile.x)},
+        {"distances", Series(profile.rows, [](const Row& r) { return r.distance; })},
+        {"numerical", Series(profile.rows, [](const Row& r) { return r.numerical; })},
+        {"exact", Series(profile.rows, [](const Row& r) { return r.exact; })},
+        {"line", Series(profile.rows, [](const Row& r) { return r.line; })},
+        {"pointCharge", Series(profile.rows, [](const Row& r) { return r.pointCharge; })},
+        {"probed", profile.probedDistance ? JsonObject({{"d", Number(profile.probedDistance)},
+                                                        {"exact", Number(profile.probedExact)}})
+                                          : "null"},
+        {"sentence", JsonString(profile.sentence)},
+        {"columns", Texts({"d (m)", "Program's E (N/C)", "Exact E (N/C)", "Infinite line (N/C)", "Point charge (N/C)"})},
+        {"rows", Table(rows)},
+    });
+}
+
+std::string MethodJson(const lesson::Method& method, bool exactDefined, std::string_view separator) {
+    const std::string_view missing = exactDefined ? "fault" : "";
+    std::vector<std::vector<std::string>> rows;
+    for (const lesson::MethodRow& row : method.rows)
+        rows.push_back({std::to_string(row.intervals), Cell(row.single, missing, separator),
+                        Cell(row.dbl, missing, separator)});
+    using Row = lesson::MethodRow;
+    return JsonObject({
+        {"intervals", Series(method.rows, [](const Row& r) { return double(r.intervals); })},
+        {"single", Series(method.rows, [](const Row& r) { return r.single; })},
+        {"double", Series(method.rows, [](const Row& r) { return r.dbl; })},
+        {"programIntervals", std::to_string(method.programIntervals)},
+        {"programError", Number(method.programError)},
+        {"sentence", JsonString(method.sentence)},
+        {"columns", Texts({"Intervals", "Relative error, single-precision sums", "Relative error, double-precision sums"})},
+        {"rows", Table(rows)},
+    });
+}
+
+std::string PotentialJson(const lesson::Wire& wire, float x, float y, std::string_view separator) {
+    const FieldRecord record{wire.length, wire.chargeDensity, x, y, 0, 0, 0};
+    const PotentialTexts texts = PotentialAt(record, separator);
+    return JsonObject({{"volts", Number(lesson::Potential(wire, x, y))},
+                       {"shown", JsonString(texts.shown)},
+                       {"cell", JsonString(texts.cell)}});
+}
+
+// The members of an explore record for the wire at (x, y).
+JsonMembers ExploreMembers(const lesson::Wire& wire, float x, float y, bool pointGiven,
+                           std::string_view separator) {
+    if (!pointGiven) {
+        x = kDefaultX;
+        y = kDefaultY;
+    }
+    const bool exactDefined = !(y == 0 && std::fabs(double(x)) <= wire.length / 2.0);
+    return {
+        {"point", JsonObject({{"x", Number(x)}, {"y", Number(y)}, {"given", pointGiven ? "true" : "false"}})},
+        {"heading", JsonString("At x " + platform::FormatReadout(x, separator) + " m, y " +
+                               platform::FormatReadout(y, separator) + " m")},
+        {"potential", PotentialJson(wire, x, y, separator)},
+        {"profile", ProfileJson(lesson::ProfileAlong(wire, x, pointGiven ? std::optional(y) : std::nullopt, separator),
+                                separator)},
+        {"method", MethodJson(lesson::MethodAt(wire, x, y, separator), exactDefined, separator)},
+    };
+}
+
+} // namespace
+
+std::string WireRecord(const FieldRecord& record) {
+    return JsonObject({{"length", Number(record.WireLength)}, {"chargeDensity", Number(record.ChargeDensity)}});
+}
+
+std::string LinesRecord(float length, float chargeDensity, std::string_view decimalSeparator) {
+    return LinesJson(lesson::LinesOf({length, chargeDensity}, decimalSeparator));
+}
+
+std::string ExploreRecord(float length, float chargeDensity, float x, float y, bool pointGiven,
+                          std::string_view decimalSeparator) {
+    return JsonObject(ExploreMembers({length, chargeDensity}, x, y, pointGiven, decimalSeparator));
+}
+
+PotentialTexts PotentialAt(const FieldRecord& record, std::string_view decimalSeparator) {
+    const std::optional<double> volts =
+        lesson::Potential({record.WireLength, record.ChargeDensity}, record.PointX, record.PointY);
+    if (!volts)
+        return {"V undefined", "undefined"};
+    const std::string cell = platform::FormatReadout(platform::Extended(*volts).ToFloat(), decimalSeparator);
+    return {"V " + cell + " V", cell};
+}
+
+ExploreOutcome ExploreFromTexts(std::string_view length, std::string_view density, std::string_view x,
+                                std::string_view y, std::string_view decimalSeparator) {
+    field::FieldState record;
+    WireAsRead wire;
+    float pointX = 0, pointY = 0;
+    ExploreOutcome outcome;
+    outcome.error = Guarded([&] {
+        ReadWire(record, length, density, decimalSeparator, wire);
+        pointX = platform::StoreSingle(platform::StrToFloat(x, decimalSeparator));
+        pointY = platform::StoreSingle(platform::StrToFloat(y, decimalSeparator));
+    });
+    if (outcome.error)
+        return outcome;
+    const lesson::Wire lessonWire{record.WireLength, record.ChargeDensity};
+    JsonMembers members{
+        {"wire", JsonObject({{"length", Number(wire.length)},
+                             {"density", Number(wire.density)},
+                             {"chargeDensity", Number(record.ChargeDensity)}})},
+        {"lines", LinesJson(lesson::LinesOf(lessonWire, decimalSeparator))},
+    };
+    for (auto& member : ExploreMembers(lessonWire, pointX, pointY, true, decimalSeparator))
+        members.push_back(std::move(member));
+    outcome.json = JsonObject(members);
+    return outcome;
+}
+
+} // namespace app

@@ -1,0 +1,153 @@
+#include "lesson/lines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include "lesson/geometry.h"
+#include "lesson/potential.h"
+#include "platform/extended_math.h"
+#include "platform/number_text.h"
+
+namespace lesson {
+
+namespace {
+
+// Points along a curve this close together inside the detail box.
+constexpr double kDetailStep = 0.1;  // m: two pixels
+constexpr double kMaxAngleStep = std::numbers::pi / 90;
+
+double Cos(double a) { return platform::Cos(a).ToDouble(); }
+double Sin(double a) { return platform::Sin(a).ToDouble(); }
+
+// How far (x, y) lies outside the detail box; 0 inside.
+double OutsideDetail(double x, double y) {
+    return std::max({std::fabs(x) - kDetailHalfWidth, std::fabs(y) - kDetailHalfWidth, 0.0});
+}
+
+// The next parameter step along a curve moving at `speed` (m per unit of
+// parameter) from a point `outside` the detail box by that much: fine
+// inside, coarser farther out, but never farther than the box is, so that
+// no chord between two points crosses it.
+double ParameterStep(double speed, double outside) {
+    if (speed <= 0)
+        return kMaxAngleStep;
+    return std::min(kMaxAngleStep, std::max(kDetailStep, outside) / speed);
+}
+
+// Multiples of a round step (1, 2 or 5 x 10^k) strictly between low and
+// high, with the step that gives a count nearest eight.
+std::vector<double> RoundValuesBetween(double low, double high) {
+    std::vector<double> best;
+    for (int k = -15; k <= 15; ++k)
+        for (const double mantissa : {1.0, 2.0, 5.0}) {
+            const double step = mantissa * PowerOfTen(k);
+            const double first = std::floor(low / step) + 1, last = std::ceil(high / step) - 1;
+            if (!(last >= first) || last - first > 40)
+                continue;
+            std::vector<double> values;
+            for (double m = first; m <= last; ++m)
+                values.push_back(m * step);
+            if (best.empty() || std::abs(static_cast<double>(values.size()) - 8) < std::abs(static_cast<double>(best.size()) - 8))
+                best = values;
+        }
+    return best;
+}
+
+// The ellipse r1 + r2 = `axis` around the ends at +-c.
+std::vector<Point> Ellipse(double axis, double c) {
+    const double a = axis / 2, b = std::sqrt((a - c) * (a + c));
+    std::vector<Point> points;
+    for (double t = 0; t < 2 * std::numbers::pi;) {
+        const double x = a * Cos(t), y = b * Sin(t);
+        points.push_back({x, y});
+        const double speed = Length(a * Sin(t), b * Cos(t));
+        t += ParameterStep(speed, OutsideDetail(x, y));
+    }
+    points.push_back(points.front());
+    return points;
+}
+
+// The hyperbola branch r1 - r2 = 2 x0 from the wire's point x0 outward on
+// the side of `sign` (+1 up, -1 down), until it leaves the detail box:
+// x = x0 sec(p), y = sign b tan(p), b^2 = c^2 - x0^2.
+std::vector<Point> FieldLine(double x0, double c, int sign) {
+    const double b = std::sqrt((c - x0) * (c + x0));
+    std::vector<Point> points;
+    for (double p = 0; p < std::numbers::pi / 2;) {
+        const double cosine = Cos(p), sine = Sin(p);
+        const double x = x0 / cosine, y = sign * b * (sine / cosine);
+        points.push_back({x, y});
+        const double outside = OutsideDetail(x, y);
+        if (outside > 0)
+            break;
+        const double secant = 1 / cosine;
+        const double speed = Length(x0 * secant * (sine / cosine), b * secant * secant);
+        p += ParameterStep(speed, outside);
+    }
+    return points;
+}
+
+std::string Volts(double volts, std::string_view separator) {
+    return platform::FormatSignificant(volts, 6, separator) + " V";
+}
+
+// "2, 4 and 6 V"
+std::string VoltsList(const std::vector<Equipotential>& lines, std::string_view separator) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == lines.size() ? " and " : ", ";
+        text += platform::FormatSignificant(lines[i].volts, 6, separator);
+    }
+    return text + " V";
+}
+
+} // namespace
+
+Lines LinesOf(const Wire& wire, std::string_view decimalSeparator) {
+    Lines lines;
+    if (wire.length <= 0 || wire.chargeDensity <= 0) {
+        lines.description = "A wire without length or charge has no field: no field lines, no equipotentials.";
+        return lines;
+    }
+    const double c = wire.length / 2.0;
+
+    double low = *Potential(wire, kViewHalfWidth, kViewHalfWidth);
+    for (const Point corner : {Point{-kViewHalfWidth, kViewHalfWidth}, Point{kViewHalfWidth, -kViewHalfWidth},
+                               Point{-kViewHalfWidth, -kViewHalfWidth}})
+        low = std::min(low, *Potential(wire, corner.x, corner.y));
+    const double high = *Potential(wire, 0, 0.25);
+    for (const double volts : RoundValuesBetween(low, high))
+        if (const std::optional<double> axis = EllipseAxisForPotential(wire, volts))
+            lines.equipotentials.push_back({volts, Volts(volts, decimalSeparator), Ellipse(*axis, c)});
+
+    // Equally spaced along the wire: eight on a short wire, one every two
+    // metres or so on a long one; only those that can come into view (a
+    // branch never comes nearer the middle than where it leaves the wire).
+    const double count = std::max(8.0, std::ceil(wire.length / 2.0));
+    const double spacing = wire.length / count;
+    const bool even = std::fmod(count, 2.0) == 0;
+    const double reach = std::min(c, kDetailHalfWidth);
+    for (double k = std::ceil(-reach / spacing - 1); k * spacing <= reach + spacing; ++k) {
+        const double x0 = (k + (even ? 0.5 : 0.0)) * spacing;
+        if (std::fabs(x0) >= c || std::fabs(x0) > kDetailHalfWidth)
+            continue;
+        for (const int sign : {1, -1})
+            lines.fieldLines.push_back(FieldLine(x0, c, sign));
+    }
+    if (c < kDetailHalfWidth) {
+        lines.fieldLines.push_back({{c, 0}, {kDetailHalfWidth, 0}});
+        lines.fieldLines.push_back({{-c, 0}, {-kDetailHalfWidth, 0}});
+    }
+
+    lines.description = "Field lines leave the wire at right angles and bend away from it, as hyperbolas with the "
+                        "wire's ends as foci.";
+    if (!lines.equipotentials.empty())
+        lines.description += " Equipotentials at " + VoltsList(lines.equipotentials, decimalSeparator) +
+                             " surround it, as ellipses with the same foci.";
+    return lines;
+}
+
+} // namespace lesson
