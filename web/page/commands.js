@@ -100,7 +100,7 @@ function probed({ error, readouts, notes, reading, point, potential, spoken, typ
   if (readouts) {
     showReadouts(readouts, notes);
     showPotential(potential);
-    addReading(readouts, reading, potential);
+    addReading(readouts, reading);
     announce(spoken);
   } else {
     clearNotes();

@@ -189,10 +189,11 @@ class Core {
     return JSON.parse(this.text(this.m._qv_wire()));
   }
 
-  // A wire's field lines and equipotentials, points in metres:
+  // A wire's field lines and equipotentials, points in metres, the labels'
+  // numbers written with `separator`:
   // { equipotentials: [{ volts, label, points }], fieldLines: [{ points }], description }.
-  lines({ length, chargeDensity }) {
-    return JSON.parse(this.text(this.m._qv_lines(length, chargeDensity)));
+  lines({ length, chargeDensity }, separator) {
+    return JSON.parse(this.text(this.withTexts([separator], (p, n) => this.m._qv_lines(length, chargeDensity, p, n))));
   }
 
   // The charts around a wire at a point (or at the program's own point where

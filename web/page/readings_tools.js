@@ -14,10 +14,10 @@ let readings = null;
 // A probe's row: the readouts in the table's order, then what the program
 // says of the point (its distance to the wire, the exact E and potential)
 // and of the wire it probed.
-export function addReading(readouts, reading, potential) {
+export function addReading(readouts, reading) {
   readings.add([
     ...READOUTS.map(({ quantity }) => readouts[quantity]),
-    reading.distance, reading.exactE, potential.cell, reading.length, reading.density,
+    reading.distance, reading.exactE, reading.potential, reading.length, reading.density,
   ]);
 }
 
