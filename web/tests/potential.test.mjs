@@ -33,7 +33,8 @@ test('after each probe, beside the readouts, spoken with them and in the table',
     { name: 'typed (0, 1) m', reach: (page) => probeTyped(page, '0', '1'), shown: 'V 5.197 V', cell: '5.197' },
     { name: 'a press on the wire', reach: (page) => probe(page, 201, 200), shown: 'V undefined', cell: 'undefined' },
   ];
-  assert.deepEqual({ shown: cases[0].shown, cell: cases[0].cell }, desktop, 'as the desktop writes it');
+  assert.deepEqual({ shown: cases[0].shown, cell: cases[0].cell }, { shown: desktop.shown, cell: desktop.cell },
+    'as the desktop writes it');
   await withPage(session, {}, async (page) => {
     assert.equal(await page.locator('#PotentialLine').isVisible(), false, 'nothing before a probe');
     for (const c of cases) {
