@@ -38,17 +38,18 @@ const MARKS = {
 const SERIES_WIDTH = 1.5;
 
 // What each chart shows: its axes' titles, its series (values along the
-// record's x) and its marks at single places, each named in the key.
+// record's x; the program's own drawn last, over the others) and its marks
+// at single places, each named in the key.
 const KINDS = {
   profile: {
     xTitle: 'Distance d from the wire\'s line (m)',
     yTitle: 'E (N/C)',
     x: (p) => p.distances,
     series: (p) => [
-      ['numerical', 'Program (Simpson\'s rule)', p.numerical],
       ['exact', 'Exact', p.exact],
       ['line', 'Infinite line', p.line],
       ['pointCharge', 'Point charge', p.pointCharge],
+      ['numerical', 'Program (Simpson\'s rule)', p.numerical],
     ],
     marks: (p) => (p.probed ? [['probed', 'Probed point', p.probed.d, p.probed.exact]] : []),
     // The models are drawn where they come within reach of the field; far
@@ -60,9 +61,9 @@ const KINDS = {
     yTitle: 'Relative error of E',
     x: (m) => m.intervals,
     series: (m) => [
-      ['single', 'Program\'s arithmetic (single-precision sums)', m.single],
       ['double', 'Double-precision sums', m.double],
       ['guide', 'n^-4', slopeGuide(m.intervals, m.double)],
+      ['single', 'Program\'s arithmetic (single-precision sums)', m.single],
     ],
     marks: (m) => [
       ['programIntervals', `The program's n, ${m.programIntervals}`, m.programIntervals, null],

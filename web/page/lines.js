@@ -10,6 +10,7 @@ import { PROBE_CURSOR, SHAPE1 } from './window_layout.js';
 // colour vision.
 export const LINE_COLOURS = Object.freeze({ field: '#a33b8f', equipotential: '#00775a' });
 export const LINE_WIDTH = 1;
+export const LEADER_WIDTH = 0.75;
 export const LABEL_FONT = '11px "Liberation Sans", sans-serif';
 // A label's box: its text's width and this height, with this much white
 // around its letters so that it reads over arrows and lines.
@@ -75,22 +76,50 @@ const overlap = (a, b) =>
 
 // Labels go up and to the right of the wire where they can, so that they
 // read as a scale along one line rather than scattered, each clear of those
-// placed before it; where none is clear, at the best place all the same.
+// placed before it and of the wire's axis, where the wire and the arrows are
+// densest.
 const PREFERRED_ANGLE = Math.PI / 4;
 function preference([x, y]) {
   const angle = Math.atan2(PROBE_CURSOR.home - y, x - PROBE_CURSOR.home);
   return Math.abs(Math.atan2(Math.sin(angle - PREFERRED_ANGLE), Math.cos(angle - PREFERRED_ANGLE)));
 }
 
+const AXIS = { left: 0, right: SIZE, top: PROBE_CURSOR.home - 4, bottom: PROBE_CURSOR.home + 4 };
+const isClear = (box, placed) => !overlap(box, AXIS) && !placed.some((other) => overlap(box, other));
+
+// Where lines crowd (close to the wire, where the potential changes
+// fastest), a label that finds no clear place on its line goes to the
+// nearest clear place around it, a short leader joining it to its line.
+const LEADER_REACH = [12, 18, 24, 30, 36, 42, 48];
+const DIRECTIONS = Array.from({ length: 12 }, (_, i) => (i * Math.PI) / 6);
+
+// The label's box, and the leader's ends (from the line to the box's edge)
+// or null.
 function placeLabel(places, width, placed) {
-  const boxes = places.map((place) => ({ box: labelBox(place, width), rank: preference(place) })).sort((a, b) => a.rank - b.rank);
-  const clear = boxes.find(({ box }) => !placed.some((other) => overlap(box, other)));
-  return (clear ?? boxes[0]).box;
+  const ranked = places.map((place) => ({ place, rank: preference(place) })).sort((a, b) => a.rank - b.rank);
+  for (const { place } of ranked) {
+    const box = labelBox(place, width);
+    if (isClear(box, placed)) return { box, leader: null };
+  }
+  for (const reach of LEADER_REACH) {
+    for (const { place } of ranked) {
+      for (const direction of DIRECTIONS) {
+        const box = labelBox([place[0] + reach * Math.cos(direction), place[1] - reach * Math.sin(direction)], width);
+        if (isClear(box, placed)) return { box, leader: { from: place, to: nearestEdge(box, place) } };
+      }
+    }
+  }
+  return { box: labelBox(ranked[0].place, width), leader: null };
+}
+
+// The point of a box's edge nearest to a point outside it.
+function nearestEdge(box, [x, y]) {
+  return [Math.min(box.right, Math.max(box.left, x)), Math.min(box.bottom, Math.max(box.top, y))];
 }
 
 // The plan of a record: { fieldLines: [{ d }], equipotentials: [{ volts,
-// label, d, at: { x, y } }], description }, only the lines that show in the
-// area. `measure(text)` is a label's width in pixels in LABEL_FONT.
+// label, d, at: { x, y }, leader: d or null }], description }, only the
+// lines that show in the area. `measure(text)` is a label's width in pixels in LABEL_FONT.
 function linesPlan(record, measure) {
   const fieldLines = record.fieldLines
     .map(({ points }) => points.map(toPixels))
@@ -102,9 +131,11 @@ function linesPlan(record, measure) {
     const pixels = points.map(toPixels);
     const places = placesInArea(pixels);
     if (places.length === 0) continue;
-    const box = placeLabel(places, measure(label), placed);
+    const { box, leader } = placeLabel(places, measure(label), placed);
     placed.push(box);
-    equipotentials.push({ volts, label, d: pathData(pixels), at: { x: box.x, y: box.y } });
+    equipotentials.push({
+      volts, label, d: pathData(pixels), at: { x: box.x, y: box.y }, leader: leader && pathData([leader.from, leader.to]),
+    });
   }
   return { fieldLines, equipotentials, description: record.description };
 }
@@ -133,6 +164,9 @@ export function drawLines(context, plan) {
     context.strokeStyle = LINE_COLOURS[kind];
     for (const { d } of lines) context.stroke(new Path2D(d));
   }
+  context.strokeStyle = LINE_COLOURS.equipotential;
+  context.lineWidth = LEADER_WIDTH;
+  for (const { leader } of plan.equipotentials) if (leader) context.stroke(new Path2D(leader));
   context.font = LABEL_FONT;
   context.textAlign = 'center';
   context.textBaseline = 'middle';

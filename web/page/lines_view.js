@@ -6,7 +6,7 @@
 // the browser keeps nothing, it lasts for the visit.
 import { $ } from './dom.js';
 import { update, watch } from './state.js';
-import { LABEL_FONT, LABEL_HALO, LINE_COLOURS, LINE_WIDTH, planOf } from './lines.js';
+import { LABEL_FONT, LABEL_HALO, LEADER_WIDTH, LINE_COLOURS, LINE_WIDTH, planOf } from './lines.js';
 
 const CHOICE_KEY = 'quelvane.showLines';
 
@@ -46,9 +46,12 @@ function drawOverlay(plan) {
     text.textContent = label;
     return text;
   });
+  const leaders = plan.equipotentials.filter(({ leader }) => leader).map(({ leader, volts }) =>
+    linePath(leader, 'equipotential', { 'data-lines': 'leader', 'data-volts': volts, 'stroke-width': LEADER_WIDTH }));
   $('Lines').replaceChildren(
     ...plan.fieldLines.map(({ d }) => linePath(d, 'field')),
     ...plan.equipotentials.map(({ d, volts }) => linePath(d, 'equipotential', { 'data-volts': volts })),
+    ...leaders,
     ...labels,
   );
 }
