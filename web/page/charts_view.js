@@ -32,6 +32,7 @@ function chartSection(chart) {
   }
   return section;
 }
+
 const onScreen = new Map(); // kind -> the uPlot on the screen
 
 // The wire in words, as the window's figure caption begins ("Wire 4 m,
@@ -50,7 +51,7 @@ function drawOnScreen(chart, record) {
 
 function fillTable(chart, { columns, rows }, heading) {
   const table = element(chart, 'Table');
-  element(chart, 'TableCaption').textContent = `${chart.title}, ${heading}: the chart's numbers as the program computed them.`;
+  element(chart, 'TableCaption').textContent = `${chart.title} (${heading}): the chart's numbers as the program computed them.`;
   const header = table.tHead.rows[0];
   header.replaceChildren(...columns.map((name) => {
     const th = document.createElement('th');
