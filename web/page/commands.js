@@ -4,16 +4,17 @@
 import { Message } from './protocol.js';
 import { $ } from './dom.js';
 import { hasEnded, isIdle, plotUnderWay, state, update } from './state.js';
-import { send, startWorkers, stopWorkers } from './workers.js';
+import { askLesson, send, startWorkers, stopWorkers } from './workers.js';
 import { blankPicture, describePicture, showPicture } from './picture.js';
 import { cursorDescribed, placeCursor, placeCursorHome } from './drawing_area.js';
-import { announce, clearNotes, showReadouts } from './readouts.js';
+import { announce, clearNotes, showPotential, showReadouts } from './readouts.js';
 import { addReading } from './readings_tools.js';
 import { closeMenu, openMenu } from './menu.js';
 import { reportError } from './error_box.js';
 import { showEnded } from './ended.js';
 import { fitToViewport } from './viewport.js';
 import { presetFromAddress } from './link_preset.js';
+import { decimalSeparator } from './decimal_separator.js';
 
 function commandStarted(command) {
   update({ phase: 'busy', command });
@@ -67,30 +68,49 @@ export function exitCommand() {
   showEnded('Quelvane has ended.');
 }
 
-// ---- the answers ----
-
-function plotted({ error, description, caption }) {
-  describePicture(description);
-  update({ caption });
-  commandEnded(error);
+// The charts around the last Plot's wire at a probed point (metres), or at
+// the program's own point (null). Asked for once the command's answer is
+// shown: they come after it, from the lesson worker, and a newer request
+// replaces one still under way.
+function askCharts(point) {
+  const { wire } = state;
+  if (!wire) return;
+  update({ chartsAwaited: true });
+  askLesson({ ...wire, x: point?.x ?? 0, y: point?.y ?? 0, pointGiven: point !== null, separator: decimalSeparator() });
 }
 
-// A probe's answer, from a press, a key or typed metres: the readouts, a
-// row of the table, the sentence a screen reader says; for typed metres the
-// pixel used and, when its point differs from the typed one, which point.
-function probed({ error, readouts, notes, reading, spoken, typed }) {
+// ---- the answers ----
+
+function plotted({ error, description, caption, wire, lines }) {
+  describePicture(description);
+  update({ caption, wire, lines });
+  commandEnded(error);
+  askCharts(null);
+}
+
+// A probe's answer, from a press, a key or typed metres: the readouts and
+// the potential, a row of the table, the sentence a screen reader says; for
+// typed metres the pixel used and, when its point differs from the typed
+// one, which point. Then the charts at that point.
+function probed({ error, readouts, notes, reading, point, potential, spoken, typed }) {
   if (typed) {
     placeCursor(typed.X, typed.Y);
     $('ProbeNote').textContent = typed.note;
   }
   if (readouts) {
     showReadouts(readouts, notes);
+    showPotential(potential);
     addReading(readouts, reading);
     announce(spoken);
   } else {
     clearNotes();
   }
   commandEnded(error);
+  if (point) askCharts(point);
+}
+
+function explored({ record, error }) {
+  update(record ? { charts: record, chartsAwaited: false, chartsError: null } : { chartsAwaited: false, chartsError: error });
 }
 
 function broken({ reason }) {
@@ -103,6 +123,7 @@ const answers = {
   [Message.PLOTTED]: plotted,
   [Message.PROBED]: probed,
   [Message.POINT_DESCRIBED]: cursorDescribed,
+  [Message.EXPLORED]: explored,
   [Message.BROKEN]: broken,
 };
 

@@ -15,6 +15,7 @@ const SAMPLES_PER_BATCH = 300000;
 const PICTURE_INTERVAL_MS = 100;
 
 let core = null;
+let separator = '.'; // the decimal separator the program writes with
 let fieldPorts = [];
 const queue = [];   // commands waiting for the one running
 let running = null; // the Plot under way, or null
@@ -33,12 +34,16 @@ function postPicture() {
   postMessage({ kind: Message.PICTURE, pixels }, [pixels]);
 }
 
+// The Plot's answer carries its wire and the wire's field lines and
+// equipotentials, which the page draws over the picture when asked to.
 function finishPlot(error) {
   running = null;
   postPicture();
+  const wire = core.wire();
   postMessage({
     kind: Message.PLOTTED, error, arrows: core.arrowsDrawn(),
     description: core.pictureDescription(), caption: core.caption(),
+    wire, lines: wire && core.lines(wire, separator),
   });
   runQueued();
 }
@@ -121,7 +126,8 @@ function describePoint({ X, Y }) {
 function run(message) {
   switch (message.kind) {
     case Message.SET_SEPARATOR:
-      core.setSeparator(message.separator);
+      separator = message.separator;
+      core.setSeparator(separator);
       break;
     case Message.PLOT:
       plotCommand(message);
@@ -144,7 +150,8 @@ function runQueued() {
   while (!running && queue.length > 0) run(queue.shift());
 }
 
-async function start({ separator, fieldPorts: ports, wasmBinaries }) {
+async function start({ separator: startSeparator, fieldPorts: ports, wasmBinaries }) {
+  separator = startSeparator;
   try {
     core = await loadCore(wasmBinaries);
     core.start(separator);
