@@ -35,14 +35,6 @@ function chartSection(chart) {
 
 const onScreen = new Map(); // kind -> the uPlot on the screen
 
-// The wire in words, as the window's figure caption begins ("Wire 4 m,
-// 2 x 10^-10 C/m."); nothing before a wire is plotted.
-const WIRE_ENDS = ' C/m.';
-function wireSentence(caption) {
-  const end = caption.indexOf(WIRE_ENDS);
-  return end < 0 ? '' : caption.slice(0, end + WIRE_ENDS.length);
-}
-
 function drawOnScreen(chart, record) {
   const holder = element(chart, 'Chart');
   onScreen.get(chart.kind)?.destroy();
@@ -119,7 +111,7 @@ function downloadCsv(chart) {
 async function savePicture(chart, scale) {
   const record = state.charts;
   if (!record) return;
-  const caption = [wireSentence(state.caption), record[chart.kind].sentence].filter(Boolean).join(' ');
+  const caption = [state.wireCaption, record[chart.kind].sentence].filter(Boolean).join(' ');
   const picture = await chartPicture(chart.kind, record, { title: chart.title, heading: record.heading, caption }, scale);
   const name = `${chart.file}${scale === 1 ? '' : `-${scale}x`}.png`;
   picture.toBlob((blob) => blob && download(blob, name), 'image/png');

@@ -81,9 +81,9 @@ function askCharts(point) {
 
 // ---- the answers ----
 
-function plotted({ error, description, caption, wire, lines }) {
+function plotted({ error, description, caption, wireCaption, wire, lines }) {
   describePicture(description);
-  update({ caption, wire, lines });
+  update({ caption, wireCaption, wire, lines });
   commandEnded(error);
   askCharts(null);
 }

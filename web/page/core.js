@@ -222,6 +222,11 @@ class Core {
     return this.text(this.m._qv_caption());
   }
 
+  // The caption's first sentence, the wire alone: "Wire 4 m, 2 x 10^-10 C/m.".
+  wireCaption() {
+    return this.text(this.m._qv_wire_caption());
+  }
+
   // The point a press at (X, Y) of Shape1 probes: "x 2.500 m, y -1.000 m".
   pointDescription(X, Y) {
     return this.text(this.m._qv_point_description(X, Y));

@@ -42,7 +42,7 @@ function finishPlot(error) {
   const wire = core.wire();
   postMessage({
     kind: Message.PLOTTED, error, arrows: core.arrowsDrawn(),
-    description: core.pictureDescription(), caption: core.caption(),
+    description: core.pictureDescription(), caption: core.caption(), wireCaption: core.wireCaption(),
     wire, lines: wire && core.lines(wire, separator),
   });
   runQueued();

@@ -27,6 +27,7 @@ export const Message = Object.freeze({
                                   //   it back)
   PLOTTED: 'plotted',             // { error: string|null, arrows: visible ones, description: the picture in
                                   //   words, caption: a figure's caption (the wire, the arrows' scale),
+                                  //   wireCaption: its first sentence (the wire alone),
                                   //   wire: { length, chargeDensity } of the last Plot, in m and C/m, or
                                   //   null, lines: its field lines and equipotentials (the core's record,
                                   //   in metres), or null }
