@@ -49,7 +49,7 @@ export function stopPlotCommand() {
 export function probeCommand(X, Y) {
   if (!isIdle()) return;
   commandStarted('probe');
-  placeCursor(X, Y);
+  placeCursor(X, Y, false);
   send({ kind: Message.PROBE, X, Y });
 }
 
@@ -92,11 +92,12 @@ function plotted({ error, description, caption, wireCaption, wire, lines }) {
 // the potential, a row of the table, the sentence a screen reader says; for
 // typed metres the pixel used and, when its point differs from the typed
 // one, which point. Then the charts at that point.
-function probed({ error, readouts, notes, reading, point, potential, spoken, typed }) {
+function probed({ error, readouts, notes, reading, point, potential, spoken, typed, described }) {
   if (typed) {
-    placeCursor(typed.X, typed.Y);
+    placeCursor(typed.X, typed.Y, false);
     $('ProbeNote').textContent = typed.note;
   }
+  if (described) cursorDescribed(described);
   if (readouts) {
     showReadouts(readouts, notes);
     showPotential(potential);

@@ -111,12 +111,19 @@ function plotCommand({ length, density }) {
   else plotShared(core.samplesPerPoint());
 }
 
+// A probe's answer carries the probed point in words too (`described`),
+// for the drawing area's cursor: one message each way.
+function described(X, Y) {
+  return { X, Y, text: core.pointDescription(X, Y) };
+}
+
 function probeCommand({ X, Y }) {
-  postMessage({ kind: Message.PROBED, ...core.probe(X, Y) });
+  postMessage({ kind: Message.PROBED, ...core.probe(X, Y), described: described(X, Y) });
 }
 
 function probeTypedCommand({ x, y }) {
-  postMessage({ kind: Message.PROBED, ...core.probeTyped(x, y) });
+  const record = core.probeTyped(x, y);
+  postMessage({ kind: Message.PROBED, ...record, described: record.typed ? described(record.typed.X, record.typed.Y) : null });
 }
 
 function describePoint({ X, Y }) {

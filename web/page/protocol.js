@@ -31,7 +31,9 @@ export const Message = Object.freeze({
                                   //   wire: { length, chargeDensity } of the last Plot, in m and C/m, or
                                   //   null, lines: its field lines and equipotentials (the core's record,
                                   //   in metres), or null }
-  PROBED: 'probed',               // a probe's record (PROBE_RECORD) as the program wrote it
+  PROBED: 'probed',               // a probe's record (PROBE_RECORD) as the program wrote it, and
+                                  //   described: { X, Y, text }, the probed pixel in words (null where a
+                                  //   typed text is not a number)
   POINT_DESCRIBED: 'point-described', // { X, Y, text }
   BROKEN: 'broken',               // { reason }: the core could not start
 
