@@ -81,9 +81,9 @@ function askCharts(point) {
 
 // ---- the answers ----
 
-function plotted({ error, description, caption, wireCaption, wire, lines }) {
+function plotted({ error, description, caption, wireCaption, wire }) {
   describePicture(description);
-  update({ caption, wireCaption, wire, lines });
+  update({ caption, wireCaption, wire, lines: null });
   commandEnded(error);
   askCharts(null);
 }
@@ -110,6 +110,12 @@ function probed({ error, readouts, notes, reading, point, potential, spoken, typ
   if (point) askCharts(point);
 }
 
+// A wire's lines, kept where it is still the last Plot's.
+function linesDrawn({ length, chargeDensity, lines }) {
+  const { wire } = state;
+  if (wire && wire.length === length && wire.chargeDensity === chargeDensity) update({ lines });
+}
+
 function explored({ record, error }) {
   update(record ? { charts: record, chartsAwaited: false, chartsError: null } : { chartsAwaited: false, chartsError: error });
 }
@@ -125,6 +131,7 @@ const answers = {
   [Message.PROBED]: probed,
   [Message.POINT_DESCRIBED]: cursorDescribed,
   [Message.EXPLORED]: explored,
+  [Message.LINES_DRAWN]: linesDrawn,
   [Message.BROKEN]: broken,
 };
 

@@ -15,7 +15,6 @@ const SAMPLES_PER_BATCH = 300000;
 const PICTURE_INTERVAL_MS = 100;
 
 let core = null;
-let separator = '.'; // the decimal separator the program writes with
 let fieldPorts = [];
 const queue = [];   // commands waiting for the one running
 let running = null; // the Plot under way, or null
@@ -34,16 +33,15 @@ function postPicture() {
   postMessage({ kind: Message.PICTURE, pixels }, [pixels]);
 }
 
-// The Plot's answer carries its wire and the wire's field lines and
-// equipotentials, which the page draws over the picture when asked to.
+// The Plot's answer carries its wire, for the lesson worker's charts and
+// lines.
 function finishPlot(error) {
   running = null;
   postPicture();
-  const wire = core.wire();
   postMessage({
     kind: Message.PLOTTED, error, arrows: core.arrowsDrawn(),
     description: core.pictureDescription(), caption: core.caption(), wireCaption: core.wireCaption(),
-    wire, lines: wire && core.lines(wire, separator),
+    wire: core.wire(),
   });
   runQueued();
 }
@@ -133,8 +131,7 @@ function describePoint({ X, Y }) {
 function run(message) {
   switch (message.kind) {
     case Message.SET_SEPARATOR:
-      separator = message.separator;
-      core.setSeparator(separator);
+      core.setSeparator(message.separator);
       break;
     case Message.PLOT:
       plotCommand(message);
@@ -157,8 +154,7 @@ function runQueued() {
   while (!running && queue.length > 0) run(queue.shift());
 }
 
-async function start({ separator: startSeparator, fieldPorts: ports, wasmBinaries }) {
-  separator = startSeparator;
+async function start({ separator, fieldPorts: ports, wasmBinaries }) {
   try {
     core = await loadCore(wasmBinaries);
     core.start(separator);

@@ -5,7 +5,9 @@
 // choice is kept in the browser's storage, apart from the readings: where
 // the browser keeps nothing, it lasts for the visit.
 import { $ } from './dom.js';
+import { decimalSeparator } from './decimal_separator.js';
 import { update, watch } from './state.js';
+import { askLines } from './workers.js';
 import { LABEL_FONT, LABEL_HALO, LEADER_WIDTH, LINE_COLOURS, LINE_WIDTH, planOf } from './lines.js';
 
 const CHOICE_KEY = 'quelvane.showLines';
@@ -57,13 +59,26 @@ function drawOverlay(plan) {
 }
 
 let overlaid = null; // the record the overlay shows
+let askedFor = null; // the wire whose lines were last asked for
+
+// The lines of the last Plot's wire are worked out (by the lesson worker,
+// after the Plot has ended) only once they are to be shown.
+function askWhenWanted(now) {
+  if (!now.showLines || now.wire === null || now.lines !== null || askedFor === now.wire) return;
+  askedFor = now.wire;
+  askLines({ ...now.wire, separator: decimalSeparator() });
+}
 
 function showLines(now, before) {
+  askWhenWanted(now);
   if (now.showLines === before.showLines && now.lines === before.lines) return;
   const shown = now.showLines && now.lines !== null;
   if (shown && overlaid !== now.lines) {
     drawOverlay(planOf(now.lines));
     overlaid = now.lines;
+    // Which wire's lines these are (its length): they come a moment after
+    // its Plot.
+    $('Lines').dataset.length = String(now.wire.length);
   }
   $('Lines').style.display = shown ? '' : 'none';
   $('LinesDescription').textContent = shown ? now.lines.description : '';

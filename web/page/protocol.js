@@ -29,8 +29,7 @@ export const Message = Object.freeze({
                                   //   words, caption: a figure's caption (the wire, the arrows' scale),
                                   //   wireCaption: its first sentence (the wire alone),
                                   //   wire: { length, chargeDensity } of the last Plot, in m and C/m, or
-                                  //   null, lines: its field lines and equipotentials (the core's record,
-                                  //   in metres), or null }
+                                  //   null }
   PROBED: 'probed',               // a probe's record (PROBE_RECORD) as the program wrote it, and
                                   //   described: { X, Y, text }, the probed pixel in words (null where a
                                   //   typed text is not a number)
@@ -43,6 +42,9 @@ export const Message = Object.freeze({
                                   //   point, or at the program's own point where none is given
   EXPLORED: 'explored',           // { request, record: the charts' record as the program wrote it, or null,
                                   //   error: why there is none, or null }
+  LINES: 'lines',                 // { length, chargeDensity, separator }: a wire's field lines and
+                                  //   equipotentials; taken in turn, never replaced by a newer request
+  LINES_DRAWN: 'lines-drawn',     // { length, chargeDensity, lines: the core's record }
 
   // field worker <-> core worker
   SHAPE: 'shape',                 // { plot, first, queries: Uint8Array }: the points' query records

@@ -20,7 +20,7 @@ import { PROBE_CURSOR } from './window_layout.js';
 // wire: the last Plot's wire as numbers { length, chargeDensity } (m, C/m),
 //   which the charts are asked for; null before one.
 // lines: that wire's field lines and equipotentials (the core's record), or
-//   null.
+//   null until they have been asked for and have come.
 // showLines: the lines drawn over the picture (and into its figures); the
 //   user's choice, kept in the browser's storage (lines_view.js).
 // charts: the charts' record on show (the core's), or null before the first.

@@ -41,6 +41,13 @@ export function askLesson(request) {
   if (!lessonWorking) sendLessonWaiting();
 }
 
+// Asks the lesson worker for a wire's field lines and equipotentials
+// ({ length, chargeDensity, separator }); the answer, LINES_DRAWN, names the
+// wire it is for.
+export function askLines(request) {
+  lessonWorker?.postMessage({ ...request, kind: Message.LINES });
+}
+
 function fieldWorkerCount() {
   const cores = navigator.hardwareConcurrency || 2;
   return Math.max(1, Math.min(cores, 8));

@@ -20,6 +20,7 @@ const states = [
   ['after a probe', (page) => pressPixel(page, 300, 100)],
   ['with the lines over the area, the charts and their tables', async (page) => {
     await page.locator('#ShowLines').check();
+    await page.waitForFunction(() => document.querySelector('#Lines path') !== null);
     await chartsShown(page);
     for (const id of ['ProfileNumbers', 'MethodNumbers']) await page.locator(`#${id}`).click();
     assert.ok(await page.locator('#MethodTableScroll').isVisible());

@@ -46,7 +46,16 @@ const overlay = (page) =>
     };
   });
 
-const showLines = (page, shown) => page.locator('#ShowLines').setChecked(shown);
+// Ticked, the box shows the last Plot's lines once the lesson worker has
+// worked them out, a moment after the Plot or the tick.
+const linesDrawn = (page) => page.waitForFunction(() => {
+  const svg = document.getElementById('Lines');
+  return getComputedStyle(svg).display !== 'none' && svg.dataset.length === String(Number(document.getElementById('Edit1').value));
+});
+const showLines = async (page, shown) => {
+  await page.locator('#ShowLines').setChecked(shown);
+  if (shown) await linesDrawn(page);
+};
 const reloaded = async (page) => {
   await page.reload();
   await page.waitForFunction(() => document.body.dataset.state === 'idle');
@@ -85,7 +94,10 @@ test('every equipotential carries its volts and its label inside the area, on a 
     await t.test(`${length} m`, () =>
       withPage(session, {}, async (page) => {
         await showLines(page, true);
-        if (length !== '4') await plot(page, length, density);
+        if (length !== '4') {
+          await plot(page, length, density);
+          await linesDrawn(page);
+        }
         const labels = new Map(desktopExplore(length, density, '0', '1').lines.equipotentials
           .map(({ volts, label }) => [String(volts), label]));
         const shown = await overlay(page);
