@@ -182,9 +182,11 @@ EMSCRIPTEN_KEEPALIVE int qv_explore(float length, float chargeDensity, float x, 
         app::ExploreRecord(length, chargeDensity, x, y, pointGiven != 0, View(separator, separatorLength)));
 }
 
-// What the drawing area shows, and the point a press at (X, Y) probes, as
-// sentences in qv_text; each returns the length.
+// What the drawing area shows, what the picture alone does not say (the
+// last Plot's notes), and the point a press at (X, Y) probes, as sentences
+// in qv_text; each returns the length.
 EMSCRIPTEN_KEEPALIVE int qv_picture_description() { return HandOut(program->PictureDescription()); }
+EMSCRIPTEN_KEEPALIVE int qv_plot_notes() { return HandOut(program->PlotNotes()); }
 EMSCRIPTEN_KEEPALIVE int qv_caption() { return HandOut(program->Caption()); }
 EMSCRIPTEN_KEEPALIVE int qv_wire_caption() { return HandOut(program->WireCaption()); }
 EMSCRIPTEN_KEEPALIVE int qv_point_description(int X, int Y) { return HandOut(program->PointDescription(X, Y)); }

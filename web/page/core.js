@@ -217,6 +217,12 @@ class Core {
     return this.text(this.m._qv_picture_description());
   }
 
+  // What the picture alone does not say after the last Plot, as sentences
+  // ('' when nothing): a sign dropped, the wire the probes use.
+  plotNotes() {
+    return this.text(this.m._qv_plot_notes());
+  }
+
   // The caption of a figure of the drawing area: the wire and the arrows' scale.
   caption() {
     return this.text(this.m._qv_caption());

@@ -40,8 +40,8 @@ function finishPlot(error) {
   postPicture();
   postMessage({
     kind: Message.PLOTTED, error, arrows: core.arrowsDrawn(),
-    description: core.pictureDescription(), caption: core.caption(), wireCaption: core.wireCaption(),
-    wire: core.wire(),
+    description: core.pictureDescription(), notes: core.plotNotes(), caption: core.caption(),
+    wireCaption: core.wireCaption(), wire: core.wire(),
   });
   runQueued();
 }

@@ -26,7 +26,8 @@ export const Message = Object.freeze({
   PICTURE: 'picture',             // { pixels: ArrayBuffer }: the client area, RGBA (PICTURE_SHOWN hands
                                   //   it back)
   PLOTTED: 'plotted',             // { error: string|null, arrows: visible ones, description: the picture in
-                                  //   words, caption: a figure's caption (the wire, the arrows' scale),
+                                  //   words, notes: what the picture alone does not say (a sign dropped,
+                                  //   the wire the probes use after a blank one), '' or sentences, caption: a figure's caption (the wire, the arrows' scale),
                                   //   wireCaption: its first sentence (the wire alone),
                                   //   wire: { length, chargeDensity } of the last Plot, in m and C/m, or
                                   //   null }
@@ -60,7 +61,9 @@ export const Message = Object.freeze({
 // the probe's row in the readings table, as its cells show them, or null;
 // spoken: the readouts and the potential as a sentence; point: the probed
 // point in metres (numbers), or null; potential: the exact potential there,
-// as shown beside the window and as the table's cell, or null; typed: for a
+// as shown beside the window and as the table's cell, or null; accuracy:
+// where E lies more than 1 % from the exact value, a sentence saying so
+// and why (spoken too), else ''; typed: for a
 // point typed in metres, the pixel it landed on and a note where its point
 // reads otherwise.
 export const PROBE_RECORD = Object.freeze({
@@ -71,5 +74,6 @@ export const PROBE_RECORD = Object.freeze({
   spoken: [],
   point: ['x', 'y'],
   potential: ['shown', 'cell'],
+  accuracy: [],
   typed: ['X', 'Y', 'note'],
 });

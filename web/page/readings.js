@@ -19,6 +19,11 @@ export const COLUMNS = [
 // table).
 const STORAGE_KEY = 'quelvane.readings';
 const STORAGE_VERSION = 2;
+// Where a kept text this page cannot read is put aside: damaged, or written
+// by something else under our key. It may hold a class's work that a person
+// can still rescue by hand, so it is never overwritten by a later one; only
+// Clear removes it.
+export const UNREADABLE_KEY = 'quelvane.readings.unreadable';
 
 // Each version the rows have been kept in: a row's cells then, and the row
 // it is in this table. Rows kept before the potential had its column have
@@ -35,10 +40,12 @@ const isRowOf = (cells) => (row) =>
 // The rows in the browser's storage. Every use of the storage may throw (a
 // full one, one a school's policy or a private window disables, one the
 // user cleared under the page): then the table lives for this visit only, and
-// `onLost` is told, once.
+// `onLost` is told, once. A kept text that is not rows of ours is put aside
+// (UNREADABLE_KEY) and `onUnreadable` told.
 export class KeptRows {
-  constructor(onLost) {
+  constructor(onLost, onUnreadable = () => {}) {
     this.onLost = onLost;
+    this.onUnreadable = onUnreadable;
     this.lost = false;
   }
 
@@ -64,16 +71,26 @@ export class KeptRows {
   load() {
     const text = this.attempt(() => this.storage().getItem(STORAGE_KEY), null);
     if (text === null) return [];
-    try {
-      const kept = JSON.parse(text);
-      const version = Object.hasOwn(KEPT_VERSIONS, kept?.version) ? KEPT_VERSIONS[kept.version] : null;
-      if (version && Array.isArray(kept.rows) && kept.rows.every(isRowOf(version.cells))) {
-        return kept.rows.map(version.asRow);
-      }
-    } catch {
-      // Not ours, or damaged: the next row written replaces it.
-    }
+    const rows = keptRowsOf(text);
+    if (rows !== null) return rows;
+    // Not ours, or damaged: aside before the next row written replaces it.
+    this.attempt(() => {
+      const storage = this.storage();
+      if (storage.getItem(UNREADABLE_KEY) === null) storage.setItem(UNREADABLE_KEY, text);
+      storage.removeItem(STORAGE_KEY);
+    });
+    this.onUnreadable();
     return [];
+  }
+
+  // The text put aside, if any; and its removal, when the user clears the
+  // table.
+  unreadable() {
+    return this.attempt(() => this.storage().getItem(UNREADABLE_KEY), null);
+  }
+
+  forgetUnreadable() {
+    this.attempt(() => this.storage().removeItem(UNREADABLE_KEY));
   }
 
   save(rows) {
@@ -87,6 +104,20 @@ export class KeptRows {
       if (event.key === STORAGE_KEY && event.newValue !== null) changed(this.load());
     });
   }
+}
+
+// The rows of a kept text in this table's columns, or null where it is not
+// rows of any version of ours.
+export function keptRowsOf(text) {
+  let kept;
+  try {
+    kept = JSON.parse(text);
+  } catch {
+    return null;
+  }
+  const version = Object.hasOwn(KEPT_VERSIONS, kept?.version) ? KEPT_VERSIONS[kept.version] : null;
+  if (version && Array.isArray(kept.rows) && kept.rows.every(isRowOf(version.cells))) return kept.rows.map(version.asRow);
+  return null;
 }
 
 export class Readings {

@@ -3,8 +3,9 @@
 // cleared, which asks first when it holds a class's work.
 import { READOUTS } from './window_layout.js';
 import { $ } from './dom.js';
-import { KeptRows, Readings, download } from './readings.js';
+import { KeptRows, Readings, UNREADABLE_KEY, download } from './readings.js';
 import { decimalSeparator } from './decimal_separator.js';
+import { keepFocusInside } from './dialog_focus.js';
 
 // A table of more rows than this is a class's work: Clear asks first.
 const ROWS_CLEARED_WITHOUT_ASKING = 3;
@@ -27,6 +28,8 @@ function toolStatus(text) {
 
 function clearReadings() {
   readings.clear();
+  readings.kept.forgetUnreadable();
+  $('StorageNote').textContent = '';
   toolStatus('The readings are cleared.');
 }
 
@@ -35,6 +38,10 @@ export function initReadings() {
     $('StorageNote').textContent =
       'This browser does not let the page keep the readings: they last until this page is closed or reloaded. ' +
       'Copy them or download them before.';
+  }, () => {
+    $('StorageNote').textContent =
+      'The readings kept in this browser could not be read, so the table starts empty. Their text is kept aside ' +
+      `in the browser's storage under '${UNREADABLE_KEY}' until you press Clear.`;
   }));
 
   $('CopyReadings').addEventListener('click', async () => {
@@ -50,6 +57,7 @@ export function initReadings() {
   });
 
   const clearBox = $('ClearBox');
+  keepFocusInside(clearBox);
   $('ClearReadings').addEventListener('click', () => {
     if (readings.rows.length <= ROWS_CLEARED_WITHOUT_ASKING) {
       clearReadings();
