@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/wire_input.h"
 #include "platform/number_text.h"
 #include "plot/coordinates.h"
 
@@ -131,6 +132,12 @@ std::string WireCaption(const PlotSummary& plot, std::string_view separator) {
         return "No wire plotted.";
     return "Wire " + WireNumber(plot.length, separator) + " m, " + WireNumber(plot.density, separator) +
            " x 10^-10 C/m.";
+}
+
+std::string WireFileStem(const PlotSummary& plot) {
+    if (plot.outcome == Outcome::None || plot.outcome == Outcome::Blank)
+        return "";
+    return WireNumber(plot.length, ".") + "m-" + WireNumber(plot.density, ".");
 }
 
 std::string FigureCaption(const PlotSummary& plot, std::string_view separator) {

@@ -9,9 +9,10 @@
 #include <string_view>
 
 #include "app/program.h"
-#include "app/wire_input.h"
 
 namespace app {
+
+struct WireAsRead;  // app/wire_input.h
 
 // The field point a press at pixel (X, Y) of Shape1 probes, as the readouts
 // would show it: "x 2.500 m, y -1.000 m".
@@ -35,6 +36,11 @@ std::string PlotNotes(const PlotSummary& plot, const WireAsRead& wire, std::stri
 // The wire of the last Plot as a caption's first sentence: "Wire 4 m, 2 x
 // 10^-10 C/m."; "No wire plotted." before one.
 std::string WireCaption(const PlotSummary& plot, std::string_view decimalSeparator);
+
+// The wire of the last Plot as a part of a file's name, its numbers as the
+// program read them with a decimal point: "6m-3", "100.5m-2.5"; "" before
+// a Plot or after one that left the area blank.
+std::string WireFileStem(const PlotSummary& plot);
 
 // The caption of a figure of the drawing area: the wire of the last Plot
 // and the arrows' scale, "Wire 4 m, 2 x 10^-10 C/m. Arrows: 1 m per N/C,

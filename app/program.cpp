@@ -196,6 +196,8 @@ std::string Program::Caption() const { return FigureCaption(state_->lastPlot, st
 
 std::string Program::WireCaption() const { return app::WireCaption(state_->lastPlot, state_->decimalSeparator); }
 
+std::string Program::FileStem() const { return WireFileStem(state_->lastPlot); }
+
 std::string Program::PictureDescription() const { return DescribePicture(state_->lastPlot, state_->decimalSeparator); }
 
 std::string Program::PlotNotes() const {

@@ -208,6 +208,8 @@ public:
     // lesson's charts.
     std::string Caption() const;
     std::string WireCaption() const;
+    // The last Plot's wire in a file's name (WireFileStem): "6m-3".
+    std::string FileStem() const;
     // The field point a press at (X, Y) of Shape1 would probe, as words.
     std::string PointDescription(int X, int Y) const;
 

@@ -149,6 +149,9 @@ EMSCRIPTEN_KEEPALIVE int qv_draw_arrived() { return Report(program->DrawArrivedA
 
 EMSCRIPTEN_KEEPALIVE int qv_plot_running() { return program->PlotRunning() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE void qv_stop_plot() { program->StopPlot(); }
+// The Plot under way given up, its arrows no longer to come: -1 (no Plot
+// ran), or the report's length.
+EMSCRIPTEN_KEEPALIVE int qv_abandon_plot() { return Report(program->AbandonPlot()); }
 EMSCRIPTEN_KEEPALIVE int qv_arrows_drawn() { return static_cast<int>(program->ArrowsDrawn()); }
 EMSCRIPTEN_KEEPALIVE int qv_samples_per_point() { return program->SamplesPerPoint(); }
 
@@ -188,6 +191,7 @@ EMSCRIPTEN_KEEPALIVE int qv_explore(float length, float chargeDensity, float x, 
 EMSCRIPTEN_KEEPALIVE int qv_picture_description() { return HandOut(program->PictureDescription()); }
 EMSCRIPTEN_KEEPALIVE int qv_plot_notes() { return HandOut(program->PlotNotes()); }
 EMSCRIPTEN_KEEPALIVE int qv_caption() { return HandOut(program->Caption()); }
+EMSCRIPTEN_KEEPALIVE int qv_file_stem() { return HandOut(program->FileStem()); }
 EMSCRIPTEN_KEEPALIVE int qv_wire_caption() { return HandOut(program->WireCaption()); }
 EMSCRIPTEN_KEEPALIVE int qv_point_description(int X, int Y) { return HandOut(program->PointDescription(X, Y)); }
 

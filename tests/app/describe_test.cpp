@@ -95,6 +95,22 @@ TEST(PlotNotes, SayWhatThePictureDoesNot) {
     EXPECT_EQ(comma.PlotNotes(), "Length -2,5 is drawn as 2,5 m: the program takes the magnitude.");
 }
 
+// The figures' files are named by the wire, as the program read it.
+TEST(WireFileStem, NamesTheWireOfTheLastPlot) {
+    const struct {
+        const char *length, *density, *separator, *stem;
+    } cases[] = {
+        {"6", "3", ".", "6m-3"},       {"-6", "-3", ".", "6m-3"},  {"100,5", "2,5", ",", "100.5m-2.5"},
+        {"1e36", "2", ".", "1E36m-2"}, {"abc", "2", ".", ""},      {"4", "1e36", ".", "4m-1E36"},
+    };
+    for (const auto& c : cases) {
+        app::Program program(0xEFEFEF, c.separator);
+        program.PlotField(c.length, c.density);
+        EXPECT_EQ(program.FileStem(), c.stem) << c.length << ", " << c.density;
+    }
+    EXPECT_EQ(app::Program(0xEFEFEF, ".").FileStem(), "");
+}
+
 TEST(DescribePoint, GivesThePointAPressThereProbes) {
     EXPECT_EQ(app::DescribePoint(200, 180, "."), "x 0.000 m, y 1.000 m");
     EXPECT_EQ(app::DescribePoint(200, 200, "."), "x 0.000 m, y 0.000 m");  // y is -0

@@ -85,12 +85,12 @@ function askCharts(point) {
 // picture is described and said once in the polite live region, with the
 // notes the picture alone does not give; the pictures on the way say
 // nothing.
-function plotted({ error, description, notes, caption, wireCaption, wire }) {
+function plotted({ error, description, notes, caption, wireCaption, fileStem, wire }) {
   describePicture(description);
   showPlotNotes(notes);
   showAccuracy('');
   announce(notes ? `${description} ${notes}` : description);
-  update({ caption, wireCaption, wire, lines: null });
+  update({ caption, wireCaption, fileStem, wire, lines: null });
   commandEnded(error);
   askCharts(null);
 }

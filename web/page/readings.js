@@ -145,7 +145,16 @@ export class Readings {
 
   appendRow(cells) {
     const tr = this.body.insertRow();
+    tr.tabIndex = -1; // picked by a click or the arrow keys, for Delete
     for (const cell of cells) tr.insertCell().textContent = cell;
+  }
+
+  // The probed points of the rows, in metres, numbered as the table numbers
+  // its rows (from 1): for the figures. The cells are the readouts' texts,
+  // in the decimal separator of the page's language when they were taken.
+  points() {
+    return this.rows.map((cells, i) => ({ number: i + 1, x: Number(cells[0].replace(',', '.')), y: Number(cells[1].replace(',', '.')) }))
+      .filter(({ x, y }) => Number.isFinite(x) && Number.isFinite(y));
   }
 
   add(cells) {
@@ -172,6 +181,25 @@ export class Readings {
     this.kept.save(this.rows);
   }
 
+  // Row `index` (from 0) taken out; its cells returned, for an undo.
+  remove(index) {
+    const [cells] = this.rows.splice(index, 1);
+    this.body.rows[index].remove();
+    this.kept.save(this.rows);
+    return cells;
+  }
+
+  // A removed row put back where it was.
+  restore(index, cells) {
+    const at = Math.min(index, this.rows.length);
+    this.rows.splice(at, 0, cells);
+    const tr = this.body.insertRow(at);
+    tr.tabIndex = -1;
+    for (const cell of cells) tr.insertCell().textContent = cell;
+    this.kept.save(this.rows);
+    return tr;
+  }
+
   // Tab-separated, a header line first: pastes into any spreadsheet.
   asTabSeparated() {
     return [COLUMNS, ...this.rows].map((r) => r.map((c) => c.replace(/[\t\r\n]/g, ' ')).join('\t')).join('\r\n') + '\r\n';
@@ -191,8 +219,13 @@ export function csvText(rows, decimalSeparator) {
   return rows.map((r) => r.map(quote).join(separator)).join('\r\n') + '\r\n';
 }
 
-// Offers `blob` to the user as a file called `name`.
+// Offers `blob` to the user as a file called `name`, and says so in the
+// tools' status line (the same words twice get a no-break space, so that
+// a screen reader says them again).
 export function download(blob, name) {
+  const status = document.getElementById('ToolStatus');
+  const said = `Saved ${name} to the browser's downloads.`;
+  status.textContent = status.textContent === said ? `${said}\u00a0` : said;
   const url = URL.createObjectURL(blob);
   const a = document.createElement('a');
   a.href = url;

@@ -26,8 +26,54 @@ function toolStatus(text) {
   $('ToolStatus').textContent = text;
 }
 
+// The last row removed, { index, cells }, until it is put back or another
+// one goes: one undo.
+let removed = null;
+
+function removeRow(tr) {
+  const index = tr.sectionRowIndex;
+  const next = tr.nextElementSibling ?? tr.previousElementSibling;
+  removed = { index, cells: readings.remove(index) };
+  (next ?? $('ReadingsScroll')).focus();
+  const undo = document.createElement('button');
+  undo.id = 'UndoRemove';
+  undo.type = 'button';
+  undo.textContent = 'Undo';
+  undo.addEventListener('click', undoRemove);
+  $('ToolStatus').replaceChildren(`Row ${index + 1} removed. `, undo);
+}
+
+function undoRemove() {
+  if (!removed) return;
+  const tr = readings.restore(removed.index, removed.cells);
+  toolStatus(`Row ${tr.sectionRowIndex + 1} is back.`);
+  removed = null;
+  tr.focus();
+}
+
+// In the table the arrow keys pick a row (from the table itself, the first
+// or the last), and Delete or Backspace removes the row picked.
+function tableKeys(event) {
+  const rows = $('Readings').tBodies[0].rows;
+  const row = event.target.closest?.('#Readings tbody tr');
+  if ((event.key === 'Delete' || event.key === 'Backspace') && row) {
+    event.preventDefault();
+    removeRow(row);
+    return;
+  }
+  if ((event.key !== 'ArrowDown' && event.key !== 'ArrowUp') || rows.length === 0) return;
+  const down = event.key === 'ArrowDown';
+  const target = row ? (down ? row.nextElementSibling : row.previousElementSibling) : rows[down ? 0 : rows.length - 1];
+  event.preventDefault();
+  target?.focus();
+}
+
+// The rows' points, numbered as the table's rows, for the figures.
+export const readingPoints = () => readings.points();
+
 function clearReadings() {
   readings.clear();
+  removed = null;
   readings.kept.forgetUnreadable();
   $('StorageNote').textContent = '';
   toolStatus('The readings are cleared.');
@@ -43,6 +89,8 @@ export function initReadings() {
       'The readings kept in this browser could not be read, so the table starts empty. Their text is kept aside ' +
       `in the browser's storage under '${UNREADABLE_KEY}' until you press Clear.`;
   }));
+
+  $('ReadingsScroll').addEventListener('keydown', tableKeys);
 
   $('CopyReadings').addEventListener('click', async () => {
     try {
