@@ -55,7 +55,7 @@ if (plot && extremes.length > 0) {
   const slowest = extremes.reduce((a, b) => (b[1].ms > a[1].ms ? b : a));
   const ratio = slowest[1].ms / plot.ms;
   console.log(`
-extreme inputs (${extremes.length}): the slowest, ${slowest[1].label ?? slowest[0]}, ${slowest[1].ms.toFixed(1)} ms, ` +
+extreme inputs (${extremes.length}): the slowest, ${slowest[1].counters.label ?? slowest[0]}, ${slowest[1].ms.toFixed(1)} ms, ` +
     `${ratio.toFixed(2)}x the 6000 m Plot (goal at most 2x: ${ratio <= 2 ? 'met' : 'NOT met'})`);
 }
 
