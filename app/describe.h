@@ -28,6 +28,10 @@ std::string DescribePicture(const PlotSummary& plot, std::string_view decimalSep
 // shortened by 1/1.2 above 2 N/C.", and how a Plot that ended early ended.
 std::string FigureCaption(const PlotSummary& plot, std::string_view decimalSeparator);
 
+// The wire as a figure's caption begins: "Wire 4 m, 2 x 10^-10 C/m.", the
+// length in metres and the density in the input box's units.
+std::string WireSentence(float length, double density, std::string_view decimalSeparator);
+
 // The exact-field notes of the three field readouts, the texts of their
 // tooltips, as sentences; said once where all three say the same (on the
 // wire itself).
