@@ -298,6 +298,14 @@ void ExploreWindow::showEvent(QShowEvent* event) {
     ShowOverlay();
 }
 
+void ExploreWindow::closeEvent(QCloseEvent* event) {
+    // Closed from the keyboard here (Esc), the keyboard goes back to the
+    // main window, to the control it was on.
+    if (isActiveWindow() && mainWindow_->isVisible())
+        mainWindow_->activateWindow();
+    QWidget::closeEvent(event);
+}
+
 void ExploreWindow::hideEvent(QHideEvent* event) {
     // The main window is left as it was before Explore opened.
     overlay_->hide();

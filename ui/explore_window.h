@@ -91,6 +91,9 @@ public:
     // Every control above and of each chart's part, in the order they stand.
     std::vector<QWidget*> Controls() const;
 
+    // Where the buttons' files go from now on.
+    void SetSaveChooser(SaveChooser choose) { choose_ = std::move(choose); }
+
     // The commands of a chart's buttons.
     void SaveCsv(const ChartPart& part);
     void SavePng(const ChartPart& part, int scale);
@@ -102,6 +105,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // What a set of records is worked out for.

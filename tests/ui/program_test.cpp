@@ -66,6 +66,31 @@ TEST(GuiProgram, LayoutIsPrintedFromTheBuiltWindow) {
     const char* cycle[] = {"Edit1", "Button1", "Edit2", "Button2"};
     for (std::size_t i = 0; i < std::size(cycle); ++i)
         EXPECT_NE(ListingLine(listing, cycle[i]).find(",\"tab\":" + std::to_string(i) + ","), std::string::npos) << cycle[i];
+    EXPECT_EQ(listing.find("\"explore\":"), std::string::npos) << "Explore opens only when asked for";
+}
+
+// `quelvane --explore-window` (the desktop entry's "Quelvane with Explore")
+// starts with both windows: the listing of what it starts holds the main
+// window as always and Explore, its controls in their Tab order.
+TEST(GuiProgram, ExploreWindowOptionStartsBothWindows) {
+    const Outcome outcome =
+        RunProgram("-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", "--explore-window --layout", true);
+    const std::string& listing = outcome.output;
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(listing.rfind("{\"client\":{\"width\":603,\"height\":432},\n", 0), 0u) << listing;
+    EXPECT_NE(ListingLine(listing, "Button2").find(",\"tab\":3,"), std::string::npos);
+    EXPECT_NE(listing.find("\"explore\":{\"title\":\"Quelvane: Explore\",\"controls\":[\n"), std::string::npos) << listing;
+    const char* cycle[] = {"ShowLines", "Charts", "ProfileChart", "ProfileTable", "ProfileCsv", "ProfilePng", "ProfilePng2x"};
+    std::size_t previous = 0;
+    for (const char* name : cycle) {
+        const std::string line = ListingLine(listing, name);
+        const std::size_t at = line.find(",\"tab\":");
+        ASSERT_NE(at, std::string::npos) << name;
+        const std::size_t tab = std::stoul(line.substr(at + 7));
+        EXPECT_TRUE(tab >= previous) << name;
+        previous = tab + 1;
+    }
+    EXPECT_NE(ListingLine(listing, "MethodChart").find(",\"tab\":null,"), std::string::npos) << "on the tab not shown";
 }
 
 } // namespace
