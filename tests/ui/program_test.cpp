@@ -1,6 +1,7 @@
 // The program as started from a shell.
 
 #include <cstdio>
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <sys/wait.h>
@@ -69,12 +70,29 @@ TEST(GuiProgram, LayoutIsPrintedFromTheBuiltWindow) {
     EXPECT_EQ(listing.find("\"explore\":"), std::string::npos) << "Explore opens only when asked for";
 }
 
-// `quelvane --explore-window` (the desktop entry's "Quelvane with Explore")
-// starts with both windows: the listing of what it starts holds the main
-// window as always and Explore, its controls in their Tab order.
-TEST(GuiProgram, ExploreWindowOptionStartsBothWindows) {
+// The arguments the desktop entry's action `action` starts the program
+// with: its Exec line after the program's name.
+std::string DesktopActionArguments(const std::string& action) {
+    std::ifstream entry(QUELVANE_DESKTOP_ENTRY);
+    std::string line;
+    bool inAction = false;
+    while (std::getline(entry, line)) {
+        if (!line.empty() && line[0] == '[')
+            inAction = line == "[Desktop Action " + action + "]";
+        else if (inAction && line.rfind("Exec=quelvane ", 0) == 0)
+            return line.substr(std::string("Exec=quelvane ").size());
+    }
+    return "";
+}
+
+// The desktop entry's "Quelvane with Explore" starts with both windows: the
+// listing of what it starts holds the main window as always and Explore,
+// its controls in their Tab order.
+TEST(GuiProgram, DesktopEntrysExploreActionStartsBothWindows) {
+    const std::string arguments = DesktopActionArguments("Explore");
+    ASSERT_EQ(arguments, "--explore-window");
     const Outcome outcome =
-        RunProgram("-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", "--explore-window --layout", true);
+        RunProgram("-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", arguments + " --layout", true);
     const std::string& listing = outcome.output;
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(listing.rfind("{\"client\":{\"width\":603,\"height\":432},\n", 0), 0u) << listing;
