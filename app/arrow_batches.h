@@ -15,9 +15,13 @@ inline constexpr std::size_t kArrowRecordBytes = 44;
 
 // The arrows of consecutive grid points (`queries`: whole query records),
 // their fields worked out side by side, into `arrows` (room for as many
-// arrow records): one for each point up to the first where the walk faults.
-// Returns how many.
-std::size_t ShapeArrows(std::span<const std::byte> queries, std::span<std::byte> arrows);
+// arrow records): one for each point up to the first where the walk faults;
+// and into `images`, where it has as much room, the arrow of each point's
+// mirror image across the wire's line for the points below it (the grid is
+// symmetric, and the field there is the same field mirrored). Returns how
+// many points have an arrow.
+std::size_t ShapeArrows(std::span<const std::byte> queries, std::span<std::byte> arrows,
+                        std::span<std::byte> images = {});
 
 // How many grid points ShapeArrows works out side by side: batches of a
 // multiple of it leave none of the processor's lanes idle.

@@ -121,13 +121,21 @@ std::span<const std::byte> Program::GridQueries() const {
 
 std::size_t Program::GridPointsNeeded() const { return state_->walk ? state_->walk->PointsNeeded() : 0; }
 
-void Program::ArriveArrows(std::size_t first, std::span<const std::byte> arrows, bool faultsNext) {
-    if (!state_->walk)
-        return;
-    std::vector<plot::ArrowRecord> records(arrows.size() / kArrowRecordBytes);
+namespace {
+
+std::vector<plot::ArrowRecord> ArrowRecords(std::span<const std::byte> bytes) {
+    std::vector<plot::ArrowRecord> records(bytes.size() / kArrowRecordBytes);
     if (!records.empty())
-        std::memcpy(records.data(), arrows.data(), records.size() * kArrowRecordBytes);
-    state_->walk->Arrive(first, records, faultsNext);
+        std::memcpy(records.data(), bytes.data(), records.size() * kArrowRecordBytes);
+    return records;
+}
+
+} // namespace
+
+void Program::ArriveArrows(std::size_t first, std::span<const std::byte> arrows, bool faultsNext,
+                           std::span<const std::byte> images) {
+    if (state_->walk)
+        state_->walk->Arrive(first, ArrowRecords(arrows), faultsNext, ArrowRecords(images));
 }
 
 std::optional<ErrorReport> Program::DrawArrivedArrows() {

@@ -157,11 +157,15 @@ public:
     std::optional<ErrorReport> FinishPlotHere();
     // The grid's points in walk order, as whole query records.
     std::span<const std::byte> GridQueries() const;
+    // How many of them, from the first, still need working out: those up
+    // to the wire's row (the rest are their mirror images, whose arrows
+    // come with theirs), or up to the first known to fault.
     std::size_t GridPointsNeeded() const;
     // The arrows of the points from `first` on (whole arrow records, as
-    // ShapeArrows gave them); where `faultsNext`, the point after the last
-    // of them faults.
-    void ArriveArrows(std::size_t first, std::span<const std::byte> arrows, bool faultsNext);
+    // ShapeArrows gave them) and, where given, of their images; where
+    // `faultsNext`, the point after the last of them faults.
+    void ArriveArrows(std::size_t first, std::span<const std::byte> arrows, bool faultsNext,
+                      std::span<const std::byte> images = {});
     std::optional<ErrorReport> DrawArrivedArrows();
     bool PlotRunning() const;
     // Integrand samples per field evaluation on the record's wire: what one

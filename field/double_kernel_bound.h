@@ -47,8 +47,9 @@ struct ErrorBound {
     // The lanes of L (lanes::Lanes<N>, or a processor's own form of it)
     // where `single`, t rounded to single precision (held as a double), is
     // the x87's float: every value within the bound of t rounds to it as
-    // well. Zero, infinities and NaNs are never confirmed this way (a zero
-    // term needs no bound: callers add the lanes where it is).
+    // well, and to a zero of the same sign. Infinities and NaNs are never
+    // confirmed this way (a zero term needs no bound: callers add the lanes
+    // where it is).
     template <typename L>
     [[gnu::always_inline]] static typename L::Wide Confirmed(typename L::Doubles weighted, typename L::Doubles t,
                                                              typename L::Doubles single) {
@@ -63,17 +64,30 @@ struct ErrorBound {
         // and goes into the margin, leaving t's distance and the term's
         // share to test.
         constexpr double kMargin = 0x1p-24 - kTerm / 4;
-        // Below 2^-126 a float's unit is 2^-149, more than this margin; a
-        // zero's is zero, and an infinity's or a NaN's no margin at all.
+        // An infinity's or a NaN's distance is no number at all (inf - inf),
+        // so neither passes either test below.
         const typename L::Doubles margin = L::PowerOfTwo(single * kJustBelowOne) * kMargin;
         // Only exact sides enter the comparison: the margin (a power of two
         // times kMargin), |t - F| (t and F lie within a factor of two of each
-        // other) and kTerm w|f|; the one rounding, of their sum, is monotone,
-        // so the rounded sum lies below the margin only where the exact one
-        // does. A value exactly on a boundary (a tie, which t itself may be)
-        // is never confirmed: which way the x87's value rounds then depends
-        // on what the bound cannot see.
-        return L::Abs(t - single) + kTerm * L::Abs(weighted) < margin;
+        // other, or F is zero) and kTerm w|f|; the one rounding, of their
+        // sum, is monotone, so the rounded sum lies below a margin only where
+        // the exact one does. A value exactly on a boundary (a tie, which t
+        // itself may be) is never confirmed: which way the x87's value
+        // rounds then depends on what the bound cannot see.
+        const typename L::Doubles distance = L::Abs(t - single) + kTerm * L::Abs(weighted);
+        // Below 2^-126 (subnormal floats, zero, and the power of two 2^-126,
+        // whose lower neighbour is subnormal) floats lie 2^-149 apart, so
+        // every value closer than 2^-150 rounds to F; there |t| < 2^-125 and
+        // the sum's share of the bound, 2^-(kExponent + 4) |t| < 2^-175, goes
+        // into this margin's 2^-174 below 2^-150. (Above, this margin is at
+        // most the one before: it adds only what the power of two's lost.)
+        constexpr double kSubnormalMargin = 0x1p-150 - 0x1p-174;
+        // A zero F: the x87's T must have t's sign, which then both zeros
+        // keep. T lies within kTerm w|f| + 2^-(kExponent + 4) |t| of t, below
+        // |t| where 2 kTerm w|f| < |t| (exact on both sides), as the second
+        // share is far below |t| / 2.
+        const typename L::Wide signKept = (single != 0.0) | (2 * kTerm * L::Abs(weighted) < L::Abs(t));
+        return ((distance < margin) | (distance < kSubnormalMargin)) & signKept;
     }
 };
 

@@ -7,6 +7,7 @@
 #include "field/fast_field.h"
 #include "field/field_state.h"
 #include "field/integration.h"
+#include "field/mirror.h"
 #include "platform/extended_math.h"
 #include "platform/fpu.h"
 #include "platform/parallel.h"
@@ -152,14 +153,35 @@ ArrowRecord ArrowForField(const field::FieldQuery& query, const field::FieldValu
 
 ArrowWalk::ArrowWalk(const field::FieldState& wire)
     : queries_(GridQueries(wire)), arrows_(queries_.size()), arrived_(queries_.size(), 0),
-      firstFault_(queries_.size()) {}
+      firstFault_(queries_.size()) {
+    // The rows above the line are whole, so a point's image is the one in
+    // the same column of the mirrored row.
+    std::size_t firstAbove = 0;
+    while (firstAbove < queries_.size() && queries_[firstAbove].y <= 0)
+        ++firstAbove;
+    const auto column = [](float x) { return static_cast<std::size_t>(WholeMetres(x) - kGridFirst); };
+    constexpr std::size_t kRow = kGridLast - kGridFirst + 1;
+    for (std::size_t i = 0; i < firstAbove; ++i) {
+        const float y = queries_[i].y;
+        images_.push_back(y < 0 ? firstAbove + static_cast<std::size_t>(-WholeMetres(y) - 1) * kRow + column(queries_[i].x)
+                                : queries_.size());
+    }
+}
 
-void ArrowWalk::Arrive(std::size_t first, std::span<const ArrowRecord> arrows, bool faultsNext) {
+void ArrowWalk::Arrive(std::size_t first, std::span<const ArrowRecord> arrows, bool faultsNext,
+                       std::span<const ArrowRecord> images) {
     if (first > queries_.size())
         return;
     const std::size_t count = std::min(arrows.size(), queries_.size() - first);
     std::copy_n(arrows.begin(), count, arrows_.begin() + static_cast<std::ptrdiff_t>(first));
     std::fill_n(arrived_.begin() + static_cast<std::ptrdiff_t>(first), count, 1);
+    for (std::size_t k = 0; k < count && k < images.size() && first + k < images_.size(); ++k) {
+        const std::size_t image = images_[first + k];
+        if (image < queries_.size()) {
+            arrows_[image] = images[k];
+            arrived_[image] = 1;
+        }
+    }
     const std::size_t next = first + count;
     if (faultsNext && next < queries_.size()) {
         arrived_[next] = 1;
@@ -188,7 +210,8 @@ void ArrowWalk::DrawArrived(platform::Canvas& canvas) {
     }
 }
 
-std::size_t ShapeArrows(std::span<const field::FieldQuery> queries, std::span<ArrowRecord> arrows) noexcept {
+std::size_t ShapeArrows(std::span<const field::FieldQuery> queries, std::span<ArrowRecord> arrows,
+                        std::span<ArrowRecord> images) noexcept {
     std::vector<std::optional<field::FieldValue>> fields(queries.size());
     field::FastFields(queries, fields);
     for (std::size_t i = 0; i < queries.size(); ++i) {
@@ -196,6 +219,12 @@ std::size_t ShapeArrows(std::span<const field::FieldQuery> queries, std::span<Ar
             return i;
         try {
             arrows[i] = ArrowForField(queries[i], *fields[i]);
+            // Shaping faults as its mirror does (magnitudes alone decide);
+            // were it ever to fault alone, the point would count as faulting
+            // and the walk would work out the rest itself, as right if slower.
+            const field::FieldQuery& q = queries[i];
+            if (i < images.size() && q.y < 0)
+                images[i] = ArrowForField({q.wireLength, q.chargeDensity, q.x, -q.y}, field::MirroredField(*fields[i]));
         } catch (const platform::PlatformError&) {
             return i;  // the walk meets the same fault at this point and raises it
         }
@@ -205,23 +234,27 @@ std::size_t ShapeArrows(std::span<const field::FieldQuery> queries, std::span<Ar
 
 void WorkOutArrows(ArrowWalk& walk) {
     // Points go out in batches as wide as the lanes that work their fields
-    // out side by side.
-    const std::vector<field::FieldQuery>& queries = walk.Queries();
+    // out side by side; those below the line bring their images' arrows.
+    const std::span<const field::FieldQuery> queries(walk.Queries().data(), walk.WorkedOutPoints());
     const std::size_t batch = field::FastFieldLanes();
     const std::size_t batches = (queries.size() + batch - 1) / batch;
-    std::vector<ArrowRecord> arrows(queries.size());
+    std::vector<ArrowRecord> arrows(queries.size()), images(queries.size());
     std::vector<std::size_t> shaped(batches, 0);
     const auto points = [&](std::size_t b) { return std::min(batch, queries.size() - b * batch); };
+    const auto part = [&](std::vector<ArrowRecord>& records, std::size_t b, std::size_t count) {
+        return std::span<ArrowRecord>(records.data() + b * batch, count);
+    };
     const std::size_t failed = platform::ParallelInOrder(
         batches,
         [&](std::size_t b) {
-            shaped[b] = ShapeArrows({queries.data() + b * batch, points(b)}, {arrows.data() + b * batch, points(b)});
+            shaped[b] = ShapeArrows(queries.subspan(b * batch, points(b)), part(arrows, b, points(b)),
+                                    part(images, b, points(b)));
             return shaped[b] == points(b);
         },
         field::WorthSharing(queries));
     // Batches after the failing one may not have run: the walk needs none of them.
     for (std::size_t b = 0; b < batches && b <= failed; ++b)
-        walk.Arrive(b * batch, {arrows.data() + b * batch, shaped[b]}, shaped[b] < points(b));
+        walk.Arrive(b * batch, part(arrows, b, shaped[b]), shaped[b] < points(b), part(images, b, shaped[b]));
 }
 
 void DrawFieldArrows(platform::Canvas& canvas, ArrowWalk& walk) {

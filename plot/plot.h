@@ -74,10 +74,14 @@ struct WalkTally {
 
 // The arrows of consecutive grid points, their fields worked out side by
 // side (field::FastFields): arrows[i] for each point up to the first where
-// the walk faults there (FastField declined, or shaping the arrow faults).
-// Returns how many points have an arrow. Reads nothing but its arguments, so
-// any thread or process can work arrows out ahead of the walk.
-std::size_t ShapeArrows(std::span<const field::FieldQuery> queries, std::span<ArrowRecord> arrows) noexcept;
+// the walk faults there (FastField declined, or shaping the arrow faults);
+// and where `images` has room, images[i] for each point below the wire's
+// line, the arrow of its mirror image (x, -y), whose field is its field
+// mirrored (field/mirror.h). Returns how many points have an arrow. Reads
+// nothing but its arguments, so any thread or process can work arrows out
+// ahead of the walk.
+std::size_t ShapeArrows(std::span<const field::FieldQuery> queries, std::span<ArrowRecord> arrows,
+                        std::span<ArrowRecord> images = {}) noexcept;
 
 // The walk in stages, for arrows worked out elsewhere and arriving in any
 // order: each DrawArrived() draws every arrow whose turn has come, strictly
@@ -85,25 +89,42 @@ std::size_t ShapeArrows(std::span<const field::FieldQuery> queries, std::span<Ar
 // A point that ShapeArrows found to fault arrives as such: the walk
 // integrates it with the checked integration, which raises that fault with
 // every arrow before it drawn, and no point after it is ever needed.
+//
+// The grid is symmetric about the wire's line and the walk goes up from the
+// bottom row: every point above the line comes after its mirror image below
+// it, whose field mirrored is its own, to the bit, and whose fault is its
+// own. So only the points up to the wire's row are worked out
+// (WorkedOutPoints); each of those below the line brings the arrow of its
+// image with it.
 class ArrowWalk {
 public:
     explicit ArrowWalk(const field::FieldState& wire);
 
     const std::vector<field::FieldQuery>& Queries() const { return queries_; }
     // The arrows of the points from `first` on, one a point, as ShapeArrows
-    // gave them; where `faultsNext`, the point after the last of them faults.
-    void Arrive(std::size_t first, std::span<const ArrowRecord> arrows, bool faultsNext);
+    // gave them, and the arrows of their images above the line where
+    // `images` holds them; where `faultsNext`, the point after the last of
+    // them faults.
+    void Arrive(std::size_t first, std::span<const ArrowRecord> arrows, bool faultsNext,
+                std::span<const ArrowRecord> images = {});
     void DrawArrived(platform::Canvas& canvas);
     bool Finished() const { return drawn_ == queries_.size(); }
-    // How many of the points, from the first, the walk can still use: all
-    // of them, or those up to the first known to fault, that one included.
-    std::size_t PointsNeeded() const { return firstFault_ < queries_.size() ? firstFault_ + 1 : queries_.size(); }
+    // The points below the wire's line and on it, from the first: the ones
+    // whose fields are worked out.
+    std::size_t WorkedOutPoints() const { return images_.size(); }
+    // How many of the points, from the first, still need working out: the
+    // worked-out ones, or those up to the first known to fault, that one
+    // included.
+    std::size_t PointsNeeded() const { return std::min(WorkedOutPoints(), firstFault_ + 1); }
     const WalkTally& Drawn() const { return tally_; }
 
 private:
     std::vector<field::FieldQuery> queries_;
     std::vector<ArrowRecord> arrows_;
     std::vector<unsigned char> arrived_;
+    // For each worked-out point, the index of its image above the line, or
+    // the count where it has none (on the line).
+    std::vector<std::size_t> images_;
     std::size_t firstFault_;  // the first point known to fault, or the count
     std::size_t drawn_ = 0;
     WalkTally tally_;

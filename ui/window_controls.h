@@ -21,17 +21,25 @@ namespace ui {
 // build.
 struct ControlName {
     consteval ControlName(const char* text) : name(text) {  // NOLINT: implicit, for member initialisers
-        if (app::FindControl(name) == nullptr && !IsMenuName(name))
+        if (!IsControlName(name) && !IsMenuName(name))
             throw "not a control of the layout table nor of the menu";
     }
     std::string_view name;
 
 private:
+    // By index rather than by address: GCC's UBSan build cannot evaluate a
+    // comparison of addresses at compile time.
+    static constexpr bool IsControlName(std::string_view name) {
+        for (std::size_t i = 0; i < app::kControls.size(); ++i)
+            if (app::kControls[i].name == name)
+                return true;
+        return false;
+    }
     static constexpr bool IsMenuName(std::string_view name) {
         if (name == app::kPopupMenuName)
             return true;
-        for (const app::MenuItem& item : app::kPopupMenu)
-            if (item.name == name)
+        for (std::size_t i = 0; i < app::kPopupMenu.size(); ++i)
+            if (app::kPopupMenu[i].name == name)
                 return true;
         return false;
     }

@@ -31,9 +31,10 @@ std::unique_ptr<app::Program> program;
 std::string text;                      // the last text handed out
 std::vector<std::uint8_t> rgba;        // the picture as the canvas takes it
 // A batch of records on its way in: a field worker's queries, or the arrows
-// arriving at the core worker; and a field worker's arrows on their way out.
-std::vector<std::byte> incoming;
-std::vector<std::byte> shaped;
+// arriving at the core worker with their images; and a field worker's arrows
+// and their images on their way out.
+std::vector<std::byte> incoming, incomingImages;
+std::vector<std::byte> shaped, shapedImages;
 
 std::string_view View(const char* bytes, int length) {
     return length > 0 ? std::string_view(bytes, static_cast<std::size_t>(length)) : std::string_view();
@@ -104,26 +105,35 @@ EMSCRIPTEN_KEEPALIVE int qv_grid_points_needed() { return static_cast<int>(progr
 EMSCRIPTEN_KEEPALIVE const std::byte* qv_grid_queries() { return program->GridQueries().data(); }
 
 // Room for `count` records of `recordBytes` each, on their way in; returns
-// their address.
+// their address. qv_incoming_images: the same for the arrows' images.
 EMSCRIPTEN_KEEPALIVE std::byte* qv_incoming(int count, int recordBytes) {
     incoming.resize(Count(count) * Count(recordBytes));
     return incoming.data();
 }
+EMSCRIPTEN_KEEPALIVE std::byte* qv_incoming_images(int count) {
+    incomingImages.resize(Count(count) * app::kArrowRecordBytes);
+    return incomingImages.data();
+}
 
 // A field worker's job: the arrows of the incoming query records, their
-// fields worked out side by side, into qv_shaped. Returns how many have an
+// fields worked out side by side, into qv_shaped, and those of their images
+// across the wire's line into qv_shaped_images. Returns how many have an
 // arrow: all, or those before the first point where the walk faults.
 EMSCRIPTEN_KEEPALIVE int qv_shape_arrows() {
-    shaped.resize(incoming.size() / app::kQueryRecordBytes * app::kArrowRecordBytes);
-    return static_cast<int>(app::ShapeArrows(incoming, shaped));
+    const std::size_t room = incoming.size() / app::kQueryRecordBytes * app::kArrowRecordBytes;
+    shaped.resize(room);
+    shapedImages.resize(room);
+    return static_cast<int>(app::ShapeArrows(incoming, shaped, shapedImages));
 }
 
 EMSCRIPTEN_KEEPALIVE const std::byte* qv_shaped() { return shaped.data(); }
+EMSCRIPTEN_KEEPALIVE const std::byte* qv_shaped_images() { return shapedImages.data(); }
 
 // The incoming arrow records are the arrows of the grid's points from
-// `first` on; where `faultsNext`, the point after them faults.
+// `first` on, the incoming images those of their images; where
+// `faultsNext`, the point after them faults.
 EMSCRIPTEN_KEEPALIVE void qv_arrive_arrows(int first, int faultsNext) {
-    program->ArriveArrows(Count(first), incoming, faultsNext != 0);
+    program->ArriveArrows(Count(first), incoming, faultsNext != 0, incomingImages);
 }
 
 // Whether the Plot under way is worth handing out to the field workers: the

@@ -42,4 +42,15 @@ inline void ArriveArrowOf(app::Program& program, std::size_t i) {
     program.ArriveArrows(i, std::span(arrow).first(shaped * app::kArrowRecordBytes), shaped == 0);
 }
 
+// The arrows of grid points first .. first + count - 1 and of their images,
+// worked out together as a field worker does, arrive at the Plot under way.
+inline void ArriveBatch(app::Program& program, std::size_t first, std::size_t count) {
+    const std::span<const std::byte> queries =
+        program.GridQueries().subspan(first * app::kQueryRecordBytes, count * app::kQueryRecordBytes);
+    std::vector<std::byte> arrows(count * app::kArrowRecordBytes), images(arrows.size());
+    const std::size_t shaped = app::ShapeArrows(queries, arrows, images);
+    const std::size_t bytes = shaped * app::kArrowRecordBytes;
+    program.ArriveArrows(first, std::span(arrows).first(bytes), shaped < count, std::span(images).first(bytes));
+}
+
 } // namespace quelvane_test

@@ -1,6 +1,7 @@
 // The guard every command runs in, and the picture the commands leave.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -104,6 +105,31 @@ TEST(ProgramPlot, StagedPlotDrawsWhatThePlotDraws) {
     }
     EXPECT_EQ(staged.ArrowsDrawn(), 176u);
     EXPECT_EQ(quelvane_test::Pixels(staged), quelvane_test::Pixels(whole));
+}
+
+// As the page's field workers work it out: only the points up to the wire's
+// row handed out, in batches from the last, each bringing the arrows of its
+// images above the line; a faulting wire ends where the whole Plot does.
+TEST(ProgramPlot, StagedPlotOfHalfTheGridWithItsImagesDrawsWhatThePlotDraws) {
+    for (const char* density : {"2", "1e36"}) {
+        app::Program whole(0xC0C0C0, "."), staged(0xC0C0C0, ".");
+        const app::PlotResult expected = whole.PlotField("4", density);
+        ASSERT_FALSE(staged.BeginPlot("4", density));
+        const std::size_t needed = staged.GridPointsNeeded();
+        EXPECT_LT(needed, quelvane_test::GridPointCount(staged) / 2 + 21);
+        constexpr std::size_t kBatch = 8;
+        std::optional<app::ErrorReport> error;
+        for (std::size_t end = needed; end > 0;) {
+            const std::size_t first = end > kBatch ? end - kBatch : 0;
+            quelvane_test::ArriveBatch(staged, first, end - first);
+            error = staged.DrawArrivedArrows();
+            end = first;
+        }
+        EXPECT_EQ(error, expected.error) << density;
+        EXPECT_FALSE(staged.PlotRunning()) << density;
+        EXPECT_EQ(staged.ArrowsDrawn(), whole.ArrowsDrawn()) << density;
+        EXPECT_EQ(quelvane_test::Pixels(staged), quelvane_test::Pixels(whole)) << density;
+    }
 }
 
 } // namespace

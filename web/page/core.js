@@ -128,14 +128,18 @@ class Core {
   }
 
   // The arrows of grid points (their query records one after another),
-  // worked out side by side: { arrows, faults }, the arrow records up to the
-  // first point where the walk faults, and whether one does.
+  // worked out side by side: { arrows, images, faults }, the arrow records
+  // up to the first point where the walk faults, those of the points' images
+  // across the wire's line (meaningful for the points below it), and whether
+  // one faults.
   shapeArrows(queries) {
     this.putIncoming(queries, this.queryBytes);
     const shaped = this.m._qv_shape_arrows();
-    const p = this.m._qv_shaped();
+    const arrows = this.m._qv_shaped();
+    const images = this.m._qv_shaped_images();
     return {
-      arrows: this.m.HEAPU8.slice(p, p + shaped * this.arrowBytes),
+      arrows: this.m.HEAPU8.slice(arrows, arrows + shaped * this.arrowBytes),
+      images: this.m.HEAPU8.slice(images, images + shaped * this.arrowBytes),
       faults: shaped < queries.length / this.queryBytes,
     };
   }
@@ -150,9 +154,12 @@ class Core {
     return this.m._qv_points_side_by_side();
   }
 
-  // The arrows of the points from `first` on, as shapeArrows gave them.
-  arriveArrows(first, { arrows, faults }) {
+  // The arrows of the points from `first` on and of their images, as
+  // shapeArrows gave them.
+  arriveArrows(first, { arrows, images, faults }) {
     this.putIncoming(arrows, this.arrowBytes);
+    const room = this.m._qv_incoming_images(images.length / this.arrowBytes); // first: the memory may grow
+    this.m.HEAPU8.set(images, room);
     this.m._qv_arrive_arrows(first, faults ? 1 : 0);
   }
 

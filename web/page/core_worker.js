@@ -76,10 +76,10 @@ function handOut(plot, port) {
   port.postMessage({ kind: Message.SHAPE, plot: plot.number, first, queries }, [queries.buffer]);
 }
 
-function arrowsShaped(port, { plot: number, first, arrows, faults }) {
+function arrowsShaped(port, { plot: number, first, arrows, images, faults }) {
   const plot = running;
   if (!plot || plot.number !== number) return; // a Plot that has ended
-  core.arriveArrows(first, { arrows, faults });
+  core.arriveArrows(first, { arrows, images, faults });
   const error = core.drawArrived();
   if (error !== null || !core.plotRunning()) {
     finishPlot(error);

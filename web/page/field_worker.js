@@ -17,8 +17,9 @@ async function start({ port, wasmBinaries, workDelayMs = 0 }) {
     if (data.kind !== Message.SHAPE) return;
     const until = performance.now() + workDelayMs;
     while (performance.now() < until);
-    const { arrows, faults } = core.shapeArrows(data.queries);
-    port.postMessage({ kind: Message.SHAPED, plot: data.plot, first: data.first, arrows, faults }, [arrows.buffer]);
+    const { arrows, images, faults } = core.shapeArrows(data.queries);
+    port.postMessage({ kind: Message.SHAPED, plot: data.plot, first: data.first, arrows, images, faults },
+      [arrows.buffer, images.buffer]);
   };
 }
 

@@ -31,8 +31,9 @@ export const Message = Object.freeze({
 
   // field worker <-> core worker
   SHAPE: 'shape',                 // { plot, first, queries: Uint8Array }: the points' query records
-  SHAPED: 'shaped',               // { plot, first, arrows: Uint8Array, faults }: the arrow records of the
-                                  //   points up to the first where the walk faults, and whether one does
+  SHAPED: 'shaped',               // { plot, first, arrows: Uint8Array, images: Uint8Array, faults }: the arrow
+                                  //   records of the points up to the first where the walk faults, those of
+                                  //   their mirror images across the wire's line, and whether one faults
 });
 
 // A probe's record, as the program writes it (app/probe_record.h): its
