@@ -6,6 +6,13 @@ namespace app {
 
 std::string ProgramIntervalsKey(int intervals) { return "The program's n, " + std::to_string(intervals); }
 
+std::string ChartKeyName(const std::vector<std::string>& names) {
+    std::string text = "Key:";
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? " " : ", ") + names[i];
+    return text;
+}
+
 std::string ChartTableName(const ChartWords& chart) { return std::string(chart.title) + ", the numbers"; }
 
 std::string ChartCaption(std::string_view wire, std::string_view sentence) { return Sentences({wire, sentence}); }

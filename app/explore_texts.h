@@ -69,6 +69,9 @@ inline constexpr MethodKey kMethodKey{};
 // "The program's n, 300": the mark at the wire's own number of intervals.
 std::string ProgramIntervalsKey(int intervals);
 
+// What a screen reader calls a chart's key: "Key: Exact, Infinite line".
+std::string ChartKeyName(const std::vector<std::string>& names);
+
 // What a screen reader calls a chart's table: "Near and far, the numbers".
 std::string ChartTableName(const ChartWords& chart);
 

@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
-#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QScatterSeries>
@@ -130,9 +129,6 @@ private:
         series->attachAxis(x_);
         series->attachAxis(y_);
         series->setName(Text(name));
-        const QList<QLegendMarker*> markers = chart_->legend()->markers(series);
-        for (QLegendMarker* marker : markers)
-            marker->setVisible(!name.empty());
     }
 
     QChart* chart_;
@@ -140,10 +136,22 @@ private:
     QLogValueAxis* y_;
 };
 
-QLogValueAxis* LogAxis(std::string_view title, std::pair<double, double> range) {
+// A logarithmic axis over `range` (powers of ten), labelled at every power
+// of ten while no more than `labels` are wanted, else at every second,
+// third... so that the labels never crowd into one another.
+// How many labels an axis takes at most: a chart is a few hundred pixels
+// wide and less high.
+constexpr int kLabelsAcross = 12, kLabelsUp = 8;
+
+QLogValueAxis* LogAxis(std::string_view title, std::pair<double, double> range, int labels) {
     auto* axis = new QLogValueAxis;
-    axis->setBase(10);
-    axis->setRange(range.first, range.second);
+    const double decades = std::round(std::log10(range.second / range.first));
+    const int step = std::max(1, static_cast<int>(std::ceil(decades / labels)));
+    axis->setBase(std::pow(10.0, step));
+    // A hair beyond the powers at the ends: the axis finds its first label
+    // from the logarithm of its minimum, which rounds to a hair above -2 at
+    // 0.01, and would leave that label out.
+    axis->setRange(range.first * (1 - 1e-9), range.second * (1 + 1e-9));
     axis->setLabelFormat(QStringLiteral("%g"));
     axis->setTitleText(Text(title));
     axis->setTitleFont(ChartFont(12, true));
@@ -152,8 +160,7 @@ QLogValueAxis* LogAxis(std::string_view title, std::pair<double, double> range) 
     axis->setGridLineColor(QColor(0xE2, 0xE2, 0xE2));
     axis->setMinorGridLineColor(QColor(0xF2, 0xF2, 0xF2));
     // Minor lines between the powers while they stay apart.
-    const double decades = std::log10(range.second / range.first);
-    axis->setMinorTickCount(decades <= 6 ? 8 : 0);
+    axis->setMinorTickCount(step == 1 && decades <= 6 ? 8 : 0);
     return axis;
 }
 
@@ -171,8 +178,8 @@ void AddProfile(QChart* chart, const QJsonObject& profile) {
     // The shapes of the far and the near field are drawn where they come
     // within reach of the field; far from it they would stretch the axis
     // over decades that show nothing.
-    auto* x = LogAxis(app::kProfileChart.xTitle, Decades({&d}));
-    auto* y = LogAxis(app::kProfileChart.yTitle, Decades({&numerical, &exact, &probedE}));
+    auto* x = LogAxis(app::kProfileChart.xTitle, Decades({&d}), kLabelsAcross);
+    auto* y = LogAxis(app::kProfileChart.yTitle, Decades({&numerical, &exact, &probedE}), kLabelsUp);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     ChartSeries series(chart, x, y);
@@ -201,8 +208,8 @@ void AddMethod(QChart* chart, const QJsonObject& method) {
             guide[i] = dbl[at] * std::pow(n[at] / n[i], 4);
     }
     const std::pair<double, double> yRange = Decades({&single, &dbl, &programError});
-    auto* x = LogAxis(app::kMethodChart.xTitle, Decades({&n}));
-    auto* y = LogAxis(app::kMethodChart.yTitle, yRange);
+    auto* x = LogAxis(app::kMethodChart.xTitle, Decades({&n}), kLabelsAcross);
+    auto* y = LogAxis(app::kMethodChart.yTitle, yRange, kLabelsUp);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     ChartSeries series(chart, x, y);
@@ -226,10 +233,7 @@ QChart* MakeExploreChart(const app::ChartWords& words, const QJsonObject& record
     chart->setBackgroundRoundness(0);
     chart->setBackgroundBrush(Qt::white);
     chart->setMargins(QMargins(4, 8, 12, 4));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    chart->legend()->setFont(ChartFont(12));
-    chart->legend()->setLabelColor(QColor(0x22, 0x22, 0x22));
+    chart->legend()->hide();
     const QJsonObject part = record.value(CoreText(words.member)).toObject();
     if (words.member == app::kProfileChart.member)
         AddProfile(chart.get(), part);
@@ -244,8 +248,18 @@ QImage ChartPicture(const app::ChartWords& words, const QJsonObject& record, con
     const int textWidth = kPictureChartWidth;
     const QRect captionBox = QFontMetrics(textFont).boundingRect(QRect(0, 0, textWidth, 1 << 16),
                                                                   Qt::AlignLeft | Qt::TextWordWrap, caption);
+    // The chart laid out at its size in a scene of its own, then drawn as
+    // shapes, so that a picture at twice the size is as sharp.
+    QGraphicsScene scene;
+    QChart* chart = MakeExploreChart(words, record);
+    scene.addItem(chart);
+    chart->setGeometry(0, 0, kPictureChartWidth, kPictureChartHeight);
+    chart->layout()->activate();
+    const std::vector<KeyEntry> key = KeyOf(*chart);
+
     const int chartTop = kMargin + kTitleHeight + kTextHeight + kGap;
-    const int captionTop = chartTop + kPictureChartHeight + kGap;
+    const int keyTop = chartTop + kPictureChartHeight;
+    const int captionTop = keyTop + KeyHeight(key, kPictureChartWidth) + kGap;
     const QSize size(kPictureChartWidth + 2 * kMargin, captionTop + captionBox.height() + kMargin);
 
     QImage picture(size * scale, QImage::Format_RGB32);
@@ -255,15 +269,12 @@ QImage ChartPicture(const app::ChartWords& words, const QJsonObject& record, con
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    // The chart laid out at its size in a scene of its own, then drawn as
-    // shapes, so that a picture at twice the size is as sharp.
-    QGraphicsScene scene;
-    QChart* chart = MakeExploreChart(words, record);
-    scene.addItem(chart);
-    chart->setGeometry(0, 0, kPictureChartWidth, kPictureChartHeight);
-    chart->layout()->activate();
     scene.render(&painter, QRectF(kMargin, chartTop, kPictureChartWidth, kPictureChartHeight),
                  QRectF(0, 0, kPictureChartWidth, kPictureChartHeight));
+    painter.save();
+    painter.translate(kMargin, keyTop);
+    PaintKey(painter, key, kPictureChartWidth);
+    painter.restore();
 
     painter.setPen(Qt::black);
     painter.setFont(titleFont);
@@ -274,6 +285,114 @@ QImage ChartPicture(const app::ChartWords& words, const QJsonObject& record, con
     painter.drawText(QRect(kMargin, captionTop, textWidth, captionBox.height()), Qt::AlignLeft | Qt::TextWordWrap,
                      caption);
     return picture;
+}
+
+namespace {
+
+constexpr int kKeyRow = 18, kKeySwatch = 28, kKeyGap = 6, kKeySpacing = 16, kKeyMargin = 8, kKeyFontPixels = 12;
+
+struct PlacedEntry {
+    const KeyEntry* entry;
+    int left, row;
+};
+
+// The entries in rows no wider than `width`, each at its left edge.
+std::vector<PlacedEntry> KeyRows(const std::vector<KeyEntry>& entries, int width, int* rows) {
+    const QFontMetrics metrics(ChartFont(kKeyFontPixels));
+    std::vector<PlacedEntry> placed;
+    int left = kKeyMargin, row = 0;
+    for (const KeyEntry& entry : entries) {
+        const int entryWidth = kKeySwatch + kKeyGap + metrics.horizontalAdvance(entry.name);
+        if (left > kKeyMargin && left + entryWidth > width - kKeyMargin) {
+            ++row;
+            left = kKeyMargin;
+        }
+        placed.push_back({&entry, left, row});
+        left += entryWidth + kKeySpacing;
+    }
+    *rows = entries.empty() ? 0 : row + 1;
+    return placed;
+}
+
+} // namespace
+
+std::vector<KeyEntry> KeyOf(const QChart& chart) {
+    std::vector<KeyEntry> entries;
+    for (const QAbstractSeries* series : chart.series()) {
+        if (series->name().isEmpty())
+            continue;
+        KeyEntry entry{series->name(), std::nullopt, std::nullopt, std::nullopt, 0};
+        if (const auto* dots = qobject_cast<const QScatterSeries*>(series)) {
+            entry.size = dots->markerSize();
+            if (dots->brush().style() == Qt::NoBrush)
+                entry.ring = dots->pen().color();
+            else
+                entry.dot = dots->brush().color();
+        } else if (const auto* line = qobject_cast<const QLineSeries*>(series)) {
+            entry.line = line->pen();
+            if (line->pointsVisible()) {
+                entry.dot = line->pen().color();
+                entry.size = line->markerSize();
+            }
+        }
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+int KeyHeight(const std::vector<KeyEntry>& entries, int width) {
+    int rows = 0;
+    KeyRows(entries, width, &rows);
+    return rows * kKeyRow + (rows > 0 ? 4 : 0);
+}
+
+void PaintKey(QPainter& painter, const std::vector<KeyEntry>& entries, int width) {
+    int rows = 0;
+    const std::vector<PlacedEntry> placed = KeyRows(entries, width, &rows);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(ChartFont(kKeyFontPixels));
+    for (const PlacedEntry& at : placed) {
+        const KeyEntry& entry = *at.entry;
+        const double y = (at.row + 0.5) * kKeyRow;
+        const QPointF middle(at.left + kKeySwatch / 2.0, y);
+        if (entry.line) {
+            painter.setPen(*entry.line);
+            painter.drawLine(QPointF(at.left, y), QPointF(at.left + kKeySwatch, y));
+        }
+        if (entry.dot) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(*entry.dot);
+            painter.drawEllipse(middle, entry.size / 2, entry.size / 2);
+        }
+        if (entry.ring) {
+            painter.setPen(QPen(*entry.ring, kSeriesWidth));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(middle, entry.size / 2, entry.size / 2);
+        }
+        painter.setPen(QColor(0x22, 0x22, 0x22));
+        painter.drawText(QRectF(at.left + kKeySwatch + kKeyGap, at.row * kKeyRow, width, kKeyRow),
+                         Qt::AlignLeft | Qt::AlignVCenter, entry.name);
+    }
+    painter.restore();
+}
+
+ChartKey::ChartKey(QWidget* parent) : QWidget(parent) {
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void ChartKey::SetEntries(std::vector<KeyEntry> entries) {
+    entries_ = std::move(entries);
+    updateGeometry();
+    update();
+}
+
+void ChartKey::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    PaintKey(painter, entries_, width());
 }
 
 } // namespace ui

@@ -160,6 +160,8 @@ ExploreWindow::ChartPart ExploreWindow::BuildChartPart(const app::ChartWords& wo
     part.chart->setFocusPolicy(Qt::StrongFocus);
     part.chart->setMinimumSize(360, 260);
     part.chart->setAccessibleName(CoreText(words.title));
+    part.key = new ChartKey(part.page);
+    part.key->setObjectName(prefix + QStringLiteral("Key"));
     part.sentence = new QLabel(part.page);
     part.sentence->setObjectName(prefix + QStringLiteral("Sentence"));
     part.sentence->setWordWrap(true);
@@ -185,7 +187,8 @@ ExploreWindow::ChartPart ExploreWindow::BuildChartPart(const app::ChartWords& wo
         buttons->addWidget(button);
     buttons->addStretch(1);
 
-    layout->addWidget(part.chart, 3);
+    layout->addWidget(part.chart, 4);
+    layout->addWidget(part.key);
     layout->addWidget(part.sentence);
     layout->addWidget(part.table, 2);
     layout->addLayout(buttons);
@@ -200,7 +203,7 @@ ExploreWindow::ChartPart ExploreWindow::BuildChartPart(const app::ChartWords& wo
 std::vector<QWidget*> ExploreWindow::Controls() const {
     std::vector<QWidget*> controls{Potential, ShowLines, LinesDescription, Heading, Charts};
     for (const ChartPart& part : Parts)
-        controls.insert(controls.end(), {part.chart, part.sentence, part.table, part.csv, part.png, part.png2x});
+        controls.insert(controls.end(), {part.chart, part.key, part.sentence, part.table, part.csv, part.png, part.png2x});
     return controls;
 }
 
@@ -258,6 +261,11 @@ void ExploreWindow::ShowChart(ChartPart& part) {
     QChart* old = part.chart->chart();
     part.chart->setChart(MakeExploreChart(*part.words, explore_));
     delete old;  // the view gives the chart it held back, not away
+    part.key->SetEntries(KeyOf(*part.chart->chart()));
+    std::vector<std::string> names;
+    for (const KeyEntry& entry : part.key->Entries())
+        names.push_back(entry.name.toStdString());
+    part.key->setAccessibleName(CoreText(app::ChartKeyName(names)));
     const QString sentence = data.value(QLatin1String("sentence")).toString();
     part.sentence->setText(sentence);
     part.chart->setAccessibleDescription(sentence);

@@ -39,6 +39,7 @@ class QTableView;
 
 namespace ui {
 
+class ChartKey;
 class LinesOverlay;
 
 // Where to save a file: the path the user chose, empty for none.
@@ -73,6 +74,7 @@ public:
         const app::ChartWords* words = nullptr;
         QWidget* page = nullptr;
         QChartView* chart = nullptr;
+        ChartKey* key = nullptr;
         QLabel* sentence = nullptr;
         QTableView* table = nullptr;
         QStandardItemModel* numbers = nullptr;

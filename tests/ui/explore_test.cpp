@@ -4,15 +4,12 @@
 // reader meets every control by name and role.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <QAccessible>
-#include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,8 +22,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <QWindow>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QXYSeries>
@@ -305,37 +300,19 @@ TEST_F(GuiExplore, F2AndCtrlEOpenItEscClosesItAndTheMainWindowStaysAsItWas) {
     EXPECT_TRUE(reports.empty());
 }
 
-struct ExitPath {
-    const char* name;
-    std::function<void(TForm1&)> close;
-};
-
 class GuiExploreExit : public GuiExplore, public ::testing::WithParamInterface<ExitPath> {};
 
-// Exit, the button and the menu's, and closing the main window close both.
+// Every way of closing the main window closes Explore with it.
 TEST_P(GuiExploreExit, ClosesBothWindows) {
     ui::ExploreWindow* explore = OpenWithF2();
     ASSERT_NE(explore, nullptr);
-    QTimer::singleShot(0, form.get(), [this] { GetParam().close(*form); });
-    QTimer stuck;
-    stuck.setSingleShot(true);
-    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    stuck.start(10000);
-    EXPECT_EQ(QApplication::exec(), 0);
+    ActivateMain();
+    EXPECT_EQ(RunUntilClosed(*form, GetParam()), 0);
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(explore->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, GuiExploreExit,
-    ::testing::Values(ExitPath{"ExitButton", [](TForm1& form) { form.Button2->click(); }},
-                      ExitPath{"ExitMenuItem", [](TForm1& form) { form.Exit1->trigger(); }},
-                      ExitPath{"WindowSystemClose",
-                               [](TForm1& form) {
-                                   QCloseEvent request;
-                                   QApplication::sendEvent(form.windowHandle(), &request);
-                               }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Paths, GuiExploreExit, ::testing::ValuesIn(ExitPaths()), ExitPathName);
 
 TEST_F(GuiExplore, ScreenReadersMeetEveryControlByNameAndRole) {
     ui::ExploreWindow* explore = OpenWithF2();
@@ -370,6 +347,9 @@ TEST_F(GuiExplore, ScreenReadersMeetEveryControlByNameAndRole) {
         EXPECT_EQ(Accessible(expected.object)->text(QAccessible::Name), expected.name);
     }
     EXPECT_TRUE(Accessible(profile.chart)->state().focusable);
+    // The key below a chart, which has no probed point before a probe.
+    EXPECT_EQ(Accessible(profile.key)->text(QAccessible::Name),
+              "Key: Program (Simpson's rule), Exact, Infinite line, Point charge");
     QAccessibleInterface* tabList = Accessible(explore->Charts->findChild<QTabBar*>());
     QStringList tabs;
     for (int i = 0; i < tabList->childCount(); ++i)
