@@ -6,7 +6,7 @@ user would, and prints what Orca spoke after each step.
 
 WALK is "window" (the default: the main window's Tab cycle, probes, the
 error box, Exit) or "explore" (F2 into the Explore window, its controls, Esc
-back, a probe, Explore again with the potential, Exit).
+back, a probe, Ctrl+E into Explore again and back to the potential, Exit).
 
 Orca writes every utterance to its debug log as a "SPEECH OUTPUT: '...'"
 line; after each step the lines added since the step began are printed
@@ -117,19 +117,20 @@ STEPS = [
 
 # Explore, opened from the main window and walked with the keyboard.
 EXPLORE_STEPS = [
-    ("F2: Explore opens", ["F2"], "Field lines and equipotentials check box"),
+    ("F2: Explore opens on the potential", ["F2"], "Probe a point in the drawing area to see the potential there."),
+    ("Tab to the box", ["Tab"], "Field lines and equipotentials check box"),
     ("Space: the lines over the drawing area", ["space"], "checked"),
     ("Tab to the charts' tabs", ["Tab"], "Near and far page tab"),
     ("Right: the other chart", ["Right"], "How good is the method here page tab"),
     ("Left: back to the first", ["Left"], "Near and far page tab"),
-    ("Tab to the chart", ["Tab"], "Near and far"),
+    ("Tab to the chart", ["Tab"], "Near and far chart"),
     ("Tab to its numbers", ["Tab"], "Near and far, the numbers"),
     ("Tab to Save CSV", ["Tab"], "Save CSV push button"),
     ("Esc: back to the main window", ["Escape"], "Length of wire, m text"),
     ("F6, Shift+Up, Enter: a probe at (0, 1) m", ["F6", "+Up", "Return"], "E 3.220 N/C"),
-    ("Ctrl+E: Explore again", ["^e"], "Field lines and equipotentials check box"),
-    ("Shift+Tab twice: the buttons of the chart", ["+Tab", "+Tab"], "Save PNG"),
-    ("Esc, Shift+Tab to Exit, Enter: both windows close", ["Escape", "Escape", "+Tab", "Return"], None),
+    ("Ctrl+E: Explore again, where the keyboard was", ["^e"], "Save CSV push button"),
+    ("Shift+Tab five times to the potential", ["+Tab"] * 5, "Potential, 5.197 V"),
+    ("Esc, Esc, Shift+Tab to Exit, Enter: both windows close", ["Escape", "Escape", "+Tab", "Return"], None),
 ]
 
 WALKS = {"window": STEPS, "explore": EXPLORE_STEPS}

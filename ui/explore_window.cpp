@@ -109,7 +109,10 @@ void ExploreWindow::BuildWindow() {
     auto* layout = new QVBoxLayout(this);
     Potential = new QLabel(this);
     Potential->setObjectName(QStringLiteral("Potential"));
-    Potential->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The first stop of the Tab cycle, where the keyboard lands when Explore
+    // opens: the news of the last probe, read out by a screen reader.
+    Potential->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Potential->setFocusPolicy(Qt::StrongFocus);
     ShowLines = new QCheckBox(CoreText(app::kLinesChoice), this);
     ShowLines->setObjectName(QStringLiteral("ShowLines"));
     LinesDescription = new QLabel(this);
@@ -134,9 +137,10 @@ void ExploreWindow::BuildWindow() {
     layout->addWidget(Heading);
     layout->addWidget(Charts, 1);
 
-    // The box, the chart's tabs, then each chart's own controls in the
-    // order they stand; Tab skips those of the page not shown.
-    std::vector<QWidget*> order{ShowLines, Charts};
+    // The potential, the box, the chart's tabs, then each chart's own
+    // controls in the order they stand; Tab skips those of the page not
+    // shown.
+    std::vector<QWidget*> order{Potential, ShowLines, Charts};
     for (const ChartPart& part : Parts)
         order.insert(order.end(), {part.chart, part.table, part.csv, part.png, part.png2x});
     for (std::size_t i = 0; i + 1 < order.size(); ++i)

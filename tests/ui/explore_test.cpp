@@ -289,7 +289,7 @@ TEST_F(GuiExplore, F2AndCtrlEOpenItEscClosesItAndTheMainWindowStaysAsItWas) {
         ASSERT_NE(explore, nullptr);
         EXPECT_TRUE(explore->isVisible());
         ASSERT_TRUE(QTest::qWaitForWindowActive(explore));
-        EXPECT_EQ(QApplication::focusWidget(), explore->ShowLines);
+        EXPECT_EQ(QApplication::focusWidget(), explore->Potential) << "the news of the last probe first";
         WaitForRecords();
         Press(Qt::Key_Escape);
         EXPECT_FALSE(explore->isVisible());
@@ -363,8 +363,9 @@ TEST_F(GuiExplore, ScreenReadersMeetEveryControlByNameAndRole) {
     EXPECT_TRUE(Accessible(form->Shape1)->text(QAccessible::Description).endsWith(QStringLiteral(". F2 opens Explore.")));
 }
 
-// Tab goes round the box, the charts' tabs and the shown chart's own
-// controls, its table among them; on the other tab, that chart's.
+// Tab goes round the potential, the box, the charts' tabs and the shown
+// chart's own controls, its table among them; on the other tab, that
+// chart's.
 TEST_F(GuiExplore, TabGoesRoundTheControlsOfTheShownChart) {
     ui::ExploreWindow* explore = OpenWithF2();
     ASSERT_NE(explore, nullptr);
@@ -372,10 +373,10 @@ TEST_F(GuiExplore, TabGoesRoundTheControlsOfTheShownChart) {
     for (const int page : {0, 1}) {
         SCOPED_TRACE(page);
         explore->Charts->setCurrentIndex(page);
-        explore->ShowLines->setFocus(Qt::TabFocusReason);
+        explore->Potential->setFocus(Qt::TabFocusReason);
         const ui::ExploreWindow::ChartPart& part = explore->Parts[page];
-        const std::vector<QWidget*> cycle = {explore->ShowLines, explore->Charts->findChild<QTabBar*>(), part.chart,
-                                             part.table, part.csv, part.png, part.png2x, explore->ShowLines};
+        const std::vector<QWidget*> cycle = {explore->Potential, explore->ShowLines, explore->Charts->findChild<QTabBar*>(),
+                                             part.chart, part.table, part.csv, part.png, part.png2x, explore->Potential};
         std::vector<QWidget*> visited{QApplication::focusWidget()};
         for (std::size_t i = 1; i < cycle.size(); ++i) {
             Press(Qt::Key_Tab);

@@ -98,7 +98,8 @@ TEST(GuiProgram, DesktopEntrysExploreActionStartsBothWindows) {
     EXPECT_EQ(listing.rfind("{\"client\":{\"width\":603,\"height\":432},\n", 0), 0u) << listing;
     EXPECT_NE(ListingLine(listing, "Button2").find(",\"tab\":3,"), std::string::npos);
     EXPECT_NE(listing.find("\"explore\":{\"title\":\"Quelvane: Explore\",\"controls\":[\n"), std::string::npos) << listing;
-    const char* cycle[] = {"ShowLines", "Charts", "ProfileChart", "ProfileTable", "ProfileCsv", "ProfilePng", "ProfilePng2x"};
+    const char* cycle[] = {"Potential", "ShowLines", "Charts", "ProfileChart", "ProfileTable", "ProfileCsv", "ProfilePng",
+                           "ProfilePng2x"};
     std::size_t previous = 0;
     for (const char* name : cycle) {
         const std::string line = ListingLine(listing, name);
