@@ -19,14 +19,14 @@ std::string ChartCaption(std::string_view wire, std::string_view sentence) { ret
 
 std::string CsvText(const std::vector<std::vector<std::string>>& rows, std::string_view decimalSeparator) {
     const char separator = decimalSeparator == "," ? ';' : ',';
-    const std::string special{'"', '\r', '\n', separator};
+    const std::string needsQuotes{'"', '\r', '\n', separator};
     std::string text;
     for (const std::vector<std::string>& row : rows) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i > 0)
                 text += separator;
             const std::string& cell = row[i];
-            if (cell.find_first_of(special) == std::string::npos) {
+            if (cell.find_first_of(needsQuotes) == std::string::npos) {
                 text += cell;
                 continue;
             }
