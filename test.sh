@@ -9,6 +9,7 @@ cd "$(dirname "$0")"
 . scripts/setup.sh
 quelvane_install_packages
 quelvane_install_web_test_modules
+quelvane_install_web_modules
 
 for preset in release sanitize soft wasm; do
   quelvane_build_preset "$preset"

@@ -92,20 +92,24 @@ std::string DescribePicture(const PlotSummary& plot, std::string_view separator)
     return "";
 }
 
+std::string WireCaption(const PlotSummary& plot, std::string_view separator) {
+    if (plot.outcome == Outcome::None || plot.outcome == Outcome::Blank)
+        return "No wire plotted.";
+    return "Wire " + WireNumber(plot.length, separator) + " m, " + WireNumber(plot.density, separator) +
+           " x 10^-10 C/m.";
+}
+
 std::string FigureCaption(const PlotSummary& plot, std::string_view separator) {
     if (plot.outcome == Outcome::None || plot.outcome == Outcome::Blank)
         return "No wire plotted.";
-    std::string caption = WireSentence(plot.length, plot.density, separator) + " Arrows: 1 m per N/C, shortened by 1/1" +
-                          std::string(separator) + "2 above 2 N/C.";
+    const std::string sep(separator);
+    std::string caption =
+        WireCaption(plot, separator) + " Arrows: 1 m per N/C, shortened by 1/1" + sep + "2 above 2 N/C.";
     if (plot.outcome == Outcome::Faulted)
         caption += " The Plot stopped with an error after " + Arrows(plot.arrows.visible) + ".";
     else if (plot.outcome == Outcome::Stopped)
         caption += " The Plot was stopped after " + Arrows(plot.arrows.visible) + ".";
     return caption;
-}
-
-std::string WireSentence(float length, double density, std::string_view separator) {
-    return "Wire " + WireNumber(length, separator) + " m, " + WireNumber(density, separator) + " x 10^-10 C/m.";
 }
 
 std::string ExactNotes(const ExactComparison& exact) {

@@ -23,14 +23,14 @@ std::string DescribeReadouts(const Readouts& readouts);
 // where the field is strongest, or how the Plot ended early.
 std::string DescribePicture(const PlotSummary& plot, std::string_view decimalSeparator);
 
+// The wire of the last Plot as a caption's first sentence: "Wire 4 m, 2 x
+// 10^-10 C/m."; "No wire plotted." before one.
+std::string WireCaption(const PlotSummary& plot, std::string_view decimalSeparator);
+
 // The caption of a figure of the drawing area: the wire of the last Plot
 // and the arrows' scale, "Wire 4 m, 2 x 10^-10 C/m. Arrows: 1 m per N/C,
 // shortened by 1/1.2 above 2 N/C.", and how a Plot that ended early ended.
 std::string FigureCaption(const PlotSummary& plot, std::string_view decimalSeparator);
-
-// The wire as a figure's caption begins: "Wire 4 m, 2 x 10^-10 C/m.", the
-// length in metres and the density in the input box's units.
-std::string WireSentence(float length, double density, std::string_view decimalSeparator);
 
 // The exact-field notes of the three field readouts, the texts of their
 // tooltips, as sentences; said once where all three say the same (on the

@@ -21,11 +21,12 @@ namespace {
 // The point before any probe: one metre above the wire's middle.
 constexpr float kDefaultX = 0, kDefaultY = 1;
 constexpr int kCellDigits = 9;
-constexpr int kPointDigits = 7;
 
-// A JSON number that reads back to the value; null for none.
+// A JSON number that reads back to the value; null for none. Floats in
+// their shortest text; doubles in 17 digits, which always read back, rather
+// than the shortest, which takes a reading back for every length tried.
 std::string Number(float value) { return std::isfinite(value) ? platform::FormatShortest(value, ".") : "null"; }
-std::string Number(double value) { return std::isfinite(value) ? platform::FormatShortest(value, ".") : "null"; }
+std::string Number(double value) { return std::isfinite(value) ? platform::FormatSignificant(value, 17, ".") : "null"; }
 std::string Number(std::optional<double> value) { return value ? Number(*value) : "null"; }
 
 template <typename Row, typename Value>
@@ -56,11 +57,30 @@ std::string Cell(std::optional<double> value, std::string_view missing, std::str
                                           : std::string(missing);
 }
 
+// A line's coordinate in metres to a tenth of a millimetre, far below a
+// pixel (5 cm), with integer arithmetic alone: thousands of them a record.
+// Points beyond a million kilometres lie far out of any view, where only
+// their direction counts; they are held there.
+std::string Coordinate(double metres) {
+    constexpr double kFarthest = 1e12;
+    const double held = std::fmax(-kFarthest, std::fmin(kFarthest, metres));
+    const long long tenths = std::llround(held * 1e4);  // |held| * 1e4 <= 1e16: in range
+    const unsigned long long magnitude = static_cast<unsigned long long>(tenths < 0 ? -tenths : tenths);
+    std::string fraction = std::to_string(magnitude % 10000);
+    fraction.insert(0, 4 - fraction.size(), '0');
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    std::string text = tenths < 0 ? "-" : "";
+    text += std::to_string(magnitude / 10000);
+    if (!fraction.empty())
+        text.append(1, '.').append(fraction);
+    return text;
+}
+
 std::string Points(const std::vector<lesson::Point>& points) {
     std::vector<std::string> pairs;
     for (const lesson::Point& p : points)
-        pairs.push_back('[' + platform::FormatSignificant(p.x, kPointDigits, ".") + ',' +
-                        platform::FormatSignificant(p.y, kPointDigits, ".") + ']');
+        pairs.push_back('[' + Coordinate(p.x) + ',' + Coordinate(p.y) + ']');
     return JsonArray(pairs);
 }
 

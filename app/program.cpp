@@ -169,6 +169,8 @@ const PlotSummary& Program::LastPlot() const { return state_->lastPlot; }
 
 std::string Program::Caption() const { return FigureCaption(state_->lastPlot, state_->decimalSeparator); }
 
+std::string Program::WireCaption() const { return app::WireCaption(state_->lastPlot, state_->decimalSeparator); }
+
 std::string Program::PictureDescription() const { return DescribePicture(state_->lastPlot, state_->decimalSeparator); }
 
 std::string Program::DescribeShape1(std::string_view news) const {
@@ -196,7 +198,7 @@ LessonSubject Program::Lesson() const {
     } else {
         lesson.potential = lesson.potentialName = kPotentialBeforeProbe;
     }
-    lesson.wire = WireSentence(s.wire.length, s.wire.density, s.decimalSeparator);
+    lesson.wire = WireCaption();
     lesson.decimalSeparator = s.decimalSeparator;
     return lesson;
 }

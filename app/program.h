@@ -98,8 +98,8 @@ struct LessonSubject {
     // wire), or before a probe the note that says where it will show; and
     // what a screen reader calls it.
     std::string potential, potentialName;
-    // "Wire 4 m, 2 x 10^-10 C/m.": the wire as the record holds it, for the
-    // captions of the charts' pictures.
+    // The wire of the last Plot as the captions of the charts' pictures
+    // begin (WireCaption): "Wire 4 m, 2 x 10^-10 C/m.".
     std::string wire;
     std::string decimalSeparator;
 };
@@ -204,8 +204,11 @@ public:
     // then where the probe cursor stands, at (X, Y) of Shape1, then the key
     // that opens Explore.
     std::string DescribeShape1AfterPlot(int X, int Y) const;
-    // The caption of a figure of the drawing area (FigureCaption).
+    // The caption of a figure of the drawing area (FigureCaption), and its
+    // first sentence, the wire alone (WireCaption), for figures of the
+    // lesson's charts.
     std::string Caption() const;
+    std::string WireCaption() const;
     // What the lesson around the wire is about now.
     LessonSubject Lesson() const;
     // The field point a press at (X, Y) of Shape1 would probe, as words.

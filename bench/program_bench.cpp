@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/explore_record.h"
 #include "app/program.h"
 
 namespace {
@@ -25,7 +26,40 @@ void ProgramProbe(benchmark::State& state) {
         benchmark::DoNotOptimize(program.Probe(200, 180));
 }
 
+// The lesson around a wire: its field lines and equipotentials (worked out
+// after every Plot), and the charts' record at (0, 1) m (after every probe).
+void LessonLines(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(app::LinesRecord(static_cast<float>(state.range(0)), 2e-10f, "."));
+}
+
+void LessonCharts(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(app::ExploreRecord(static_cast<float>(state.range(0)), 2e-10f, 0, 1, true, "."));
+}
+
+// Inputs nobody types but somebody will: every length of the table with
+// every density (as typed in the boxes). Each should plot within twice the
+// 6000 m Plot's time (the faulting ones end sooner, at their fault).
+constexpr const char* kExtremeLengths[] = {"1e4", "1e5", "1e6", "1e10", "1e20", "3e38"};
+constexpr const char* kExtremeDensities[] = {"1e-38", "1e-20", "2", "1e20", "1e30"};
+
+void ProgramPlotExtreme(benchmark::State& state) {
+    const char* length = kExtremeLengths[state.range(0)];
+    const char* density = kExtremeDensities[state.range(1)];
+    app::Program program(0xEFEFEF, ".");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(program.PlotField(length, density));
+    state.SetLabel(std::string(length) + " m, " + density);
+}
+
 } // namespace
 
+BENCHMARK(ProgramPlotExtreme)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), benchmark::CreateDenseRange(0, 4, 1)})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(LessonLines)->Arg(4)->Arg(6000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LessonCharts)->Arg(4)->Arg(6000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ProgramPlot)->Arg(4)->Arg(120)->Arg(6000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ProgramProbe)->Arg(4)->Arg(6000)->Unit(benchmark::kMicrosecond);

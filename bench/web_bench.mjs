@@ -71,9 +71,50 @@ async function measure(page, what, start, repeats) {
   return { what, ms: median(runs.map((r) => r.elapsed)), gap: Math.max(...runs.map((r) => r.longestGap)) };
 }
 
+// From a press to both charts drawn for its point: the page is idle again
+// first (the readouts), the charts come after from their own worker.
+async function measureCharts(page, start, repeats) {
+  const runs = [];
+  for (let i = 0; i < repeats; ++i) {
+    runs.push(await page.evaluate(async (startSource) => {
+      const charts = document.getElementById('Charts');
+      const t0 = performance.now();
+      (0, eval)(startSource)();
+      await new Promise((done) => {
+        const observer = new MutationObserver(() => {
+          if (document.body.dataset.state !== 'idle' || charts.getAttribute('aria-busy') !== 'false') return;
+          observer.disconnect();
+          done();
+        });
+        observer.observe(document.body, { attributes: true, subtree: true, attributeFilter: ['data-state', 'aria-busy'] });
+      });
+      return performance.now() - t0;
+    }, start.toString()));
+  }
+  return { what: 'charts after a probe, 6000 m', ms: median(runs), gap: 0 };
+}
+
+// From ticking ShowLines to the lines drawn over the area (the last Plot's
+// wire), and the box unticked again.
+async function measureLines(page, repeats) {
+  const runs = [];
+  for (let i = 0; i < repeats; ++i) {
+    runs.push(await page.evaluate(async () => {
+      const box = document.getElementById('ShowLines');
+      const t0 = performance.now();
+      box.click();
+      await new Promise((done) => requestAnimationFrame(() => done()));
+      const elapsed = performance.now() - t0;
+      box.click();
+      return elapsed;
+    }));
+  }
+  return { what: 'lines shown, 6000 m', ms: median(runs), gap: 0 };
+}
+
 function desktopTimes() {
   if (!desktopBench) return new Map();
-  return runBenchmarks(desktopBench, ['--benchmark_filter=Program']);
+  return runBenchmarks(desktopBench, ['--benchmark_filter=Program|Lesson']);
 }
 
 const { url, browser, close } = await startSession(site);
@@ -87,6 +128,8 @@ try {
   rows.push({ ...(await measure(page, 'Plot, 120 m', plotOf('120'), 5)), desktop: 'ProgramPlot/120' });
   rows.push({ ...(await measure(page, 'Plot, 6000 m', plotOf('6000'), 3)), desktop: 'ProgramPlot/6000', limit: 600, perDesktop: 1.3 });
   rows.push({ ...(await measure(page, 'probe, 6000 m', probeAt(200, 180), 5)), desktop: 'ProgramProbe/6000', limit: 5 });
+  rows.push({ ...(await measureCharts(page, probeAt(200, 180), 3)), desktop: 'LessonCharts/6000', limit: 500 });
+  rows.push({ ...(await measureLines(page, 5)), desktop: 'LessonLines/6000', limit: 50 });
 } finally {
   await close();
 }

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "lesson/geometry.h"
 #include "lesson/potential.h"
-#include "platform/extended_math.h"
 #include "platform/number_text.h"
 
 namespace lesson {
@@ -16,10 +14,9 @@ namespace {
 
 // Points along a curve this close together inside the detail box.
 constexpr double kDetailStep = 0.1;  // m: two pixels
-constexpr double kMaxAngleStep = std::numbers::pi / 90;
-
-double Cos(double a) { return platform::Cos(a).ToDouble(); }
-double Sin(double a) { return platform::Sin(a).ToDouble(); }
+// The largest step of a curve's parameter, which runs over [-1, 1] for the
+// half of an ellipse and over [0, 1) for a field line: about two degrees.
+constexpr double kMaxParameterStep = 1.0 / 45;
 
 // How far (x, y) lies outside the detail box; 0 inside.
 double OutsideDetail(double x, double y) {
@@ -32,8 +29,8 @@ double OutsideDetail(double x, double y) {
 // no chord between two points crosses it.
 double ParameterStep(double speed, double outside) {
     if (speed <= 0)
-        return kMaxAngleStep;
-    return std::min(kMaxAngleStep, std::max(kDetailStep, outside) / speed);
+        return kMaxParameterStep;
+    return std::min(kMaxParameterStep, std::max(kDetailStep, outside) / speed);
 }
 
 // Multiples of a round step (1, 2 or 5 x 10^k) strictly between low and
@@ -55,36 +52,47 @@ std::vector<double> RoundValuesBetween(double low, double high) {
     return best;
 }
 
-// The ellipse r1 + r2 = `axis` around the ends at +-c.
+// The conics in their rational forms, with +, -, * and / alone (the same
+// bits everywhere, and no trigonometry to pay for): with q = 1 + t^2,
+// cos = (1 - t^2) / q and sin = 2t / q, t = tan(angle / 2).
+
+// The ellipse r1 + r2 = `axis` around the ends at +-c, closed, from (0, -b)
+// round through (a, 0), (0, b) and (-a, 0): its right half for t from -1 to
+// 1, then that half mirrored back.
 std::vector<Point> Ellipse(double axis, double c) {
     const double a = axis / 2, b = std::sqrt((a - c) * (a + c));
-    std::vector<Point> points;
-    for (double t = 0; t < 2 * std::numbers::pi;) {
-        const double x = a * Cos(t), y = b * Sin(t);
-        points.push_back({x, y});
-        const double speed = Length(a * Sin(t), b * Cos(t));
-        t += ParameterStep(speed, OutsideDetail(x, y));
+    std::vector<Point> right;
+    for (double t = -1;; ) {
+        const double q = 1 + t * t;
+        const double x = a * (1 - t * t) / q, y = b * 2 * t / q;
+        right.push_back({x, y});
+        if (t >= 1)
+            break;
+        const double speed = Length(a * 4 * t, b * 2 * (1 - t * t)) / (q * q);
+        t = std::min(1.0, t + ParameterStep(speed, OutsideDetail(x, y)));
     }
-    points.push_back(points.front());
+    std::vector<Point> points = right;
+    for (std::size_t i = right.size() - 1; i-- > 0;)
+        points.push_back({-right[i].x, right[i].y});
     return points;
 }
 
 // The hyperbola branch r1 - r2 = 2 x0 from the wire's point x0 outward on
 // the side of `sign` (+1 up, -1 down), until it leaves the detail box:
-// x = x0 sec(p), y = sign b tan(p), b^2 = c^2 - x0^2.
+// x = x0 sec, y = sign b tan, b^2 = c^2 - x0^2; with t from 0 toward 1,
+// sec = q / (1 - t^2) and tan = 2t / (1 - t^2).
 std::vector<Point> FieldLine(double x0, double c, int sign) {
     const double b = std::sqrt((c - x0) * (c + x0));
     std::vector<Point> points;
-    for (double p = 0; p < std::numbers::pi / 2;) {
-        const double cosine = Cos(p), sine = Sin(p);
-        const double x = x0 / cosine, y = sign * b * (sine / cosine);
+    for (double t = 0; t < 1;) {
+        const double q = 1 + t * t, r = 1 - t * t;
+        const double x = x0 * q / r, y = sign * b * 2 * t / r;
         points.push_back({x, y});
         const double outside = OutsideDetail(x, y);
         if (outside > 0)
             break;
-        const double secant = 1 / cosine;
-        const double speed = Length(x0 * secant * (sine / cosine), b * secant * secant);
-        p += ParameterStep(speed, outside);
+        const double speed = Length(x0 * 4 * t, b * 2 * q) / (r * r);
+        t += ParameterStep(speed, outside);
     }
     return points;
 }

@@ -22,8 +22,10 @@ quelvane_test_packages=(
 # npm, which Debian's package would clash with: that only where there is none.
 command -v npm >/dev/null 2>&1 || quelvane_test_packages+=(npm)
 # Only for the browser page alone (./run.sh --web): emscripten, Node for its
-# optimizer, the bundler and the server, the fonts the page carries.
+# optimizer, the bundler and the server, the fonts the page carries, npm for
+# the chart library the page carries (web/package-lock.json).
 quelvane_web_packages=(cmake make emscripten node-acorn nodejs fonts-liberation)
+command -v npm >/dev/null 2>&1 || quelvane_web_packages+=(npm)
 # Only for scripts/screenshot.sh: a virtual X server and the picture tools.
 quelvane_screenshot_packages=(xvfb xauth x11-apps imagemagick)
 # Only for scripts/package.sh: cpack's Debian generator runs dpkg-shlibdeps.
@@ -90,17 +92,30 @@ quelvane_window_program() {
   program=./build-run/ui/quelvane
 }
 
-# quelvane_install_web_test_modules: the browser tests' npm packages
-# (playwright-core, as web/tests/package-lock.json pins it) into
-# web/tests/node_modules, unless the ones of that lock file are there. No
-# browser is downloaded: the tests drive Debian's chromium.
-quelvane_install_web_test_modules() {
-  local dir
-  dir=$(dirname "${BASH_SOURCE[0]}")/../web/tests
+# quelvane_npm_ci FOLDER: the npm packages FOLDER/package-lock.json pins,
+# into FOLDER/node_modules, unless the ones of that lock file are there.
+quelvane_npm_ci() {
+  local dir=$1
   local stamp=$dir/node_modules/.quelvane-package-lock.json
   cmp -s "$dir/package-lock.json" "$stamp" 2>/dev/null && return 0
   (cd "$dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null)
   cp "$dir/package-lock.json" "$stamp"
+}
+
+# quelvane_install_web_test_modules: the browser tests' npm packages
+# (playwright-core, as web/tests/package-lock.json pins it) into
+# web/tests/node_modules. No browser is downloaded: the tests drive Debian's
+# chromium.
+quelvane_install_web_test_modules() {
+  quelvane_npm_ci "$(dirname "${BASH_SOURCE[0]}")/../web/tests"
+}
+
+# quelvane_install_web_modules: what the page itself carries from npm (uPlot,
+# which draws its charts, as web/package-lock.json pins it) into
+# web/node_modules, where the WebAssembly build copies it into the site from.
+# The page never fetches it at run time.
+quelvane_install_web_modules() {
+  quelvane_npm_ci "$(dirname "${BASH_SOURCE[0]}")/../web"
 }
 
 # quelvane_build DIR [cmake options...]: configure once, then build. The build
@@ -151,6 +166,7 @@ quelvane_build_wasm() {
 # quelvane_build_site: the browser page alone, into build-web/site (./run.sh
 # --web and the page's picture and timing scripts).
 quelvane_build_site() {
+  quelvane_install_web_modules
   quelvane_build_wasm build-web -DBUILD_TESTING=OFF -DQUELVANE_BUILD_UI=OFF -DQUELVANE_BUILD_BENCH=OFF
 }
 
@@ -161,6 +177,7 @@ quelvane_build_preset() {
   local preset=$1 modules=${NODE_PATH:-}
   if [ "$preset" = wasm ]; then
     modules=$(quelvane_acorn_modules) || return 1
+    quelvane_install_web_modules
   fi
   NODE_PATH=$modules cmake --preset "$preset" >/dev/null
   NODE_PATH=$modules cmake --build --preset "$preset" -j "$(nproc)" | { grep -vE "^\[ *[0-9]+%\]" || true; }

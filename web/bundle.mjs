@@ -1,7 +1,8 @@
 // Packs the built site for use without a web server:
 //   <site>/quelvane.html     one self-contained file: styles, fonts, the stop
-//                            icon, both forms of the WebAssembly (with and
-//                            without SIMD128) and both workers inside it;
+//                            icon, the chart library, both forms of the
+//                            WebAssembly (with and without SIMD128) and the
+//                            workers inside it;
 //                            it works opened straight from a file (the workers
 //                            are made from Blobs, the WebAssembly handed to them)
 //   <site>/quelvane-web.zip  the static folder, for any web server
@@ -21,26 +22,55 @@ if (!site) {
 const read = (name) => readFileSync(join(site, name), 'utf8');
 const base64 = (name) => readFileSync(join(site, name)).toString('base64');
 
+// The libraries the site carries, by the name the page's modules import
+// each one's default export as: a library's own top-level names are many and
+// not ours, so it is joined inside a function of its own.
+const LIBRARIES = { 'uPlot.esm.js': 'uPlot' };
+
+function joinLibrary(name) {
+  const text = read(name);
+  const exported = /^export \{ ([A-Za-z_$][\w$]*) as default \};\s*$/m.exec(text);
+  if (!exported) throw new Error(`${name}: no single default export to join`);
+  const body = text.replace(exported[0], `return ${exported[1]};`).replace(/^export (?=function\s)/gm, '');
+  if (/^\s*(import|export)\s/m.test(body)) throw new Error(`${name}: an import or export the join does not handle`);
+  return `// ---- ${name} ----\nconst ${LIBRARIES[name]} = (() => {\n${body}\n})();`;
+}
+
+// The names a module declares at its top level (at the start of a line, as
+// the page's modules write them), each with the module that declares it.
+function declareOnce(declared, name, source) {
+  for (const [, used] of source.matchAll(/^(?:const|let|var|function|async function|class)\s+([A-Za-z_$][\w$]*)/gm)) {
+    if (declared.has(used)) throw new Error(`${name}: ${used} is declared in ${declared.get(used)} too`);
+    declared.set(used, name);
+  }
+}
+
 // ES modules of the site joined into one: their imports of one another and
 // re-exports dropped, their exports made plain declarations. Each module
 // comes after those it imports, so that its top-level code finds them
-// declared. The modules share no top-level names, which the join would
-// otherwise clash on.
+// declared. The modules may share no top-level names: the join would clash
+// on them, and says so.
 function joinModules(names) {
   const joined = new Set();
+  const declared = new Map();
   return names
     .map((name) => {
+      joined.add(name);
+      if (name in LIBRARIES) return joinLibrary(name);
       const linked = /^(?:import\s[^;]*?|export\s*\{[^}]*\}\s*)from\s+'\.\/([^']+)';\s*$/gm;
       const text = read(name);
-      for (const [, used] of text.matchAll(linked)) {
-        if (!joined.has(used)) throw new Error(`${name}: ${used} is not joined before it`);
+      for (const [line, used] of text.matchAll(linked)) {
+        if (!joined.has(used) || used === name) throw new Error(`${name}: ${used} is not joined before it`);
+        if (used in LIBRARIES && !new RegExp(`^import ${LIBRARIES[used]} from`).test(line)) {
+          throw new Error(`${name}: imports ${used} by another name than ${LIBRARIES[used]}`);
+        }
       }
-      joined.add(name);
       const source = text
         .replace(linked, '')
         .replace(/^export default [A-Za-z_$][\w$]*;?\s*$/gm, '')
         .replace(/^export (?=(const|let|function|async function|class)\s)/gm, '');
       if (/^\s*(import|export)\s/m.test(source)) throw new Error(`${name}: an import or export the join does not handle`);
+      declareOnce(declared, name, source);
       return `// ---- ${name} ----\n${source}`;
     })
     .join('\n');
@@ -48,10 +78,11 @@ function joinModules(names) {
 
 // The page's modules, each after those it imports; page.js, the entry, last.
 const pageModules = [
-  'window_layout.js', 'protocol.js', 'readings.js', 'figure.js', 'dom.js', 'state.js', 'state_view.js',
+  'window_layout.js', 'protocol.js', 'readings.js', 'lines.js', 'figure.js', 'dom.js', 'state.js', 'state_view.js',
   'decimal_separator.js', 'workers.js', 'picture.js', 'picture_tools.js', 'drawing_area.js', 'readouts.js',
-  'readings_tools.js', 'menu.js', 'input_guard.js', 'error_box.js', 'viewport.js', 'ended.js', 'title_bar.js',
-  'link_preset.js', 'commands.js', 'page.js',
+  'readings_tools.js', 'lines_view.js', 'uPlot.esm.js', 'charts.js', 'chart_figure.js', 'charts_view.js', 'menu.js',
+  'input_guard.js', 'error_box.js', 'viewport.js', 'ended.js', 'title_bar.js', 'link_preset.js', 'commands.js',
+  'page.js',
 ];
 
 // A text safe inside a <script> element.
@@ -67,10 +98,8 @@ function singleFile() {
   // imports left. The module's own address only serves to name the
   // WebAssembly file, which it is handed instead: any absolute address does.
   const classic = (source) => source.replaceAll('import.meta.url', '"https://quelvane.invalid/"');
-  const workers = {
-    'core_worker.js': classic(joinModules([...coreModules, 'core_worker.js'])),
-    'field_worker.js': classic(joinModules([...coreModules, 'field_worker.js'])),
-  };
+  const workers = Object.fromEntries(['core_worker.js', 'field_worker.js', 'lesson_worker.js']
+    .map((worker) => [worker, classic(joinModules([...coreModules, worker]))]));
   const page = `${joinModules(pageModules)}
 // ---- this file's own start: workers from Blobs, the WebAssembly from the page ----
 const workerSources = ${JSON.stringify(workers).replaceAll('</', '<\\/')};
@@ -91,6 +120,7 @@ start();
     if (!html.includes(from)) throw new Error(`index.html: "${from}" not found`);
     html = html.replace(from, () => to);
   };
+  replaceOnce('<link rel="stylesheet" href="uPlot.min.css">', `<style>\n${read('uPlot.min.css')}\n</style>`);
   replaceOnce('<link rel="stylesheet" href="style.css">', `<style>\n${fonts(read('style.css'))}\n</style>`);
   replaceOnce(
     '<script type="module" src="page.js"></script>',

@@ -186,6 +186,7 @@ EMSCRIPTEN_KEEPALIVE int qv_explore(float length, float chargeDensity, float x, 
 // sentences in qv_text; each returns the length.
 EMSCRIPTEN_KEEPALIVE int qv_picture_description() { return HandOut(program->PictureDescription()); }
 EMSCRIPTEN_KEEPALIVE int qv_caption() { return HandOut(program->Caption()); }
+EMSCRIPTEN_KEEPALIVE int qv_wire_caption() { return HandOut(program->WireCaption()); }
 EMSCRIPTEN_KEEPALIVE int qv_point_description(int X, int Y) { return HandOut(program->PointDescription(X, Y)); }
 
 } // extern "C"

@@ -131,8 +131,10 @@ TEST(StopPlot, KeepsWhatWasDrawnAndLeavesTheNextCommandsAsTheyWouldBe) {
 TEST(FigureCaption, NamesTheWireAndTheArrowsScale) {
     app::Program program(0xEFEFEF, ",");
     EXPECT_EQ(program.Caption(), "No wire plotted.");
+    EXPECT_EQ(program.WireCaption(), "No wire plotted.");
     program.PlotField("100,5", "2");
     EXPECT_EQ(program.Caption(), "Wire 100,5 m, 2 x 10^-10 C/m. Arrows: 1 m per N/C, shortened by 1/1,2 above 2 N/C.");
+    EXPECT_EQ(program.WireCaption(), "Wire 100,5 m, 2 x 10^-10 C/m.");
     program.PlotField("4", "1e36");
     EXPECT_EQ(program.Caption(), "Wire 4 m, 1E36 x 10^-10 C/m. Arrows: 1 m per N/C, shortened by 1/1,2 above 2 N/C. "
                                  "The Plot stopped with an error after 199 field arrows.");

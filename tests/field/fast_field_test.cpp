@@ -68,6 +68,19 @@ TEST_F(FieldTest, FastFieldOnLongWiresAndAtTheEdgeOfEachFault) {
     EXPECT_EQ(faults, 5);
 }
 
+// Wires far longer than any window and densities from the faintest to the
+// overflowing, each with every other: the fast form's bits, though the sums
+// sink below the normal single range (and to zero) or overflow.
+TEST_F(FieldTest, FastFieldOnExtremeWires) {
+    const float lengths[] = {1e4f, 1e5f, 1e6f, 1e10f, 1e20f, 3e38f};
+    const float densities[] = {1e-38f, 1e-20f, 2e-10f, 1e20f, 1e30f};
+    int faults = 0;
+    for (const float length : lengths)
+        for (const float density : densities)
+            ASSERT_TRUE(FastFieldMatchesChecked({length, density, 0, 1}, faults));
+    EXPECT_GT(faults, 0);
+}
+
 bool SameFields(const std::optional<field::FieldValue>& a, const std::optional<field::FieldValue>& b) {
     return a.has_value() == b.has_value() && (!a || std::memcmp(&*a, &*b, sizeof *a) == 0);
 }

@@ -4,16 +4,17 @@
 import { Message } from './protocol.js';
 import { $ } from './dom.js';
 import { hasEnded, isIdle, plotUnderWay, state, update } from './state.js';
-import { send, startWorkers, stopWorkers } from './workers.js';
+import { askLesson, send, startWorkers, stopWorkers } from './workers.js';
 import { blankPicture, describePicture, showPicture } from './picture.js';
 import { cursorDescribed, placeCursor, placeCursorHome } from './drawing_area.js';
-import { announce, clearNotes, showReadouts } from './readouts.js';
+import { announce, clearNotes, showPotential, showReadouts } from './readouts.js';
 import { addReading } from './readings_tools.js';
 import { closeMenu, openMenu } from './menu.js';
 import { reportError } from './error_box.js';
 import { showEnded } from './ended.js';
 import { fitToViewport } from './viewport.js';
 import { presetFromAddress } from './link_preset.js';
+import { decimalSeparator } from './decimal_separator.js';
 
 function commandStarted(command) {
   update({ phase: 'busy', command });
@@ -48,7 +49,7 @@ export function stopPlotCommand() {
 export function probeCommand(X, Y) {
   if (!isIdle()) return;
   commandStarted('probe');
-  placeCursor(X, Y);
+  placeCursor(X, Y, false);
   send({ kind: Message.PROBE, X, Y });
 }
 
@@ -67,30 +68,56 @@ export function exitCommand() {
   showEnded('Quelvane has ended.');
 }
 
-// ---- the answers ----
-
-function plotted({ error, description, caption }) {
-  describePicture(description);
-  update({ caption });
-  commandEnded(error);
+// The charts around the last Plot's wire at a probed point (metres), or at
+// the program's own point (null). Asked for once the command's answer is
+// shown: they come after it, from the lesson worker, and a newer request
+// replaces one still under way.
+function askCharts(point) {
+  const { wire } = state;
+  if (!wire) return;
+  update({ chartsAwaited: true });
+  askLesson({ ...wire, x: point?.x ?? 0, y: point?.y ?? 0, pointGiven: point !== null, separator: decimalSeparator() });
 }
 
-// A probe's answer, from a press, a key or typed metres: the readouts, a
-// row of the table, the sentence a screen reader says; for typed metres the
-// pixel used and, when its point differs from the typed one, which point.
-function probed({ error, readouts, notes, reading, spoken, typed }) {
+// ---- the answers ----
+
+function plotted({ error, description, caption, wireCaption, wire }) {
+  describePicture(description);
+  update({ caption, wireCaption, wire, lines: null });
+  commandEnded(error);
+  askCharts(null);
+}
+
+// A probe's answer, from a press, a key or typed metres: the readouts and
+// the potential, a row of the table, the sentence a screen reader says; for
+// typed metres the pixel used and, when its point differs from the typed
+// one, which point. Then the charts at that point.
+function probed({ error, readouts, notes, reading, point, potential, spoken, typed, described }) {
   if (typed) {
-    placeCursor(typed.X, typed.Y);
+    placeCursor(typed.X, typed.Y, false);
     $('ProbeNote').textContent = typed.note;
   }
+  if (described) cursorDescribed(described);
   if (readouts) {
     showReadouts(readouts, notes);
+    showPotential(potential);
     addReading(readouts, reading);
     announce(spoken);
   } else {
     clearNotes();
   }
   commandEnded(error);
+  if (point) askCharts(point);
+}
+
+// A wire's lines, kept where it is still the last Plot's.
+function linesDrawn({ length, chargeDensity, lines }) {
+  const { wire } = state;
+  if (wire && wire.length === length && wire.chargeDensity === chargeDensity) update({ lines });
+}
+
+function explored({ record, error }) {
+  update(record ? { charts: record, chartsAwaited: false, chartsError: null } : { chartsAwaited: false, chartsError: error });
 }
 
 function broken({ reason }) {
@@ -103,6 +130,8 @@ const answers = {
   [Message.PLOTTED]: plotted,
   [Message.PROBED]: probed,
   [Message.POINT_DESCRIBED]: cursorDescribed,
+  [Message.EXPLORED]: explored,
+  [Message.LINES_DRAWN]: linesDrawn,
   [Message.BROKEN]: broken,
 };
 

@@ -191,6 +191,27 @@ class Core {
     return JSON.parse(this.text(this.withTexts([x, y], (a, na, b, nb) => this.m._qv_probe_typed(a, na, b, nb))));
   }
 
+  // The wire of the last Plot as numbers: { length (m), chargeDensity (C/m) }.
+  wire() {
+    return JSON.parse(this.text(this.m._qv_wire()));
+  }
+
+  // A wire's field lines and equipotentials, points in metres, the labels'
+  // numbers written with `separator`:
+  // { equipotentials: [{ volts, label, points }], fieldLines: [{ points }], description }.
+  lines({ length, chargeDensity }, separator) {
+    return JSON.parse(this.text(this.withTexts([separator], (p, n) => this.m._qv_lines(length, chargeDensity, p, n))));
+  }
+
+  // The charts around a wire at a point (or at the program's own point where
+  // `pointGiven` is false), their texts written with `separator`:
+  // { point, heading, profile, method }, each chart with its sentence and
+  // its numbers as texts (columns, rows).
+  explore({ length, chargeDensity, x, y, pointGiven, separator }) {
+    return JSON.parse(this.text(this.withTexts([separator], (p, n) =>
+      this.m._qv_explore(length, chargeDensity, x, y, pointGiven ? 1 : 0, p, n))));
+  }
+
   // What the drawing area shows, as sentences.
   pictureDescription() {
     return this.text(this.m._qv_picture_description());
@@ -199,6 +220,11 @@ class Core {
   // The caption of a figure of the drawing area: the wire and the arrows' scale.
   caption() {
     return this.text(this.m._qv_caption());
+  }
+
+  // The caption's first sentence, the wire alone: "Wire 4 m, 2 x 10^-10 C/m.".
+  wireCaption() {
+    return this.text(this.m._qv_wire_caption());
   }
 
   // The point a press at (X, Y) of Shape1 probes: "x 2.500 m, y -1.000 m".

@@ -33,12 +33,15 @@ function postPicture() {
   postMessage({ kind: Message.PICTURE, pixels }, [pixels]);
 }
 
+// The Plot's answer carries its wire, for the lesson worker's charts and
+// lines.
 function finishPlot(error) {
   running = null;
   postPicture();
   postMessage({
     kind: Message.PLOTTED, error, arrows: core.arrowsDrawn(),
-    description: core.pictureDescription(), caption: core.caption(),
+    description: core.pictureDescription(), caption: core.caption(), wireCaption: core.wireCaption(),
+    wire: core.wire(),
   });
   runQueued();
 }
@@ -106,12 +109,19 @@ function plotCommand({ length, density }) {
   else plotShared(core.samplesPerPoint());
 }
 
+// A probe's answer carries the probed point in words too (`described`),
+// for the drawing area's cursor: one message each way.
+function described(X, Y) {
+  return { X, Y, text: core.pointDescription(X, Y) };
+}
+
 function probeCommand({ X, Y }) {
-  postMessage({ kind: Message.PROBED, ...core.probe(X, Y) });
+  postMessage({ kind: Message.PROBED, ...core.probe(X, Y), described: described(X, Y) });
 }
 
 function probeTypedCommand({ x, y }) {
-  postMessage({ kind: Message.PROBED, ...core.probeTyped(x, y) });
+  const record = core.probeTyped(x, y);
+  postMessage({ kind: Message.PROBED, ...record, described: record.typed ? described(record.typed.X, record.typed.Y) : null });
 }
 
 function describePoint({ X, Y }) {

@@ -21,11 +21,12 @@ function pressPosition(event) {
 }
 
 // The cursor at a pixel of Shape1 (held inside it), and the program asked
-// for that point in words.
-export function placeCursor(X, Y) {
+// for that point in words, unless the command that moves it brings them
+// (`describe` false: a probe's answer does).
+export function placeCursor(X, Y, describe = true) {
   const cursor = Object.freeze({ X: heldInShape(X), Y: heldInShape(Y) });
   update({ cursor });
-  send({ kind: Message.DESCRIBE_POINT, X: cursor.X, Y: cursor.Y });
+  if (describe) send({ kind: Message.DESCRIBE_POINT, X: cursor.X, Y: cursor.Y });
 }
 
 export const placeCursorHome = () => placeCursor(PROBE_CURSOR.home, PROBE_CURSOR.home);

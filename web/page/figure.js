@@ -7,7 +7,10 @@
 // layout table (window_layout.js), as the window's own controls do.
 // At `scale` 2 the area's pixels are doubled (each one a 2 x 2 block) and
 // the text is drawn at twice the size, so that a print stays sharp.
+// Where the field lines and equipotentials are shown over the window, they
+// are drawn over the area too, at the figure's scale.
 import { AXIS_LABELS, BUTTON_FACE, CAPTION_GAP, FIGURE_MARGIN, SHAPE1, WINDOW_FONT } from './window_layout.js';
+import { drawLines, planOf } from './lines.js';
 
 // The caption's lines as far apart as the window's labels in that font.
 const CAPTION_LINE_HEIGHT = 13;
@@ -42,7 +45,7 @@ const union = (boxes) => {
 };
 
 // The caption in lines no wider than `width`, broken between words.
-function captionLines(context, text, width) {
+export function captionLines(context, text, width) {
   const lines = [];
   let line = '';
   for (const word of text.split(' ')) {
@@ -83,8 +86,9 @@ function drawText(context, { text, left, top, height, font, colour }) {
   context.fillText(text, left, top + baseline(context, height));
 }
 
-// Draws the figure on `target` (a canvas, resized to it).
-export function drawFigure(target, source, caption, scale) {
+// Draws the figure on `target` (a canvas, resized to it), with the lines of
+// `lines` (the core's record) over the area unless it is null.
+export function drawFigure(target, source, caption, scale, lines = null) {
   const context = target.getContext('2d', { alpha: false });
   const figure = plan(context, caption);
   target.width = figure.width * scale;
@@ -98,6 +102,11 @@ export function drawFigure(target, source, caption, scale) {
   context.imageSmoothingEnabled = false;
   const { left, top, width, height } = SHAPE1;
   context.drawImage(source, left, top, width, height, figure.area.left, figure.area.top, width, height);
+  if (lines) {
+    context.translate(figure.area.left, figure.area.top);
+    drawLines(context, planOf(lines));
+    context.setTransform(scale, 0, 0, scale, 0, 0);
+  }
   context.textBaseline = 'alphabetic';
   for (const label of figure.labels) drawText(context, label);
   for (const line of figure.lines) drawText(context, line);
@@ -105,8 +114,8 @@ export function drawFigure(target, source, caption, scale) {
 }
 
 // The figure on a canvas of its own.
-export function figureCanvas(source, caption, scale) {
+export function figureCanvas(source, caption, scale, lines = null) {
   const target = document.createElement('canvas');
-  drawFigure(target, source, caption, scale);
+  drawFigure(target, source, caption, scale, lines);
   return target;
 }

@@ -8,6 +8,8 @@
 import { initStateView } from './state_view.js';
 import { initReadings } from './readings_tools.js';
 import { initPictureTools } from './picture_tools.js';
+import { initLines } from './lines_view.js';
+import { initCharts } from './charts_view.js';
 import { initDrawingArea } from './drawing_area.js';
 import { initMenu } from './menu.js';
 import { initInputGuard } from './input_guard.js';
@@ -23,6 +25,8 @@ export function start() {
   initStateView();
   initReadings();
   initPictureTools();
+  initLines();
+  initCharts();
   initDrawingArea({ probe: probeCommand });
   initMenu({ Refresh1: plotCommand, Exit1: exitCommand });
   initCommands();

@@ -1,6 +1,7 @@
 // The messages the page and its workers exchange: every kind in this one
 // table. The page talks to the core worker, which owns the program; the core
-// worker hands grid points to the field workers over ports the page sets up.
+// worker hands grid points to the field workers over ports the page sets up;
+// the lesson worker works out the charts around the wire for the page.
 import { READOUTS } from './window_layout.js';
 
 export const Message = Object.freeze({
@@ -9,7 +10,8 @@ export const Message = Object.freeze({
                                   // field worker: { port, wasmBinaries, workDelayMs } (wasmBinaries: null,
                                   // or { simd, scalar }, the module's two forms, when the page carries
                                   // them itself; workDelayMs: how long each batch is held back, 0 but in
-                                  // the browser tests)
+                                  // the browser tests); lesson worker: { wasmBinaries, workDelayMs }
+                                  // (each answer held back that long, 0 but in the browser tests)
   SET_SEPARATOR: 'set-separator', // { separator }
   PLOT: 'plot',                   // { length, density }: the two input texts
   PROBE: 'probe',                 // { X, Y }: pixels from Shape1's top-left corner
@@ -24,10 +26,25 @@ export const Message = Object.freeze({
   PICTURE: 'picture',             // { pixels: ArrayBuffer }: the client area, RGBA (PICTURE_SHOWN hands
                                   //   it back)
   PLOTTED: 'plotted',             // { error: string|null, arrows: visible ones, description: the picture in
-                                  //   words, caption: a figure's caption (the wire, the arrows' scale) }
-  PROBED: 'probed',               // a probe's record (PROBE_RECORD) as the program wrote it
+                                  //   words, caption: a figure's caption (the wire, the arrows' scale),
+                                  //   wireCaption: its first sentence (the wire alone),
+                                  //   wire: { length, chargeDensity } of the last Plot, in m and C/m, or
+                                  //   null }
+  PROBED: 'probed',               // a probe's record (PROBE_RECORD) as the program wrote it, and
+                                  //   described: { X, Y, text }, the probed pixel in words (null where a
+                                  //   typed text is not a number)
   POINT_DESCRIBED: 'point-described', // { X, Y, text }
   BROKEN: 'broken',               // { reason }: the core could not start
+
+  // page <-> lesson worker
+  EXPLORE: 'explore',             // { request, length, chargeDensity, x, y, pointGiven, separator }: the
+                                  //   charts around a wire (numbers as in PLOTTED's wire) at a probed
+                                  //   point, or at the program's own point where none is given
+  EXPLORED: 'explored',           // { request, record: the charts' record as the program wrote it, or null,
+                                  //   error: why there is none, or null }
+  LINES: 'lines',                 // { length, chargeDensity, separator }: a wire's field lines and
+                                  //   equipotentials; taken in turn, never replaced by a newer request
+  LINES_DRAWN: 'lines-drawn',     // { length, chargeDensity, lines: the core's record }
 
   // field worker <-> core worker
   SHAPE: 'shape',                 // { plot, first, queries: Uint8Array }: the points' query records
@@ -41,8 +58,11 @@ export const Message = Object.freeze({
 // null; readouts: the readouts' texts by quantity, or null; notes: the
 // exact-field note beside each field readout, or null; reading: the rest of
 // the probe's row in the readings table, as its cells show them, or null;
-// spoken: the readouts as a sentence; typed: for a point typed in metres,
-// the pixel it landed on and a note where its point reads otherwise.
+// spoken: the readouts and the potential as a sentence; point: the probed
+// point in metres (numbers), or null; potential: the exact potential there,
+// as shown beside the window and as the table's cell, or null; typed: for a
+// point typed in metres, the pixel it landed on and a note where its point
+// reads otherwise.
 export const PROBE_RECORD = Object.freeze({
   error: [],
   readouts: READOUTS.map(({ quantity }) => quantity),

@@ -8,18 +8,29 @@ import { READOUTS } from './window_layout.js';
 
 // The window's readouts, each headed by its quantity and unit as the layout
 // table names them, then what the program says of the point and the wire.
+const POTENTIAL_COLUMN = 'V (V)';
 export const COLUMNS = [
   ...READOUTS.map(({ quantity, unit }) => `${quantity} (${unit})`),
-  'Distance to wire (m)', 'Exact E (N/C)', 'Length (m)', 'Density (10^-10 C/m)',
+  'Distance to wire (m)', 'Exact E (N/C)', POTENTIAL_COLUMN, 'Length (m)', 'Density (10^-10 C/m)',
 ];
 
 // Where the rows are kept: the storage of the page's origin (a copy of
 // quelvane.html opened from a disk has an origin of its own, and so its own
 // table).
 const STORAGE_KEY = 'quelvane.readings';
-const STORAGE_VERSION = 1;
+const STORAGE_VERSION = 2;
 
-const isRow = (row) => Array.isArray(row) && row.length === COLUMNS.length && row.every((c) => typeof c === 'string');
+// Each version the rows have been kept in: a row's cells then, and the row
+// it is in this table. Rows kept before the potential had its column have
+// an empty cell there: nobody loses the measurements of earlier lessons.
+const potentialAt = COLUMNS.indexOf(POTENTIAL_COLUMN);
+const KEPT_VERSIONS = {
+  1: { cells: COLUMNS.length - 1, asRow: (row) => row.toSpliced(potentialAt, 0, '') },
+  [STORAGE_VERSION]: { cells: COLUMNS.length, asRow: (row) => row },
+};
+
+const isRowOf = (cells) => (row) =>
+  Array.isArray(row) && row.length === cells && row.every((c) => typeof c === 'string');
 
 // The rows in the browser's storage. Every use of the storage may throw (a
 // full one, one a school's policy or a private window disables, one the
@@ -48,13 +59,17 @@ export class KeptRows {
     }
   }
 
-  // The kept rows; none where nothing usable is kept.
+  // The kept rows, in this table's columns; none where nothing usable is
+  // kept.
   load() {
     const text = this.attempt(() => this.storage().getItem(STORAGE_KEY), null);
     if (text === null) return [];
     try {
       const kept = JSON.parse(text);
-      if (kept?.version === STORAGE_VERSION && Array.isArray(kept.rows) && kept.rows.every(isRow)) return kept.rows;
+      const version = Object.hasOwn(KEPT_VERSIONS, kept?.version) ? KEPT_VERSIONS[kept.version] : null;
+      if (version && Array.isArray(kept.rows) && kept.rows.every(isRowOf(version.cells))) {
+        return kept.rows.map(version.asRow);
+      }
     } catch {
       // Not ours, or damaged: the next row written replaces it.
     }
@@ -131,13 +146,18 @@ export class Readings {
     return [COLUMNS, ...this.rows].map((r) => r.map((c) => c.replace(/[\t\r\n]/g, ' ')).join('\t')).join('\r\n') + '\r\n';
   }
 
-  // CSV as spreadsheets read it in the user's language: where the decimal
-  // separator is a comma the fields are separated by semicolons.
   asCsv(decimalSeparator) {
-    const separator = decimalSeparator === ',' ? ';' : ',';
-    const quote = (c) => (/["\r\n]/.test(c) || c.includes(separator) ? `"${c.replaceAll('"', '""')}"` : c);
-    return [COLUMNS, ...this.rows].map((r) => r.map(quote).join(separator)).join('\r\n') + '\r\n';
+    return csvText([COLUMNS, ...this.rows], decimalSeparator);
   }
+}
+
+// Rows of texts (a header first) as CSV as spreadsheets read it in the
+// user's language: where the decimal separator is a comma the fields are
+// separated by semicolons.
+export function csvText(rows, decimalSeparator) {
+  const separator = decimalSeparator === ',' ? ';' : ',';
+  const quote = (c) => (/["\r\n]/.test(c) || c.includes(separator) ? `"${c.replaceAll('"', '""')}"` : c);
+  return rows.map((r) => r.map(quote).join(separator)).join('\r\n') + '\r\n';
 }
 
 // Offers `blob` to the user as a file called `name`.

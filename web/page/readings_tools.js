@@ -12,11 +12,12 @@ const ROWS_CLEARED_WITHOUT_ASKING = 3;
 let readings = null;
 
 // A probe's row: the readouts in the table's order, then what the program
-// says of the point and of the wire it probed.
+// says of the point (its distance to the wire, the exact E and potential)
+// and of the wire it probed.
 export function addReading(readouts, reading) {
   readings.add([
     ...READOUTS.map(({ quantity }) => readouts[quantity]),
-    reading.distance, reading.exactE, reading.length, reading.density,
+    reading.distance, reading.exactE, reading.potential, reading.length, reading.density,
   ]);
 }
 

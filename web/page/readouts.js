@@ -1,8 +1,8 @@
 // The window's readouts after a probe, each reached by the quantity it
 // shows (READOUTS, from the layout table), as the program's answer names
 // them; beside a field readout, what the exact field is: a tooltip, and so
-// the readout's description under its name. And the sentence a screen
-// reader says.
+// the readout's description under its name. Beside the window, the exact
+// potential at the point. And the sentence a screen reader says.
 import { READOUTS } from './window_layout.js';
 import { $ } from './dom.js';
 
@@ -14,6 +14,13 @@ export function showReadouts(readouts, notes) {
     if (note) label.title = note;
     else label.removeAttribute('title');
   }
+}
+
+// The potential as the program shows it ("V 5.198 V"), once a probe has
+// found one; its line is hidden until then.
+export function showPotential({ shown }) {
+  $('Potential').textContent = shown;
+  $('PotentialLine').hidden = false;
 }
 
 export function clearNotes() {

@@ -14,7 +14,18 @@ import { PROBE_CURSOR } from './window_layout.js';
 // menuAfterCommand: where a right button was released while a command ran,
 //   { x, y } in the viewport: the menu opens there once it has ended.
 // cursor: the keyboard's probe cursor, a pixel { X, Y } of the drawing area.
-// caption: what the picture shows, in the words of a figure's caption.
+// caption: what the picture shows, in the words of a figure's caption;
+//   wireCaption its first sentence, the wire alone, for the charts' figures
+//   ('' before a Plot).
+// wire: the last Plot's wire as numbers { length, chargeDensity } (m, C/m),
+//   which the charts are asked for; null before one.
+// lines: that wire's field lines and equipotentials (the core's record), or
+//   null until they have been asked for and have come.
+// showLines: the lines drawn over the picture (and into its figures); the
+//   user's choice, kept in the browser's storage (lines_view.js).
+// charts: the charts' record on show (the core's), or null before the first.
+// chartsAwaited: newer charts have been asked for and not come yet.
+// chartsError: why the last charts asked for could not be worked out, or null.
 export let state = Object.freeze({
   phase: 'starting',
   command: null,
@@ -23,6 +34,13 @@ export let state = Object.freeze({
   menuAfterCommand: null,
   cursor: Object.freeze({ X: PROBE_CURSOR.home, Y: PROBE_CURSOR.home }),
   caption: 'No wire plotted.',
+  wireCaption: '',
+  wire: null,
+  lines: null,
+  showLines: false,
+  charts: null,
+  chartsAwaited: false,
+  chartsError: null,
 });
 
 export const isIdle = () => state.phase === 'idle';

@@ -1,7 +1,8 @@
-// The page's workers: the core worker, which owns the program, and the
-// field workers it hands grid points to over ports the page sets up. The
-// page sends the core worker commands and hands each answer to the handler
-// of its kind.
+// The page's workers: the core worker, which owns the program, the field
+// workers it hands grid points to over ports the page sets up, and the
+// lesson worker, which works out the charts around the wire. The page sends
+// the core worker commands and the lesson worker requests, and hands each
+// answer to the handler of its kind.
 import { Message } from './protocol.js';
 import { decimalSeparator } from './decimal_separator.js';
 
@@ -17,6 +18,35 @@ export function setWorkerFactory(factory, binaries) {
 
 let coreWorker = null;
 let fieldWorkers = [];
+let lessonWorker = null;
+
+// The lesson worker has one request at a time. Of those asked for while it
+// works only the newest waits, sent once it answers; an answer to a request
+// that a newer one has replaced is dropped.
+let lessonAsked = 0;     // the newest request's number
+let lessonWorking = false;
+let lessonWaiting = null;
+
+function sendLessonWaiting() {
+  lessonWorking = lessonWaiting !== null;
+  if (lessonWorking) lessonWorker?.postMessage(lessonWaiting);
+  lessonWaiting = null;
+}
+
+// Asks the lesson worker for the charts (Message.EXPLORE's members but the
+// kind and the request's number); its answer goes to the EXPLORED handler
+// unless a newer request has replaced it by then.
+export function askLesson(request) {
+  lessonWaiting = { ...request, kind: Message.EXPLORE, request: ++lessonAsked };
+  if (!lessonWorking) sendLessonWaiting();
+}
+
+// Asks the lesson worker for a wire's field lines and equipotentials
+// ({ length, chargeDensity, separator }); the answer, LINES_DRAWN, names the
+// wire it is for.
+export function askLines(request) {
+  lessonWorker?.postMessage({ ...request, kind: Message.LINES });
+}
 
 function fieldWorkerCount() {
   const cores = navigator.hardwareConcurrency || 2;
@@ -24,8 +54,10 @@ function fieldWorkerCount() {
 }
 
 // Set before start, it holds every batch of the field workers back that many
-// milliseconds (field_worker.js): the browser tests' slow machine.
+// milliseconds (field_worker.js): the browser tests' slow machine. And the
+// lesson worker's answers (lesson_worker.js): the tests' long wire.
 const fieldWorkDelayMs = () => Number(globalThis.QUELVANE_FIELD_WORK_DELAY_MS) || 0;
+const lessonWorkDelayMs = () => Number(globalThis.QUELVANE_LESSON_WORK_DELAY_MS) || 0;
 
 // Starts the workers; `handlers` maps each kind of answer (Message) to what
 // the page does with it. A worker that fails is a BROKEN answer.
@@ -42,6 +74,16 @@ export function startWorkers(handlers) {
     fieldWorkers.push(worker);
     ports.push(channel.port1);
   }
+  lessonWorker = makeWorker('lesson_worker.js');
+  lessonWorker.postMessage({ kind: Message.START, wasmBinaries, workDelayMs: lessonWorkDelayMs() });
+  lessonWorker.onerror = broken;
+  lessonWorker.onmessage = ({ data }) => {
+    if (data.kind === Message.EXPLORED) {
+      sendLessonWaiting();
+      if (data.request !== lessonAsked) return;
+    }
+    answer(data);
+  };
   coreWorker = makeWorker('core_worker.js');
   coreWorker.onmessage = ({ data }) => answer(data);
   coreWorker.onerror = broken;
@@ -50,9 +92,12 @@ export function startWorkers(handlers) {
 }
 
 export function stopWorkers() {
-  for (const worker of [coreWorker, ...fieldWorkers]) worker?.terminate();
+  for (const worker of [coreWorker, lessonWorker, ...fieldWorkers]) worker?.terminate();
   coreWorker = null;
+  lessonWorker = null;
   fieldWorkers = [];
+  lessonWorking = false;
+  lessonWaiting = null;
 }
 
 // To the core worker, while it runs; `transfer` as postMessage takes it.

@@ -1,10 +1,11 @@
 // axe-core (pinned in package-lock.json) finds nothing, of any impact, in
-// every state the page can be in, on a laptop and on a phone.
+// every state the page can be in, on a laptop and on a phone: the lesson's
+// lines, charts and tables shown too.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { axeViolations, pressPixel, runCommand, startSession, typeInto, withPage } from './support.mjs';
+import { axeViolations, chartsShown, pressPixel, runCommand, startSession, typeInto, withPage } from './support.mjs';
 
 let session;
 before(async () => (session = await startSession()));
@@ -17,6 +18,13 @@ const states = [
   ['at start', async () => {}],
   ['after a Plot', (page) => runCommand(page, () => page.locator('#Button1').click())],
   ['after a probe', (page) => pressPixel(page, 300, 100)],
+  ['with the lines over the area, the charts and their tables', async (page) => {
+    await page.locator('#ShowLines').check();
+    await page.waitForFunction(() => document.querySelector('#Lines path') !== null);
+    await chartsShown(page);
+    for (const id of ['ProfileNumbers', 'MethodNumbers']) await page.locator(`#${id}`).click();
+    assert.ok(await page.locator('#MethodTableScroll').isVisible());
+  }],
   ['with the keyboard\'s probe cursor', async (page) => {
     await page.locator('#Button2').focus();
     await page.keyboard.press('Tab');

@@ -7,7 +7,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  HEIGHT, WIDTH, canvasPixels, decodePng, downloaded, plot, probe, startSession, windowLayout, withPage,
+  FIGURE_MARGIN as MARGIN, HEIGHT, WIDTH, canvasPixels, decodePng, downloaded, figureShows, inFigure, inside, plot, probe,
+  startSession, windowLayout, withPage,
 } from './support.mjs';
 
 let session;
@@ -19,27 +20,12 @@ before(async () => {
 });
 after(() => session?.close());
 
-const MARGIN = 8;
 const BACKGROUND = [0xef, 0xef, 0xef];
 const CAPTION = 'Wire 4 m, 2 x 10^-10 C/m. Arrows: 1 m per N/C, shortened by 1/1.2 above 2 N/C.';
 
 // What the figure shows of the client area: the drawing area and its axis
 // labels, as the layout table places them.
-function layoutRegion() {
-  const boxes = [AREA, ...AXIS_LABELS.map((label) => ({ ...label, left: AREA.left + label.left, top: AREA.top + label.top }))];
-  const left = Math.min(...boxes.map((b) => b.left));
-  const top = Math.min(...boxes.map((b) => b.top));
-  const right = Math.max(...boxes.map((b) => b.left + b.width));
-  const bottom = Math.max(...boxes.map((b) => b.top + b.height));
-  return { left, top, width: right - left, height: bottom - top };
-}
-const inside = (box, x, y) => x >= box.left && x < box.left + box.width && y >= box.top && y < box.top + box.height;
-// A box of the client area where a figure that shows `shown` has it, at
-// `scale`.
-const inFigure = (shown, box, scale = 1) => ({
-  left: (box.left - shown.left + MARGIN) * scale, top: (box.top - shown.top + MARGIN) * scale,
-  width: box.width * scale, height: box.height * scale,
-});
+const layoutRegion = () => figureShows({ SHAPE1: AREA, AXIS_LABELS });
 
 // Each axis label's box in the client area, and its pixels as the window
 // shows it on the screen (the window at scale 1).

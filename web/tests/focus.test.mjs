@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  TAB_ORDER, decodePng, focusedId, holdFieldWorkersBack, probe, runCommand, startSession, typeInto, withPage,
+  TAB_ORDER, chartsShown, decodePng, focusedId, holdFieldWorkersBack, probe, runCommand, startSession, typeInto, withPage,
 } from './support.mjs';
 
 let session;
@@ -18,8 +18,11 @@ after(() => session?.close());
 const MARGIN = 6;
 
 // The screen around an element: its box, and the pixels of a screenshot of
-// the box widened by MARGIN.
+// the box widened by MARGIN; the element first scrolled to the middle of the
+// view where the page is taller than the screen, so that both shots of it
+// see it alike.
 async function around(page, id) {
+  await page.locator(`#${id}`).evaluate((element) => element.scrollIntoView({ block: 'center', inline: 'nearest' }));
   const box = await page.locator(`#${id}`).boundingBox();
   const viewport = page.viewportSize();
   const x = Math.max(0, Math.floor(box.x) - MARGIN);
@@ -63,6 +66,7 @@ const blur = (page) => page.evaluate(() => document.activeElement?.blur());
 
 test('every control the Tab key reaches, the drawing area included', () =>
   withPage(session, {}, async (page) => {
+    await chartsShown(page);
     await blur(page);
     const unfocused = {};
     for (const id of TAB_ORDER) unfocused[id] = await around(page, id);

@@ -14,7 +14,7 @@ after(() => session?.close());
 
 const HEADER = [
   'x (m)', 'y (m)', 'Ex (N/C)', 'Ey (N/C)', 'E (N/C)',
-  'Distance to wire (m)', 'Exact E (N/C)', 'Length (m)', 'Density (10^-10 C/m)',
+  'Distance to wire (m)', 'Exact E (N/C)', 'V (V)', 'Length (m)', 'Density (10^-10 C/m)',
 ];
 
 // A press on the default wire, a failed press, a new Plot and a press on it:
@@ -33,8 +33,8 @@ test('every good probe adds a row of the texts the program shows', () =>
     await probeTwoWires(page, '100.5');
     assert.deepEqual(await readouts(page), ['0.000', '0.050', '0.000', '71.929', '71.929']);
     assert.deepEqual(await readingsRows(page), [
-      ['2.000', '1.000', '1.363', '1.746', '2.215', '1.000', '2.215', '4', '2'],
-      ['0.000', '0.050', '0.000', '71.929', '71.929', '0.050', '72.000', '100.5', '2'],
+      ['2.000', '1.000', '1.363', '1.746', '2.215', '1.000', '2.215', '3.770', '4', '2'],
+      ['0.000', '0.050', '0.000', '71.929', '71.929', '0.050', '72.000', '27.381', '100.5', '2'],
     ]);
     // A press on the wire between samples: no exact field there.
     await probe(page, 201, 200);
@@ -50,13 +50,13 @@ test('the table copies tab-separated with a header line', () =>
     await page.locator('#CopyReadings').click();
     await page.waitForFunction(() => document.getElementById('ToolStatus').textContent !== '');
     const copied = await page.evaluate(() => navigator.clipboard.readText());
-    assert.equal(copied, `${HEADER.join('\t')}\r\n2.000\t1.000\t1.363\t1.746\t2.215\t1.000\t2.215\t4\t2\r\n`);
+    assert.equal(copied, `${HEADER.join('\t')}\r\n2.000\t1.000\t1.363\t1.746\t2.215\t1.000\t2.215\t3.770\t4\t2\r\n`);
   }));
 
 test('the CSV file follows the language: commas, or semicolons beside a decimal comma', async (t) => {
   const cases = [
-    { locale: 'en-US', length: '100.5', separator: ',', row: '0.000,0.050,0.000,71.929,71.929,0.050,72.000,100.5,2' },
-    { locale: 'de-DE', length: '100,5', separator: ';', row: '0,000;0,050;0,000;71,929;71,929;0,050;72,000;100,5;2' },
+    { locale: 'en-US', length: '100.5', separator: ',', row: '0.000,0.050,0.000,71.929,71.929,0.050,72.000,27.381,100.5,2' },
+    { locale: 'de-DE', length: '100,5', separator: ';', row: '0,000;0,050;0,000;71,929;71,929;0,050;72,000;27,381;100,5;2' },
   ];
   for (const c of cases) {
     await t.test(c.locale, () =>

@@ -99,3 +99,23 @@ for (const [name, breakStorage] of Object.entries(brokenStorages)) {
       assert.equal((await readingsRows(page)).length, 3);
     }));
 }
+
+test('a table kept before the potential had its column loads, an empty cell there, and is kept in the new form', () =>
+  withPage(session, {}, async (page) => {
+    const earlier = [
+      ['2.000', '1.000', '1.363', '1.746', '2.215', '1.000', '2.215', '4', '2'],
+      ['0.000', '0.050', '0.000', '71.929', '71.929', '0.050', '72.000', '100.5', '2'],
+    ];
+    await page.evaluate((rows) => localStorage.setItem('quelvane.readings', JSON.stringify({ version: 1, rows })), earlier);
+    await reloaded(page);
+    const loaded = earlier.map((row) => [...row.slice(0, 7), '', ...row.slice(7)]);
+    assert.deepEqual(await readingsRows(page), loaded, 'the rows of an earlier lesson');
+
+    await probe(page, ...POINTS[0]);
+    const rows = await readingsRows(page);
+    assert.deepEqual(rows.slice(0, 2), loaded);
+    assert.equal(rows[2].length, loaded[0].length, 'the new row in the same columns');
+    await reloaded(page);
+    assert.deepEqual(await readingsRows(page), rows, 'all of them after a reload');
+    assert.equal(await page.evaluate(() => JSON.parse(localStorage.getItem('quelvane.readings')).version), 2);
+  }));

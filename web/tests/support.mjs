@@ -277,11 +277,13 @@ export async function closeErrorBox(page) {
   return text;
 }
 
-// Everything the keyboard reaches on the page, in order, from Edit1.
+// Everything the keyboard reaches on the page, in order, from Edit1 (the
+// charts' tables closed).
 export const TAB_ORDER = [
   'Edit1', 'Button1', 'Edit2', 'Button2', 'Shape1',
   'ProbeX', 'ProbeY', 'ProbeAt', 'ReadingsScroll',
-  'CopyReadings', 'DownloadReadings', 'ClearReadings', 'SavePicture', 'SavePicture2x', 'FullScreen',
+  'CopyReadings', 'DownloadReadings', 'ClearReadings', 'SavePicture', 'SavePicture2x', 'FullScreen', 'ShowLines',
+  'ProfileNumbers', 'ProfileCsv', 'ProfilePng', 'ProfilePng2x', 'MethodNumbers', 'MethodCsv', 'MethodPng', 'MethodPng2x',
 ];
 
 export const focusedId = (page) => page.evaluate(() => document.activeElement?.id || null);
@@ -356,6 +358,29 @@ export async function canvasPixels(page) {
   return Buffer.from(data, 'base64');
 }
 
+// The window's figures (Save picture): the room around what they show.
+export const FIGURE_MARGIN = 8;
+
+// What a figure shows of the client area: the drawing area and its axis
+// labels, as the layout table (`layout`, windowLayout()'s) places them.
+export function figureShows({ SHAPE1, AXIS_LABELS }) {
+  const boxes = [SHAPE1, ...AXIS_LABELS.map((label) => ({ ...label, left: SHAPE1.left + label.left, top: SHAPE1.top + label.top }))];
+  const left = Math.min(...boxes.map((b) => b.left));
+  const top = Math.min(...boxes.map((b) => b.top));
+  const right = Math.max(...boxes.map((b) => b.left + b.width));
+  const bottom = Math.max(...boxes.map((b) => b.top + b.height));
+  return { left, top, width: right - left, height: bottom - top };
+}
+
+export const inside = (box, x, y) => x >= box.left && x < box.left + box.width && y >= box.top && y < box.top + box.height;
+
+// A box of the client area where a figure that shows `shown` has it, at
+// `scale`.
+export const inFigure = (shown, box, scale = 1) => ({
+  left: (box.left - shown.left + FIGURE_MARGIN) * scale, top: (box.top - shown.top + FIGURE_MARGIN) * scale,
+  width: box.width * scale, height: box.height * scale,
+});
+
 // A PNG file's pixels as the browser decodes them, colours as stored:
 // { width, height, rgba } (RGBA bytes, rows top to bottom).
 export async function decodePng(page, png) {
@@ -408,7 +433,7 @@ export function desktopProbeRow(name) {
 // the native build): { client: { width, height }, controls: [{ name, kind,
 // parent, rect, inWindow, text, font, tab, accessibleName }] }, rectangles
 // as [left, top, width, height].
-export function desktopLayout() {
+function desktopProgram() {
   const program = process.env.QUELVANE_DESKTOP_PROGRAM;
   if (!program || !existsSync(program)) {
     throw new Error(
@@ -416,10 +441,32 @@ export function desktopLayout() {
         'configure the WebAssembly build with -DQUELVANE_NATIVE_BUILD=<a native build with the window> ' +
         'and build quelvane there (test.sh does both)');
   }
-  return JSON.parse(execFileSync(program, ['--layout'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }));
+  return program;
 }
 
-// The desktop's pictures, written by the native tool into a folder of this
+export function desktopLayout() {
+  return JSON.parse(execFileSync(desktopProgram(), ['--layout'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }));
+}
+
+// What the desktop program says of a wire and a point (quelvane --explore
+// L D x y, texts as a user types them): { wire, point, potential, lines,
+// profile, method }, the records the page's charts and lines are drawn from.
+export function desktopExplore(length, density, x, y) {
+  // In the page's language's numbers (en-US): a decimal point.
+  return JSON.parse(execFileSync(desktopProgram(), ['--explore', length, density, x, y],
+    { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'], env: { ...process.env, LC_ALL: 'C.UTF-8' } }));
+}
+
+// The charts on show, once the newest asked for have come and been drawn;
+// returns their record's heading ("At x 0.000 m, y 1.000 m").
+export async function chartsShown(page) {
+  await page.waitForFunction(() =>
+    document.getElementById('Charts')?.getAttribute('aria-busy') === 'false' &&
+    ['ProfileChart', 'MethodChart'].every((id) => document.querySelector(`#${id} canvas`)));
+  return page.locator('#ProfileAt').textContent();
+}
+
+// The desktop pictures, written by the native tool into a folder of this
 // run (all of its table's cases, or those `names` lists):
 // { name, length, density, rgba, report }.
 export function desktopPictures(folder, names = []) {
