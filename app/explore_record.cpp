@@ -184,9 +184,9 @@ PotentialTexts PotentialAt(const FieldRecord& record, std::string_view decimalSe
     const std::optional<double> volts =
         lesson::Potential({record.WireLength, record.ChargeDensity}, record.PointX, record.PointY);
     if (!volts)
-        return {"V undefined", "undefined"};
+        return {"V undefined", "undefined", "Potential, undefined"};
     const std::string cell = platform::FormatReadout(platform::Extended(*volts).ToFloat(), decimalSeparator);
-    return {"V " + cell + " V", cell};
+    return {"V " + cell + " V", cell, "Potential, " + cell + " V"};
 }
 
 ExploreOutcome ExploreFromTexts(std::string_view length, std::string_view density, std::string_view x,

@@ -39,9 +39,10 @@ std::string ExploreRecord(float length, float chargeDensity, float x, float y, b
                           std::string_view decimalSeparator);
 
 // The potential at (x, y) as the page shows it beside the readouts ("V 5.198
-// V"; "V undefined" on the wire) and as a cell of the readings ("5.198").
+// V"; "V undefined" on the wire), as a cell of the readings ("5.198"), and
+// as a screen reader names it ("Potential, 5.198 V"; "Potential, undefined").
 struct PotentialTexts {
-    std::string shown, cell;
+    std::string shown, cell, name;
 };
 PotentialTexts PotentialAt(const FieldRecord& record, std::string_view decimalSeparator);
 

@@ -7,6 +7,7 @@
 #include "app/arrow_batches.h"
 #include "app/describe.h"
 #include "app/explore_record.h"
+#include "app/explore_texts.h"
 #include "app/guard.h"
 #include "app/wire_input.h"
 #include "field/fast_field.h"
@@ -61,6 +62,7 @@ struct Program::State {
     WireAsRead wire;  // as the record holds it
     std::optional<plot::ArrowWalk> walk;  // of the Plot under way
     PlotSummary lastPlot;
+    bool probedSincePlot = false;
     std::string decimalSeparator;
 };
 
@@ -105,6 +107,7 @@ std::optional<ErrorReport> Program::BeginPlot(std::string_view lengthText, std::
     State& s = *state_;
     s.walk.reset();
     s.lastPlot = {};
+    s.probedSincePlot = false;
     BlankShape1();
     std::optional<ErrorReport> error = Guarded([&] {
         ReadWire(s.record, lengthText, densityText, s.decimalSeparator, s.wire);
@@ -204,10 +207,34 @@ std::string Program::PlotNotes() const {
     return app::PlotNotes(state_->lastPlot, state_->wire, state_->decimalSeparator);
 }
 
-std::string Program::DescribeShape1(std::string_view news) const { return Sentences({news, PictureDescription()}); }
+std::string Program::DescribeShape1(std::string_view news) const {
+    return Sentences({news, PictureDescription(), kExploreKeyHint});
+}
 
 std::string Program::DescribeShape1AfterPlot(int X, int Y) const {
-    return Sentences({PictureDescription(), PointDescription(X, Y)});
+    return Sentences({PictureDescription(), PointDescription(X, Y), kExploreKeyHint});
+}
+
+LessonSubject Program::Lesson() const {
+    const State& s = *state_;
+    LessonSubject lesson;
+    lesson.length = s.record.WireLength;
+    lesson.chargeDensity = s.record.ChargeDensity;
+    lesson.probed = s.probedSincePlot;
+    lesson.x = s.record.PointX;
+    lesson.y = s.record.PointY;
+    const PlotSummary::Outcome outcome = s.lastPlot.outcome;
+    lesson.plotted = outcome != PlotSummary::Outcome::None && outcome != PlotSummary::Outcome::Blank;
+    if (lesson.probed) {
+        const PotentialTexts potential = PotentialAt(Field(), s.decimalSeparator);
+        lesson.potential = potential.shown;
+        lesson.potentialName = potential.name;
+    } else {
+        lesson.potential = lesson.potentialName = kPotentialBeforeProbe;
+    }
+    lesson.wire = WireCaption();
+    lesson.decimalSeparator = s.decimalSeparator;
+    return lesson;
 }
 
 std::string Program::PointDescription(int X, int Y) const { return DescribePoint(X, Y, state_->decimalSeparator); }
@@ -229,6 +256,7 @@ void Program::ProbeField(int X, int Y) {
 ProbeResult Program::Probe(int X, int Y) {
     ProbeResult result;
     result.error = Guarded([&] { ProbeField(X, Y); });
+    state_->probedSincePlot = true;
     if (result.error)
         return result;
     const field::FieldState& record = state_->record;

@@ -92,6 +92,29 @@ struct PlotSummary {
     std::vector<BisectorField> bisector;
 };
 
+// What the Explore window shows of the program: the wire the record holds
+// (what a probe uses) and the point of the last probe since the last Plot.
+struct LessonSubject {
+    float length = 0;         // m, as the record holds it
+    float chargeDensity = 0;  // C/m, likewise
+    // Where the lesson is: the last probe's point (a failed probe's too)
+    // where there has been one since the last Plot; else the records' own
+    // point before any probe (ExploreRecord with pointGiven false).
+    bool probed = false;
+    float x = 0, y = 0;  // m
+    // Whether the drawing area shows the wire, so that its field lines and
+    // equipotentials have a picture to go over.
+    bool plotted = false;
+    // The potential at the probed point ("V 5.197 V", "V undefined" on the
+    // wire), or before a probe the note that says where it will show; and
+    // what a screen reader calls it.
+    std::string potential, potentialName;
+    // The wire of the last Plot as the captions of the charts' pictures
+    // begin (WireCaption): "Wire 4 m, 2 x 10^-10 C/m.".
+    std::string wire;
+    std::string decimalSeparator;
+};
+
 // A point typed in metres, as the pixel of Shape1 a press there would be:
 // X = 200 + x / 0.05 and Y = 200 - y / 0.05 to the nearest pixel, halves
 // away from zero, held to 0..399. The texts are read as the input boxes'
@@ -197,11 +220,13 @@ public:
     // Plot that left the area blank, which wire the probes now use. Empty
     // where there is nothing to add.
     std::string PlotNotes() const;
-    // The drawing area described with `news` first (where the probe cursor
-    // is, what a probe found), then the picture.
+    // The window's drawing area described with `news` first (where the probe
+    // cursor is, what a probe found), then the picture, then the key that
+    // opens Explore.
     std::string DescribeShape1(std::string_view news) const;
-    // The drawing area described after a Plot: the picture first, then
-    // where the probe cursor stands, at (X, Y) of Shape1.
+    // The window's drawing area described after a Plot: the picture first,
+    // then where the probe cursor stands, at (X, Y) of Shape1, then the key
+    // that opens Explore.
     std::string DescribeShape1AfterPlot(int X, int Y) const;
     // The caption of a figure of the drawing area (FigureCaption), and its
     // first sentence, the wire alone (WireCaption), for figures of the
@@ -210,6 +235,8 @@ public:
     std::string WireCaption() const;
     // The last Plot's wire in a file's name (WireFileStem): "6m-3".
     std::string FileStem() const;
+    // What the lesson around the wire is about now.
+    LessonSubject Lesson() const;
     // The field point a press at (X, Y) of Shape1 would probe, as words.
     std::string PointDescription(int X, int Y) const;
 

@@ -29,7 +29,7 @@ for (const [name, { ms }] of results) {
 
 // The whole Plot as the window runs it (reading, axes, wire, every arrow)
 // against the port's arrows alone, one point after another on one core.
-const PLOT_PER_PORT = 500;
+const PLOT_PER_PORT = 2000;
 const plot = results.get('ProgramPlot/6000');
 const port = results.get('GridBaseline/6000');
 if (plot && port) {
@@ -47,6 +47,16 @@ for (const [name, { ms, counters }] of results) {
     `${`${points} of ${length} m`.padEnd(26)}${column(counters.samples, 10)}${column(ms.toFixed(3), 17)}` +
       `${column(both ? both.ms.toFixed(3) : '-', 13)}`,
   );
+}
+
+// Every extreme input within twice the 6000 m Plot.
+const extremes = [...results].filter(([name]) => name.startsWith('ProgramPlotExtreme/'));
+if (plot && extremes.length > 0) {
+  const slowest = extremes.reduce((a, b) => (b[1].ms > a[1].ms ? b : a));
+  const ratio = slowest[1].ms / plot.ms;
+  console.log(`
+extreme inputs (${extremes.length}): the slowest, ${slowest[1].counters.label ?? slowest[0]}, ${slowest[1].ms.toFixed(1)} ms, ` +
+    `${ratio.toFixed(2)}x the 6000 m Plot (goal at most 2x: ${ratio <= 2 ? 'met' : 'NOT met'})`);
 }
 
 const inner = results.get('InnerLoop');

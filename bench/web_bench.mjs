@@ -22,6 +22,9 @@ const desktopBench = process.argv[3];
 const condition = process.argv[4] ?? 'quiet';
 const [mode, file] = process.argv.slice(5);
 const quiet = mode === '--against' ? JSON.parse(readFileSync(file, 'utf8')) : null;
+// Chromium confined to one core (scripts/bench.sh passes a wrapper as
+// CHROMIUM): a Chromebook's case, with its own goal for the long Plot.
+const oneCore = condition.includes('one core only');
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -123,13 +126,17 @@ try {
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
   await page.goto(url);
   await page.waitForFunction(() => document.body.dataset.state === 'idle', null, { timeout: 120000 });
-  rows.push({ ...(await measure(page, 'Plot, 4 m (the default)', plotOf('4'), 9)), desktop: 'ProgramPlot/4' });
+  rows.push({ ...(await measure(page, 'Plot, 4 m (the default)', plotOf('4'), 9)), desktop: 'ProgramPlot/4', limit: 3 });
   rows.push({ ...(await measure(page, 'probe, 4 m', probeAt(200, 180), 21)), desktop: 'ProgramProbe/4' });
   rows.push({ ...(await measure(page, 'Plot, 120 m', plotOf('120'), 5)), desktop: 'ProgramPlot/120' });
-  rows.push({ ...(await measure(page, 'Plot, 6000 m', plotOf('6000'), 3)), desktop: 'ProgramPlot/6000', limit: 600, perDesktop: 1.3 });
-  rows.push({ ...(await measure(page, 'probe, 6000 m', probeAt(200, 180), 5)), desktop: 'ProgramProbe/6000', limit: 5 });
+  rows.push({ ...(await measure(page, 'Plot, 6000 m', plotOf('6000'), 3)), desktop: 'ProgramPlot/6000', limit: oneCore ? 800 : 250 });
+  rows.push({ ...(await measure(page, 'probe, 6000 m', probeAt(200, 180), 21)), desktop: 'ProgramProbe/6000', limit: 5 });
+  const longPlot = rows.at(-2).ms;
   rows.push({ ...(await measureCharts(page, probeAt(200, 180), 3)), desktop: 'LessonCharts/6000', limit: 500 });
   rows.push({ ...(await measureLines(page, 5)), desktop: 'LessonLines/6000', limit: 50 });
+  // Inputs nobody types but somebody will: within twice the 6000 m Plot.
+  for (const length of ['1e20', '3e38'])
+    rows.push({ ...(await measure(page, `Plot, ${length} m`, plotOf(length), 1)), limit: Math.round(2 * longPlot) });
 } finally {
   await close();
 }
@@ -139,17 +146,15 @@ for (const r of rows) r.desktopMs = desktop.get(r.desktop)?.ms;
 if (mode === '--save') writeFileSync(file, JSON.stringify(rows));
 
 // The goals of a line, each "met" or "NOT met": the page's time at most
-// `limit` ms and `perDesktop` times the desktop's; beside a busy core, the
-// default Plot (page and desktop) at most 1.5 times its quiet time.
+// `limit` ms; beside a busy core, every line (page and desktop) at most 1.5
+// times its quiet time.
 const BUSY_PER_QUIET = 1.5;
 function goals(r) {
   const verdict = (ok) => (ok ? 'met' : 'NOT met');
   const out = [];
   if (r.limit !== undefined) out.push(`<= ${r.limit} ms ${verdict(r.ms <= r.limit)}`);
-  if (r.perDesktop !== undefined && r.desktopMs !== undefined)
-    out.push(`<= ${r.perDesktop}x desktop ${verdict(r.ms <= r.perDesktop * r.desktopMs)}`);
   const calm = quiet?.find((q) => q.what === r.what);
-  if (calm && r.desktop === 'ProgramPlot/4') {
+  if (calm) {
     out.push(`page ${(r.ms / calm.ms).toFixed(2)}x quiet ${verdict(r.ms <= BUSY_PER_QUIET * calm.ms)}`);
     if (r.desktopMs !== undefined && calm.desktopMs !== undefined)
       out.push(`desktop ${(r.desktopMs / calm.desktopMs).toFixed(2)}x quiet ${verdict(r.desktopMs <= BUSY_PER_QUIET * calm.desktopMs)}`);

@@ -77,5 +77,12 @@ if wanted web; then
   echo
   busy_core node bench/web_bench.mjs build-web/site build-release/bench/quelvane_bench "one core busy" \
     --against "$quiet_times"
-  rm -f "$quiet_times"
+  echo
+  # The browser confined to one core, as on a Chromebook.
+  one_core=$(mktemp -d)
+  printf '#!/bin/sh\nexec taskset -c 0 %s "$@"\n' "${CHROMIUM:-/usr/bin/chromium}" > "$one_core/chromium"
+  chmod +x "$one_core/chromium"
+  CHROMIUM=$one_core/chromium node bench/web_bench.mjs build-web/site build-release/bench/quelvane_bench \
+    "browser on one core only"
+  rm -rf "$quiet_times" "$one_core"
 fi

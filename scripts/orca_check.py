@@ -2,7 +2,11 @@
 """Drives the running window with keys through the AT-SPI bus, as a keyboard
 user would, and prints what Orca spoke after each step.
 
-    orca_check.py ORCA_DEBUG_LOG
+    orca_check.py ORCA_DEBUG_LOG [WALK]
+
+WALK is "window" (the default: the main window's Tab cycle, probes, the
+error box, Exit) or "explore" (F2 into the Explore window, its controls, Esc
+back, a probe, Ctrl+E into Explore again and back to the potential, Exit).
 
 Orca writes every utterance to its debug log as a "SPEECH OUTPUT: '...'"
 line; after each step the lines added since the step began are printed
@@ -63,14 +67,15 @@ def keycode(keysym):
     return keys[0].keycode
 
 
-def key(name, shift=False):
-    """Presses and releases the key, with Shift held down for it if asked."""
-    if shift:
-        shift_code = keycode(Gdk.KEY_Shift_L)
-        Atspi.generate_keyboard_event(shift_code, None, Atspi.KeySynthType.PRESS)
+def key(name, shift=False, control=False):
+    """Presses and releases the key, with Shift or Control held down for it
+    if asked."""
+    held = [keycode(k) for k, on in ((Gdk.KEY_Shift_L, shift), (Gdk.KEY_Control_L, control)) if on]
+    for code in held:
+        Atspi.generate_keyboard_event(code, None, Atspi.KeySynthType.PRESS)
     Atspi.generate_keyboard_event(keycode(getattr(Gdk, "KEY_" + name)), None, Atspi.KeySynthType.PRESSRELEASE)
-    if shift:
-        Atspi.generate_keyboard_event(shift_code, None, Atspi.KeySynthType.RELEASE)
+    for code in reversed(held):
+        Atspi.generate_keyboard_event(code, None, Atspi.KeySynthType.RELEASE)
     time.sleep(0.3)
 
 
@@ -87,7 +92,7 @@ def find_window(name, timeout=20):
 
 
 # (title, keys, what Orca must say among its lines): each key the name of a
-# Gdk key, "+" before it for Shift.
+# Gdk key, "+" before it for Shift, "^" for Control.
 STEPS = [
     ("Tab to Plot", ["Tab"], "Plot push button"),
     ("Tab to the density", ["Tab"], "Charge density, 10^-10 C/m text"),
@@ -110,6 +115,27 @@ STEPS = [
 ]
 
 
+# Explore, opened from the main window and walked with the keyboard.
+EXPLORE_STEPS = [
+    ("F2: Explore opens on the potential", ["F2"], "Probe a point in the drawing area to see the potential there."),
+    ("Tab to the box", ["Tab"], "Field lines and equipotentials check box"),
+    ("Space: the lines over the drawing area", ["space"], "checked"),
+    ("Tab to the charts' tabs", ["Tab"], "Near and far page tab"),
+    ("Right: the other chart", ["Right"], "How good is the method here page tab"),
+    ("Left: back to the first", ["Left"], "Near and far page tab"),
+    ("Tab to the chart", ["Tab"], "Near and far chart"),
+    ("Tab to its numbers", ["Tab"], "Near and far, the numbers"),
+    ("Tab to Save CSV", ["Tab"], "Save CSV push button"),
+    ("Esc: back to the main window", ["Escape"], "Length of wire, m text"),
+    ("F6, Shift+Up, Enter: a probe at (0, 1) m", ["F6", "+Up", "Return"], "E 3.220 N/C"),
+    ("Ctrl+E: Explore again, where the keyboard was", ["^e"], "Save CSV push button"),
+    ("Shift+Tab five times to the potential", ["+Tab"] * 5, "Potential, 5.197 V"),
+    ("Esc, Esc, Shift+Tab to Exit, Enter: both windows close", ["Escape", "Escape", "+Tab", "Return"], None),
+]
+
+WALKS = {"window": STEPS, "explore": EXPLORE_STEPS}
+
+
 def walk(node):
     yield node
     for i in range(node.get_child_count()):
@@ -127,16 +153,17 @@ def state_line(window):
 
 def main():
     log = SpeechLog(sys.argv[1])
+    steps = WALKS[sys.argv[2] if len(sys.argv) > 2 else "window"]
     window = find_window("quelvane")
     # What Orca says as the window first comes up.
     print("== The window comes up")
     for line in log.collect():
         print("  " + line)
     missing = []
-    for title, keys, expected in STEPS:
+    for title, keys, expected in steps:
         log.skip()
         for name in keys:
-            key(name.lstrip("+"), shift=name.startswith("+"))
+            key(name.lstrip("+^"), shift=name.startswith("+"), control=name.startswith("^"))
         print("== " + title)
         spoken = log.collect()
         for line in spoken:

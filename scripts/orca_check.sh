@@ -4,6 +4,10 @@
 # error box, Exit) and prints what Orca spoke at each step.
 #   scripts/orca_check.sh [OUTPUT]   (default: screenshots/orca-speech.txt;
 #                                     Orca's whole debug log beside it, *-orca.log)
+#   scripts/orca_check.sh --explore [OUTPUT]
+#                                    (default: screenshots/orca-explore-speech.txt)
+#     walks Explore instead: F2 into it, its controls, Esc back, a probe,
+#     Ctrl+E into it again, Exit.
 # QUELVANE_PROGRAM=PATH checks that program instead of building one.
 # Not part of ./test.sh: speech timing under a loaded machine varies.
 set -euo pipefail
@@ -14,14 +18,19 @@ cd "$(dirname "$0")/.."
 # closes, as any desktop does.
 orca_packages=(orca at-spi2-core python3-pyatspi dbus-daemon xvfb xauth openbox)
 quelvane_window_program "${orca_packages[@]}"
-output=${1:-screenshots/orca-speech.txt}
+walk=window
+if [ "${1:-}" = --explore ]; then
+  walk=explore
+  shift
+fi
+output=${1:-screenshots/orca-$([ "$walk" = explore ] && echo explore-)speech.txt}
 mkdir -p "$(dirname "$output")"
 
 # Runs inside the virtual server and a private session bus: the
 # accessibility bus, Orca with fresh settings and its debug log, the
 # program, then the keys.
 check() {
-  local program=$1 orca_log=$2 work bus wm orca app status
+  local program=$1 orca_log=$2 walk=$3 work bus wm orca app status
   work=$(mktemp -d)
   export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
   mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
@@ -39,7 +48,7 @@ check() {
   LC_ALL=C "$program" >/dev/null 2>&1 &
   app=$!
   status=0
-  /usr/bin/python3 scripts/orca_check.py "$work/orca.log" || status=$?
+  /usr/bin/python3 scripts/orca_check.py "$work/orca.log" "$walk" || status=$?
   kill "$app" "$orca" "$wm" "$bus" 2>/dev/null || true
   wait "$app" "$orca" "$wm" "$bus" 2>/dev/null || true
   cp "$work/orca.log" "$orca_log"
@@ -48,6 +57,6 @@ check() {
 }
 # xvfb-run passes through sh, which drops exported functions: hand the body over.
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
-  dbus-run-session -- bash -c "$(declare -f check)"'; check "$1" "$2"' _ "$program" "${output%.txt}-orca.log" |
+  dbus-run-session -- bash -c "$(declare -f check)"'; check "$1" "$2" "$3"' _ "$program" "${output%.txt}-orca.log" "$walk" |
   tee "$output"
 echo "orca_check: $output"

@@ -3,10 +3,12 @@
 # only those that are missing. Sourced by run.sh, test.sh and the scripts in
 # scripts/.
 
-# Building and running the program.
+# Building and running the program. Explore's charts are Qt Charts, whose
+# CMake package needs Qt OpenGL's, which Debian ships apart
+# (libqt6opengl6-dev) without qt6-charts-dev depending on it.
 quelvane_packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   fonts-liberation
 )
 # The fuzz targets (the sanitizer build's short runs, scripts/fuzz.sh):

@@ -6,6 +6,7 @@
 
 #include "ui/announcer.h"
 #include "ui/drawing_area.h"
+#include "ui/lines_overlay.h"
 
 namespace ui {
 
@@ -41,6 +42,12 @@ QAccessibleInterface* WindowPartFactory(const QString& className, QObject* objec
         return new DrawingAreaAccessible(widget);
     if (className == QLatin1String(Announcer::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    // Explore's charts, described by their sentences, and its lines over
+    // the drawing area, a picture described by theirs.
+    if (className == QLatin1String("QChartView"))
+        return new QAccessibleWidget(widget, QAccessible::Chart);
+    if (className == QLatin1String(LinesOverlay::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String("QFrame") && IsFramelessPanel(widget))
         return new QAccessibleWidget(widget, QAccessible::Pane);
     // Reached only by top-level widgets of no class Qt knows, the window.

@@ -65,6 +65,8 @@ QImage ComposeFigure(const app::PictureView& picture, const FigureParts& parts) 
     figure.fill(parts.background);
     QPainter painter(&figure);
     painter.drawImage(area.topLeft() + origin, PictureImage(picture), area);
+    if (!parts.areaOverlay.isNull())
+        painter.drawImage(area.topLeft() + origin, parts.areaOverlay);
     for (const ShownLabel& label : ShownLabels()) {
         painter.setFont(label.font);
         painter.setPen(label.colour ? QColor::fromRgb(0xFF000000u | *label.colour) : parts.windowText);

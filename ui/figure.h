@@ -1,6 +1,6 @@
 #pragma once
 // A figure of the window for a worksheet (Ctrl+C): the drawing area's pixels
-// from the retained picture, the axis numbers and names where the window
+// from the retained picture, what is shown over them, the axis numbers and names where the window
 // shows them, and a caption below that names the wire and the arrows' scale.
 // Nothing else of the picture goes in: what a Plot drew under the group
 // boxes and the strips stays as hidden as it is in the window.
@@ -22,6 +22,9 @@ struct FigureParts {
     QString caption;
     QColor windowText;  // the caption's colour, and a label's whose font has none
     QColor background;  // the window's colour, around everything
+    // Painted over the drawing area where not null: what the window shows
+    // over it (the field lines and equipotentials while shown), of its size.
+    QImage areaOverlay;
 };
 
 using app::kCaptionGap;

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -29,8 +30,10 @@
 #include "ui/core_text.h"
 #include "app/describe.h"
 #include "ui/decimal_separator.h"
+#include "ui/explore_window.h"
 #include "ui/figure.h"
 #include "ui/fonts.h"
+#include "ui/lines_overlay.h"
 #include "ui/program_icon.h"
 
 namespace {
@@ -138,6 +141,11 @@ void TForm1::BindEvents() {
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     copy->setContext(Qt::WindowShortcut);
     connect(copy, &QShortcut::activated, this, &TForm1::CopyReadoutsAndPicture);
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_E)}) {
+        auto* explore = new QShortcut(keys, this);
+        explore->setContext(Qt::WindowShortcut);
+        connect(explore, &QShortcut::activated, this, &TForm1::OpenExplore);
+    }
     new CopyWithoutSelectionGoesToWindow(Edit1);
     new CopyWithoutSelectionGoesToWindow(Edit2);
 }
@@ -190,7 +198,20 @@ QImage TForm1::Figure() {
     parts.caption = QString::fromStdString(program_.Caption());
     parts.windowText = palette().color(QPalette::WindowText);
     parts.background = palette().color(QPalette::Window);
+    if (linesOver_ != nullptr && !linesOver_->isHidden())
+        parts.areaOverlay = linesOver_->Image();
     return ui::ComposeFigure(program_.Picture(), parts);
+}
+
+void TForm1::OpenExplore() {
+    if (!explore_) {
+        linesOver_ = new ui::LinesOverlay(this);
+        explore_ = std::make_unique<ui::ExploreWindow>(program_, this, linesOver_,
+                                                       [this](const std::string& text) { report_(text); });
+    }
+    explore_->show();
+    explore_->raise();
+    explore_->activateWindow();
 }
 
 void TForm1::FormCreate() {
@@ -230,6 +251,8 @@ void TForm1::Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int 
         result = program_.Probe(X, Y);
     }
     ShowProbe(result, X, Y);
+    if (explore_)
+        explore_->Follow();
     if (result.error)
         report_(*result.error);
 }
@@ -312,6 +335,8 @@ void TForm1::PlotCommand() {
     const QPoint cursor = Shape1->ProbeCursor();
     Shape1->setAccessibleDescription(CoreText(program_.DescribeShape1AfterPlot(cursor.x(), cursor.y())));
     Announcements->Announce(CoreText(program_.PictureDescription()));
+    if (explore_)
+        explore_->Follow();
     if (result.error)
         report_(*result.error);
 }
@@ -324,7 +349,18 @@ void TForm1::paintEvent(QPaintEvent* event) {
 void TForm1::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange)
+    if (event->type() == QEvent::LocaleChange) {
         program_.SetDecimalSeparator(ui::SystemDecimalSeparator());
+        if (explore_)
+            explore_->Follow();
+    }
     QWidget::changeEvent(event);
+}
+
+// Exit, the button and the menu's, and the window system's close all come
+// here: Explore goes with the window.
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (explore_)
+        explore_->close();
+    QWidget::closeEvent(event);
 }

@@ -2,6 +2,7 @@
 // The program's one window: inputs and Plot on the left, readouts below them,
 // the drawing area in the middle, axis numbers beside and below it.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ class QPushButton;
 
 namespace ui {
 class Announcer;
+class ExploreWindow;
+class LinesOverlay;
 }
 
 class TForm1;
@@ -134,8 +137,18 @@ public:
     void CopyReadoutsAndPicture();
 
     // The drawing area with its axis numbers and names and the caption of
-    // the last Plot, composed from the retained picture.
+    // the last Plot, composed from the retained picture, with the field
+    // lines and equipotentials while Explore shows them.
     QImage Figure();
+
+    // F2 or Ctrl+E: the Explore window, the lesson around the wire, opened
+    // beside this one (or brought to the front). Closing it leaves this
+    // window as it was; closing this one closes both.
+    void OpenExplore();
+    // The Explore window once opened, else null.
+    ui::ExploreWindow* Explore() const { return explore_.get(); }
+    // What Explore draws over the drawing area, once opened, else null.
+    ui::LinesOverlay* LinesOver() const { return linesOver_; }
 
     // The program behind the window, for reading its state.
     const app::Program& Core() const { return program_; }
@@ -144,6 +157,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -169,4 +183,8 @@ private:
     QPoint firstPosition_;
     // Where the keyboard was before F6 took it into the drawing area.
     QPointer<QWidget> keyboardBeforeShape1_;
+    // Made when Explore first opens: the main window without it is as it
+    // always was. The window reads program_, so it goes first.
+    ui::LinesOverlay* linesOver_ = nullptr;
+    std::unique_ptr<ui::ExploreWindow> explore_;
 };

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include "app/json_text.h"
 #include "app/window_layout.h"
 #include "ui/core_text.h"
+#include "ui/explore_window.h"
 #include "ui/form1.h"
 
 namespace ui {
@@ -46,17 +48,17 @@ std::string JsonFont(const QWidget* widget, const app::Control& control) {
 }
 
 // The controls the Tab key stops at, in the order of the window's focus chain.
-std::vector<const QWidget*> TabStops(const TForm1& form) {
+std::vector<const QWidget*> TabStops(const QWidget& window) {
     std::vector<const QWidget*> stops;
-    for (const QWidget* widget = form.nextInFocusChain(); widget != &form; widget = widget->nextInFocusChain())
-        if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isEnabled() && widget->isVisibleTo(&form))
+    for (const QWidget* widget = window.nextInFocusChain(); widget != &window; widget = widget->nextInFocusChain())
+        if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isEnabled() && widget->isVisibleTo(&window))
             stops.push_back(widget);
     return stops;
 }
 
 std::string JsonTab(const std::vector<const QWidget*>& stops, const QWidget* widget) {
     for (std::size_t i = 0; i < stops.size(); ++i)
-        if (stops[i] == widget)
+        if (stops[i] == widget || stops[i] == widget->focusProxy())
             return JsonNumber(static_cast<int>(i));
     return "null";
 }
@@ -66,6 +68,25 @@ std::string AccessibleName(QWidget* widget) {
     return JsonString(accessible != nullptr ? accessible->text(QAccessible::Name) : QString());
 }
 
+// The Explore window's controls, one a line.
+std::string ExploreListing(const ExploreWindow& explore) {
+    const std::vector<const QWidget*> stops = TabStops(explore);
+    std::string out = "{\"title\":" + JsonString(explore.windowTitle()) + ",\"controls\":[\n";
+    const std::vector<QWidget*> controls = explore.Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        QWidget* widget = controls[i];
+        out += JsonObject({
+                   {"name", JsonString(widget->objectName())},
+                   {"kind", app::JsonString(widget->metaObject()->className())},
+                   {"text", JsonString(ControlText(widget))},
+                   {"tab", JsonTab(stops, widget)},
+                   {"accessibleName", AccessibleName(widget)},
+               }) +
+               (i + 1 < controls.size() ? ",\n" : "\n");
+    }
+    return out + "]}";
+}
+
 } // namespace
 
 QString ControlText(const QWidget* widget) {
@@ -73,7 +94,7 @@ QString ControlText(const QWidget* widget) {
         return label->text();
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
         return edit->text();
-    if (const auto* button = qobject_cast<const QPushButton*>(widget))
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         return button->text();
     if (const auto* box = qobject_cast<const QGroupBox*>(widget))
         return box->title();
@@ -103,6 +124,8 @@ std::string LayoutListing(const TForm1& form) {
                       ",\n\"controls\":[\n";
     for (std::size_t i = 0; i < controls.size(); ++i)
         out += controls[i] + (i + 1 < controls.size() ? ",\n" : "\n");
+    if (const ExploreWindow* explore = form.Explore(); explore != nullptr && explore->isVisible())
+        return out + "],\n\"explore\":" + ExploreListing(*explore) + "}\n";
     return out + "]}\n";
 }
 

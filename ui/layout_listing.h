@@ -18,6 +18,9 @@ namespace ui {
 // area), text, font (family in use, pixelSize, bold, underline, colour as
 // "#rrggbb"; null for the drawing area), tab (its place in the Tab cycle,
 // from 0, or null), accessibleName (what a screen reader calls it).
+// Where the Explore window is open, "explore" follows: {"title", "controls":
+// [...]}, each control with name, kind (its Qt class), text, tab and
+// accessibleName as above, in the order they stand.
 std::string LayoutListing(const TForm1& form);
 
 // What a control shows as its text: a label's or button's caption, an input

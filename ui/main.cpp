@@ -1,8 +1,10 @@
 // Quelvane: the electric field of a finite charged wire, drawn and probed.
 //
 // The window has no command line: every argument is ignored, except for
-// `--layout`, which prints the window's layout as its widgets have it (see
-// ui/layout_listing.h) instead of showing the window, and exits; and
+// `--explore-window`, which opens the Explore window beside it at start (the
+// desktop entry's "Quelvane with Explore"); `--layout`, which prints the
+// layout of the windows the program starts with as their widgets have it
+// (see ui/layout_listing.h) instead of showing them, and exits; and
 // `--explore L D x y`, which prints the lesson around the wire of length L
 // and density D at the point (x, y) as JSON (app/explore_record.h), the texts
 // read as the input boxes read theirs, and exits.
@@ -26,16 +28,25 @@
 
 namespace {
 
-bool AskedForLayout(int argc, char* argv[]) {
-    return std::any_of(argv + 1, argv + argc, [](const char* argument) { return std::string_view(argument) == "--layout"; });
+bool Asked(int argc, char* argv[], std::string_view option) {
+    return std::any_of(argv + 1, argv + argc, [&](const char* argument) { return std::string_view(argument) == option; });
 }
 
-// The window built off screen, whatever display there is, and its layout read back.
+// The windows the program starts with: the main window, on screen with its
+// first plot, and Explore beside it where asked for.
+std::unique_ptr<TForm1> OpenWindows(int argc, char* argv[]) {
+    auto window = std::make_unique<TForm1>();
+    if (Asked(argc, argv, "--explore-window"))
+        window->OpenExplore();
+    return window;
+}
+
+// The windows built off screen, whatever display there is, and their layout read back.
 int PrintLayout(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const TForm1 window;
-    const std::string listing = ui::LayoutListing(window);
+    const std::unique_ptr<TForm1> window = OpenWindows(argc, argv);
+    const std::string listing = ui::LayoutListing(*window);
     return std::fputs(listing.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
 }
 
@@ -62,7 +73,7 @@ std::optional<int> Explore(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (const std::optional<int> explored = Explore(argc, argv))
         return *explored;
-    if (AskedForLayout(argc, argv))
+    if (Asked(argc, argv, "--layout"))
         return PrintLayout(argc, argv);
     // Qt's own complaint about a missing display is long and ends in an abort.
     if (const std::optional<std::string> missing = ui::MissingDisplayMessage()) {
@@ -73,7 +84,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("quelvane"));
     QApplication::setWindowIcon(ui::ProgramIcon());
 
-    // On screen with its first plot once this returns; closing it ends the loop.
-    const auto window = std::make_unique<TForm1>();
+    // On screen with its first plot once this returns; closing the main
+    // window ends the loop.
+    const std::unique_ptr<TForm1> window = OpenWindows(argc, argv);
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/explore_record.h"
+#include "app/explore_texts.h"
 #include "app/program.h"
 #include "lesson/profile.h"
 #include "platform/number_text.h"
@@ -39,6 +40,57 @@ TEST(ExploreRecord, AProbeSaysThePotentialThere) {
     EXPECT_EQ(probe.potentialShown, "V 5,197 V");
     EXPECT_EQ(probe.potentialCell, "5,197");
     EXPECT_EQ(program.Probe(200, 200).potentialShown, "V undefined");  // the middle of the wire
+}
+
+// The window's Explore follows the record: the wire a probe uses, and the
+// last probe's point (a failed one's too) until the next Plot.
+TEST(ExploreRecord, TheLessonIsAtTheLastProbeSinceThePlot) {
+    struct Step {
+        const char* what;
+        int X, Y;  // a probe there; (-1, -1): a Plot of `length`
+        const char* length;
+        bool probed;
+        float x, y;
+        const char* potential;
+        const char* name;
+    };
+    const char* before = "Probe a point in the drawing area to see the potential there.";
+    const Step steps[] = {
+        {"the first Plot", -1, -1, "4", false, 0, 0, before, before},
+        {"a probe", 200, 180, "", true, 0, 1, "V 5,197 V", "Potential, 5,197 V"},
+        {"on the wire", 200, 200, "", true, 0, 0, "V undefined", "Potential, undefined"},
+        {"at an end, which faults", 240, 200, "", true, 2, 0, "V undefined", "Potential, undefined"},
+        {"the next Plot", -1, -1, "100,5", false, 2, 0, before, before},
+    };
+    app::Program program(0xEFEFEF, ",");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.X < 0)
+            program.PlotField(step.length, "2");
+        else
+            program.Probe(step.X, step.Y);
+        const app::LessonSubject lesson = program.Lesson();
+        EXPECT_EQ(lesson.probed, step.probed);
+        EXPECT_EQ(lesson.length, program.Field().WireLength);
+        EXPECT_EQ(lesson.chargeDensity, program.Field().ChargeDensity);
+        EXPECT_EQ(lesson.x, step.x);
+        EXPECT_EQ(lesson.y, step.y);
+        EXPECT_EQ(lesson.potential, step.potential);
+        EXPECT_EQ(lesson.potentialName, step.name);
+        EXPECT_TRUE(lesson.plotted);
+        EXPECT_EQ(lesson.decimalSeparator, ",");
+    }
+    EXPECT_EQ(program.Lesson().wire, "Wire 100,5 m, 2 x 10^-10 C/m.");
+    program.PlotField("abc", "2");
+    EXPECT_FALSE(program.Lesson().plotted) << "a Plot that drew nothing leaves no picture for the lines";
+}
+
+TEST(ExploreTexts, CsvIsWhatSpreadsheetsReadInTheUsersLanguage) {
+    const std::vector<std::vector<std::string>> rows = {{"d (m)", "Program's E (N/C)"}, {"0,01", "fault"}, {"say \"x\"", ""}};
+    EXPECT_EQ(app::CsvText(rows, ","), "d (m);Program's E (N/C)\r\n0,01;fault\r\n\"say \"\"x\"\"\";\r\n");
+    EXPECT_EQ(app::CsvText(rows, "."), "d (m),Program's E (N/C)\r\n\"0,01\",fault\r\n\"say \"\"x\"\"\",\r\n");
+    EXPECT_EQ(app::ChartCaption("Wire 4 m, 2 x 10^-10 C/m.", "Within 1 % of a line up to 0.28 m"),
+              "Wire 4 m, 2 x 10^-10 C/m. Within 1 % of a line up to 0.28 m.");
 }
 
 TEST(ExploreRecord, TextsAreReadAsTheInputBoxesReadThem) {

@@ -1,5 +1,5 @@
 // The window as a screen reader meets it (names, roles, the drawing area's
-// description, what is announced) and as a keyboard drives it: F6 into the
+// description, which ends with the key that opens Explore, what is announced) and as a keyboard drives it: F6 into the
 // drawing area, the probe cursor, probes with Enter or Space.
 
 #include <cstdint>
@@ -156,7 +156,8 @@ TEST_F(GuiAccessible, ProbeNamesTheReadoutsDescribesTheAreaAndAnnouncesTheValues
     const std::string notes = "Ex: Simpson, 300 intervals: 0.000046 % above the exact 0.099. "
                               "Ey: Simpson, 300 intervals: 0.000024 % below the exact 0.108. "
                               "E: Simpson, 300 intervals: 0.000011 % above the exact 0.147.";
-    EXPECT_EQ(DescriptionOf(form->Shape1), readouts + ". " + notes + " " + form->Core().PictureDescription());
+    EXPECT_EQ(DescriptionOf(form->Shape1),
+              readouts + ". " + notes + " " + form->Core().PictureDescription() + " F2 opens Explore.");
     EXPECT_EQ(Announcements(), (std::vector<Announcement>{{readouts, notes}}));
 }
 
@@ -172,13 +173,14 @@ TEST_F(GuiAccessible, FailedProbeAnnouncesNothingAndDescribesOnlyThePoint) {
     Click({240, 200});
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(Announcements().empty());
-    EXPECT_EQ(DescriptionOf(form->Shape1), "x 2.000 m, y 0.000 m. " + form->Core().PictureDescription());
+    EXPECT_EQ(DescriptionOf(form->Shape1),
+              "x 2.000 m, y 0.000 m. " + form->Core().PictureDescription() + " F2 opens Explore.");
     EXPECT_EQ(NameOf(form->Label20), "E, 0.147 N/C");
 }
 
 TEST_F(GuiAccessible, PlotDescribesAndAnnouncesThePictureThenTheCursor) {
     const std::string first = form->Core().PictureDescription();
-    EXPECT_EQ(DescriptionOf(form->Shape1), first + " x 0.000 m, y 0.000 m.");
+    EXPECT_EQ(DescriptionOf(form->Shape1), first + " x 0.000 m, y 0.000 m. F2 opens Explore.");
     for (const char* length : {"8", "abc"}) {
         SCOPED_TRACE(length);
         ForgetAnnouncements();
@@ -186,7 +188,7 @@ TEST_F(GuiAccessible, PlotDescribesAndAnnouncesThePictureThenTheCursor) {
         form->Button1->click();
         const std::string picture = form->Core().PictureDescription();
         EXPECT_NE(picture, first);
-        EXPECT_EQ(DescriptionOf(form->Shape1), picture + " x 0.000 m, y 0.000 m.");
+        EXPECT_EQ(DescriptionOf(form->Shape1), picture + " x 0.000 m, y 0.000 m. F2 opens Explore.");
         EXPECT_EQ(Announcements(), (std::vector<Announcement>{{picture, ""}}));
     }
 }
@@ -194,11 +196,13 @@ TEST_F(GuiAccessible, PlotDescribesAndAnnouncesThePictureThenTheCursor) {
 TEST_F(GuiAccessible, CursorKeysAnnounceAndDescribeThePoint) {
     Press(Qt::Key_F6);
     EXPECT_TRUE(Announcements().empty()) << "coming in, the area's description says it";
-    EXPECT_EQ(DescriptionOf(form->Shape1), "x 0.000 m, y 0.000 m. " + form->Core().PictureDescription());
+    EXPECT_EQ(DescriptionOf(form->Shape1),
+              "x 0.000 m, y 0.000 m. " + form->Core().PictureDescription() + " F2 opens Explore.");
     Press(Qt::Key_Right);
     Press(Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_EQ(Announcements(), (std::vector<Announcement>{{"x 0.050 m, y 0.000 m", ""}, {"x 0.050 m, y 1.000 m", ""}}));
-    EXPECT_EQ(DescriptionOf(form->Shape1), "x 0.050 m, y 1.000 m. " + form->Core().PictureDescription());
+    EXPECT_EQ(DescriptionOf(form->Shape1),
+              "x 0.050 m, y 1.000 m. " + form->Core().PictureDescription() + " F2 opens Explore.");
 }
 
 class GuiKeyboardProbe : public GuiAccessible, public ::testing::WithParamInterface<ProbeRow> {};

@@ -1,6 +1,7 @@
 // The program as started from a shell.
 
 #include <cstdio>
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <sys/wait.h>
@@ -66,6 +67,49 @@ TEST(GuiProgram, LayoutIsPrintedFromTheBuiltWindow) {
     const char* cycle[] = {"Edit1", "Button1", "Edit2", "Button2"};
     for (std::size_t i = 0; i < std::size(cycle); ++i)
         EXPECT_NE(ListingLine(listing, cycle[i]).find(",\"tab\":" + std::to_string(i) + ","), std::string::npos) << cycle[i];
+    EXPECT_EQ(listing.find("\"explore\":"), std::string::npos) << "Explore opens only when asked for";
+}
+
+// The arguments the desktop entry's action `action` starts the program
+// with: its Exec line after the program's name.
+std::string DesktopActionArguments(const std::string& action) {
+    std::ifstream entry(QUELVANE_DESKTOP_ENTRY);
+    std::string line;
+    bool inAction = false;
+    while (std::getline(entry, line)) {
+        if (!line.empty() && line[0] == '[')
+            inAction = line == "[Desktop Action " + action + "]";
+        else if (inAction && line.rfind("Exec=quelvane ", 0) == 0)
+            return line.substr(std::string("Exec=quelvane ").size());
+    }
+    return "";
+}
+
+// The desktop entry's "Quelvane with Explore" starts with both windows: the
+// listing of what it starts holds the main window as always and Explore,
+// its controls in their Tab order.
+TEST(GuiProgram, DesktopEntrysExploreActionStartsBothWindows) {
+    const std::string arguments = DesktopActionArguments("Explore");
+    ASSERT_EQ(arguments, "--explore-window");
+    const Outcome outcome =
+        RunProgram("-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", arguments + " --layout", true);
+    const std::string& listing = outcome.output;
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(listing.rfind("{\"client\":{\"width\":603,\"height\":432},\n", 0), 0u) << listing;
+    EXPECT_NE(ListingLine(listing, "Button2").find(",\"tab\":3,"), std::string::npos);
+    EXPECT_NE(listing.find("\"explore\":{\"title\":\"Quelvane: Explore\",\"controls\":[\n"), std::string::npos) << listing;
+    const char* cycle[] = {"Potential", "ShowLines", "Charts", "ProfileChart", "ProfileTable", "ProfileCsv", "ProfilePng",
+                           "ProfilePng2x"};
+    std::size_t previous = 0;
+    for (const char* name : cycle) {
+        const std::string line = ListingLine(listing, name);
+        const std::size_t at = line.find(",\"tab\":");
+        ASSERT_NE(at, std::string::npos) << name;
+        const std::size_t tab = std::stoul(line.substr(at + 7));
+        EXPECT_TRUE(tab >= previous) << name;
+        previous = tab + 1;
+    }
+    EXPECT_NE(ListingLine(listing, "MethodChart").find(",\"tab\":null,"), std::string::npos) << "on the tab not shown";
 }
 
 } // namespace

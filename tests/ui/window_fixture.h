@@ -8,11 +8,17 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "support/probe_rows.h"
@@ -87,6 +93,50 @@ protected:
     // Called with each report besides recording it.
     std::function<void(const std::string&)> onReport;
 };
+
+// A way the user closes the window.
+struct ExitPath {
+    const char* name;
+    std::function<void(TForm1&)> close;
+};
+
+// Every way: the Exit button pressed, or Enter or Space on it; the menu's
+// Exit; the title bar's close button or Alt+F4, which reach the window as
+// a close request from the window system.
+inline std::vector<ExitPath> ExitPaths() {
+    return {
+        {"ExitButton", [](TForm1& form) { QTest::mouseClick(form.Button2, Qt::LeftButton); }},
+        {"EnterOnTheExitButton",
+         [](TForm1& form) {
+             form.Button2->setFocus();
+             QTest::keyClick(form.Button2, Qt::Key_Return);
+         }},
+        {"SpaceOnTheExitButton",
+         [](TForm1& form) {
+             form.Button2->setFocus();
+             QTest::keyClick(form.Button2, Qt::Key_Space);
+         }},
+        {"ExitMenuItem", [](TForm1& form) { form.Exit1->trigger(); }},
+        {"WindowSystemClose",
+         [](TForm1& form) {
+             QCloseEvent request;
+             QApplication::sendEvent(form.windowHandle(), &request);
+         }},
+    };
+}
+
+inline std::string ExitPathName(const ::testing::TestParamInfo<ExitPath>& info) { return info.param.name; }
+
+// The event loop run while `path` closes the window: the code it ends with,
+// or 99 where the window is still open after ten seconds.
+inline int RunUntilClosed(TForm1& form, const ExitPath& path) {
+    QTimer::singleShot(0, &form, [&] { path.close(form); });
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    stuck.start(10000);
+    return QApplication::exec();
+}
 
 // The drawing area as a repaint leaves it: black outline, white inside.
 inline void ExpectBlankDrawingArea(const QImage& picture) {

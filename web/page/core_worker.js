@@ -151,11 +151,16 @@ function plotCommand({ length, density }) {
     finishPlot(error);
     return;
   }
-  postPicture();
   // Small Plots are worked out here at once: less than handing them out
-  // costs (the desktop's rule for sharing work among its cores).
-  if (fieldPorts.length === 0 || !core.plotWorthSharing()) finishPlot(core.finishPlotHere());
-  else plotShared(core.samplesPerPoint());
+  // costs (the desktop's rule for sharing work among its cores); their one
+  // picture is the finished one. A shared Plot shows its axes and wire
+  // first, then its arrows as they come.
+  if (fieldPorts.length === 0 || !core.plotWorthSharing()) {
+    finishPlot(core.finishPlotHere());
+    return;
+  }
+  postPicture();
+  plotShared(core.samplesPerPoint());
 }
 
 // A probe's answer carries the probed point in words too (`described`),
