@@ -1,7 +1,9 @@
 #include "app/describe.h"
 
 #include <string>
+#include <vector>
 
+#include "app/wire_input.h"
 #include "platform/number_text.h"
 #include "plot/coordinates.h"
 
@@ -44,7 +46,40 @@ std::string Strongest(const PlotSummary& plot, std::string_view separator) {
            " N/C.";
 }
 
+// Which way the arrows point, and E on the perpendicular bisector at the
+// distances the Plot worked out.
+std::string DirectionAndFall(const PlotSummary& plot, std::string_view separator) {
+    std::string text = " The arrows point away from the wire: the program takes the density's magnitude, so the "
+                       "charge is positive.";
+    const std::vector<BisectorField>& fields = plot.bisector;
+    if (fields.empty())
+        return text;
+    text += " E falls with distance along the wire's perpendicular bisector:";
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        text += std::string(i == 0 ? " " : ", ") + platform::FormatReadout(fields[i].magnitude, separator) +
+                " N/C at " + WireNumber(fields[i].distance, separator) + " m";
+    return text + ".";
+}
+
+// "Density -2 is drawn as 2 x 10^-10 C/m: the program takes the magnitude."
+// After a Plot that drew nothing it is only taken so, for the probes.
+std::string SignNote(std::string_view quantity, const std::string& magnitude, std::string_view unit, bool drawn) {
+    return std::string(quantity) + " -" + magnitude + (drawn ? " is drawn as " : " is taken as ") + magnitude + ' ' +
+           std::string(unit) + ": the program takes the magnitude.";
+}
+
 } // namespace
+
+std::string PlotNotes(const PlotSummary& plot, const WireAsRead& wire, std::string_view separator) {
+    const std::string length = WireNumber(wire.length, separator), density = WireNumber(wire.density, separator);
+    const bool drawn = plot.outcome != Outcome::Blank;
+    return Sentences({wire.lengthSignDropped ? SignNote("Length", length, "m", drawn) : "",
+                      wire.densitySignDropped ? SignNote("Density", density, "x 10^-10 C/m", drawn) : "",
+                      !drawn ? "The drawing area is blank; probes use a " + length +
+                                                           " m wire with " + density +
+                                                           " x 10^-10 C/m, the last values read."
+                                                     : ""});
+}
 
 std::string DescribePoint(int X, int Y, std::string_view decimalSeparator) {
     const plot::MetrePoint point = plot::ProbePoint(X, Y);
@@ -80,7 +115,7 @@ std::string DescribePicture(const PlotSummary& plot, std::string_view separator)
             return "Electric field of " + Wire(plot, separator) + ": " + AxesAndWire(plot) +
                    "; every field arrow is too short to draw.";
         return "Electric field of " + Wire(plot, separator) + ": " + AxesAndWire(plot) + " and " + Arrows(arrows) +
-               "." + Strongest(plot, separator);
+               "." + Strongest(plot, separator) + DirectionAndFall(plot, separator);
     case Outcome::Faulted:
         if (arrows == 0)
             return "The plot of " + Wire(plot, separator) + " stopped with an error before any field arrow: it shows " +
@@ -97,6 +132,12 @@ std::string WireCaption(const PlotSummary& plot, std::string_view separator) {
         return "No wire plotted.";
     return "Wire " + WireNumber(plot.length, separator) + " m, " + WireNumber(plot.density, separator) +
            " x 10^-10 C/m.";
+}
+
+std::string WireFileStem(const PlotSummary& plot) {
+    if (plot.outcome == Outcome::None || plot.outcome == Outcome::Blank)
+        return "";
+    return WireNumber(plot.length, ".") + "m-" + WireNumber(plot.density, ".");
 }
 
 std::string FigureCaption(const PlotSummary& plot, std::string_view separator) {

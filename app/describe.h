@@ -12,6 +12,8 @@
 
 namespace app {
 
+struct WireAsRead;  // app/wire_input.h
+
 // The field point a press at pixel (X, Y) of Shape1 probes, as the readouts
 // would show it: "x 2.500 m, y -1.000 m".
 std::string DescribePoint(int X, int Y, std::string_view decimalSeparator);
@@ -19,13 +21,26 @@ std::string DescribePoint(int X, int Y, std::string_view decimalSeparator);
 // "x 5.000 m, y 5.000 m, Ex 0.099 N/C, Ey 0.108 N/C, E 0.147 N/C"
 std::string DescribeReadouts(const Readouts& readouts);
 
-// What the drawing area shows after the last Plot: the wire, the arrows and
-// where the field is strongest, or how the Plot ended early.
+// What the drawing area shows after the last Plot: the wire, the arrows,
+// where the field is strongest, which way the arrows point and how E falls
+// off along the perpendicular bisector; or how the Plot ended early.
 std::string DescribePicture(const PlotSummary& plot, std::string_view decimalSeparator);
+
+// What the picture does not say after the last Plot (`plot`, with the
+// record's wire as read, `wire`): "Density -2 is drawn as 2 x 10^-10 C/m:
+// the program takes the magnitude." for a sign dropped, the same for a
+// length, and where the Plot left the area blank, "The drawing area is
+// blank; probes use a 8 m wire with 3 x 10^-10 C/m, the last values read.".
+std::string PlotNotes(const PlotSummary& plot, const WireAsRead& wire, std::string_view decimalSeparator);
 
 // The wire of the last Plot as a caption's first sentence: "Wire 4 m, 2 x
 // 10^-10 C/m."; "No wire plotted." before one.
 std::string WireCaption(const PlotSummary& plot, std::string_view decimalSeparator);
+
+// The wire of the last Plot as a part of a file's name, its numbers as the
+// program read them with a decimal point: "6m-3", "100.5m-2.5"; "" before
+// a Plot or after one that left the area blank.
+std::string WireFileStem(const PlotSummary& plot);
 
 // The caption of a figure of the drawing area: the wire of the last Plot
 // and the arrows' scale, "Wire 4 m, 2 x 10^-10 C/m. Arrows: 1 m per N/C,

@@ -60,6 +60,7 @@ ExactReadout Compare(float shown, std::optional<double> exact, const std::string
                                                          " the exact " + readout.text);
     } else {
         const double difference = (static_cast<double>(shown) - *exact) / std::fabs(*exact) * 100;
+        readout.percent = difference;
         readout.tooltip = method + Percentage(std::fabs(difference), decimalSeparator) + " % " +
                           (difference > 0 ? "above" : "below") + " the exact " + readout.text;
     }
@@ -94,6 +95,13 @@ ExactComparison CompareWithExact(const FieldRecord& record, std::string_view dec
     comparison.ey = Compare(state.FieldY, component(&field::ExactFieldValue::y), method, decimalSeparator);
     comparison.e = Compare(state.FieldMagnitude, component(&field::ExactFieldValue::magnitude), method,
                            decimalSeparator);
+    // The Simpson rule with the wire's own count of intervals is far off
+    // only close to the wire, where the integrand peaks within an interval
+    // or two: the charts of the method show how many more it would take.
+    if (comparison.e.percent && std::fabs(*comparison.e.percent) > kAccuracyNoteAbovePercent)
+        comparison.accuracy = "E is " + Percentage(std::fabs(*comparison.e.percent), decimalSeparator) + " % " +
+                              (*comparison.e.percent > 0 ? "above" : "below") + " the exact " + comparison.e.text +
+                              ": too few intervals for this wire at this distance.";
     return comparison;
 }
 

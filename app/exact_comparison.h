@@ -18,13 +18,24 @@ struct ExactReadout {
     std::optional<double> value;  // N/C; absent on the wire itself
     std::string text;             // `value` as a readout shows it; empty when absent
     std::string tooltip;          // e.g. "Simpson, 300 intervals: 125.5 % above the exact 72.000"
+    // How far the readout lies from the exact value, in per cent of its
+    // magnitude, signed; absent where the tooltip gives no percentage.
+    std::optional<double> percent;
 };
+
+// How far from the exact field a readout may lie before the page says so
+// beside the readouts, in per cent.
+inline constexpr double kAccuracyNoteAbovePercent = 1.0;
 
 struct ExactComparison {
     int intervals = 0;            // the Simpson intervals the readouts came from
     double distanceToWire = 0;    // m, from the field point to the nearest point of the wire
     std::string distanceText;     // the same as a readout shows it
     ExactReadout ex, ey, e;
+    // Where E lies more than kAccuracyNoteAbovePercent from the exact
+    // value, why, as a sentence: "E is 8.0 % below the exact 3.600: too few
+    // intervals for this wire at this distance."; else empty.
+    std::string accuracy;
     // The note beside the readout of `quantity` ("Ex", "Ey", "E"); null for
     // the point's readouts, which have none.
     const ExactReadout* NoteOf(std::string_view quantity) const;

@@ -50,15 +50,18 @@ JsonMembers TypedMembers(const TypedPoint& typed) {
 JsonMembers ProbeMembers(const ProbeResult& result) {
     const std::string error = result.error ? JsonString(*result.error) : "null";
     if (!result.readouts || !result.exact)
-        return {{"error", error},        {"readouts", "null"}, {"notes", "null"}, {"reading", "null"},
-                {"spoken", JsonString("")}, {"point", "null"},   {"potential", "null"}};
+        return {{"error", error},        {"readouts", "null"}, {"notes", "null"},     {"reading", "null"},
+                {"spoken", JsonString("")}, {"point", "null"},   {"potential", "null"}, {"accuracy", JsonString("")}};
+    const std::string& accuracy = result.exact->accuracy;
     return {{"error", error},
             {"readouts", JsonObject(ReadoutMembers(*result.readouts))},
             {"notes", JsonObject(NoteMembers(*result.exact))},
             {"reading", JsonObject(ReadingMembers(result, *result.exact))},
-            {"spoken", JsonString(result.spoken + ", " + result.potentialShown)},
+            {"spoken", JsonString(result.spoken + ", " + result.potentialShown +
+                                  (accuracy.empty() ? "" : ". " + accuracy))},
             {"point", JsonObject(PointMembers(result))},
-            {"potential", JsonObject(PotentialMembers(result))}};
+            {"potential", JsonObject(PotentialMembers(result))},
+            {"accuracy", JsonString(accuracy)}};
 }
 
 std::string Names(const JsonMembers& members) {

@@ -9,11 +9,13 @@
 //    "reading": {"distance", "exactE", "potential", "length", "density"} or null: the
 //               rest of the probe's row in a table of readings, as its cells
 //               show them,
-//    "spoken": the readouts and the potential as one sentence ("" without
-//              them),
+//    "spoken": the readouts and the potential as one sentence, and the
+//              accuracy note after it where there is one ("" without them),
 //    "point": {"x", "y"} or null: the probed point as numbers, m,
 //    "potential": {"shown", "cell"} or null: the exact potential there, as
 //                 shown beside the readouts and as a reading's cell,
+//    "accuracy": where E lies more than 1 % from the exact value, a
+//                sentence saying how far and why; else "",
 //    "typed": {"X", "Y", "note"}: only for a point typed in metres, where
 //             it landed}
 // The record is written here alone; ProbeRecordShape lists its members so

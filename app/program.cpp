@@ -14,6 +14,7 @@
 #include "field/field_math.h"
 #include "field/field_state.h"
 #include "field/integration.h"
+#include "platform/fpu.h"
 #include "platform/number_text.h"
 #include "platform/raster_canvas.h"
 #include "plot/coordinates.h"
@@ -31,6 +32,23 @@ ArrowTally TallyOf(const plot::WalkTally& walk) {
     if (walk.strongest)
         tally.strongest = StrongestArrow{walk.strongest->x, walk.strongest->y, walk.strongest->magnitude};
     return tally;
+}
+
+// The distances on the perpendicular bisector that the picture's words give
+// E at: near, mid-way and at the edge of the drawing area.
+constexpr float kBisectorDistances[] = {1.0f, 5.0f, 10.0f};
+
+std::vector<BisectorField> BisectorFields(const field::FieldState& record) {
+    std::vector<BisectorField> fields;
+    const std::optional<ErrorReport> error = Guarded([&] {
+        for (const float distance : kBisectorDistances) {
+            const field::FieldQuery query{record.WireLength, record.ChargeDensity, 0.0f, distance};
+            fields.push_back({distance, field::FieldAt(query).magnitude});
+        }
+    });
+    if (error)
+        fields.clear();
+    return fields;
 }
 
 } // namespace
@@ -103,6 +121,7 @@ std::optional<ErrorReport> Program::BeginPlot(std::string_view lengthText, std::
         s.lastPlot.length = s.wire.length;
         s.lastPlot.density = s.wire.density;
         s.lastPlot.chargeDensity = s.record.ChargeDensity;
+        s.lastPlot.bisector = BisectorFields(s.record);
     }
     return error;
 }
@@ -165,13 +184,28 @@ void Program::StopPlot() {
     state_->lastPlot.outcome = PlotSummary::Outcome::Stopped;
 }
 
+std::optional<ErrorReport> Program::AbandonPlot() {
+    if (!PlotRunning())
+        return std::nullopt;
+    state_->walk.reset();
+    state_->lastPlot.outcome = PlotSummary::Outcome::Faulted;
+    return ErrorReport("The arrows could not all be worked out: a worker computing them failed. Press Plot to "
+                       "run the Plot again.");
+}
+
 const PlotSummary& Program::LastPlot() const { return state_->lastPlot; }
 
 std::string Program::Caption() const { return FigureCaption(state_->lastPlot, state_->decimalSeparator); }
 
 std::string Program::WireCaption() const { return app::WireCaption(state_->lastPlot, state_->decimalSeparator); }
 
+std::string Program::FileStem() const { return WireFileStem(state_->lastPlot); }
+
 std::string Program::PictureDescription() const { return DescribePicture(state_->lastPlot, state_->decimalSeparator); }
+
+std::string Program::PlotNotes() const {
+    return app::PlotNotes(state_->lastPlot, state_->wire, state_->decimalSeparator);
+}
 
 std::string Program::DescribeShape1(std::string_view news) const {
     return Sentences({news, PictureDescription(), kExploreKeyHint});
@@ -252,19 +286,26 @@ bool Program::PlotWorthSharing() const {
 TypedPoint Program::PixelForTyped(std::string_view xText, std::string_view yText) const {
     TypedPoint typed;
     platform::Extended x = 0, y = 0;
+    float xSingle = 0, ySingle = 0;
     typed.error = Guarded([&] {
         x = platform::StrToFloat(xText, state_->decimalSeparator);
         y = platform::StrToFloat(yText, state_->decimalSeparator);
+        // As the record would store the point: a number beyond the single
+        // range overflows here, as a length typed into its box would.
+        xSingle = platform::StoreSingle(platform::RoundDouble(x));
+        ySingle = platform::StoreSingle(platform::RoundDouble(y));
     });
     if (typed.error)
         return typed;
     typed.X = plot::NearestProbeColumn(x);
     typed.Y = plot::NearestProbeRow(y);
-    const plot::MetrePoint used = plot::ProbePoint(typed.X, typed.Y);
-    // Compared as the readouts would show them: a point that reads the same
-    // needs no word.
-    const auto shown = [&](float metres) { return Readout(metres); };
-    if (shown(x.ToFloat()) != shown(used.x) || shown(y.ToFloat()) != shown(used.y))
+    // Inside the area every point lands on its nearest pixel, as a press
+    // would, and needs no word; only a point beyond the area's first and
+    // last pixels' points is moved onto its edge.
+    // The points of the area's first and last pixels: -10 and 9.95 m
+    // across, 10 and -9.95 m down, as the typed texts read.
+    const bool outside = xSingle < -10.0f || xSingle > 9.95f || ySingle < -9.95f || ySingle > 10.0f;
+    if (outside)
         typed.note = "Probed at " + PointDescription(typed.X, typed.Y) + ", the nearest point of the drawing area.";
     return typed;
 }

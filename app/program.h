@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/error_report.h"
 #include "app/exact_comparison.h"
@@ -64,6 +65,14 @@ struct ArrowTally {
     std::optional<StrongestArrow> strongest;
 };
 
+// The field's magnitude on the wire's perpendicular bisector (the y axis) at
+// a distance from the wire, as the program's own integration gives it: how
+// E falls off, in words beside the picture.
+struct BisectorField {
+    float distance;   // m
+    float magnitude;  // N/C
+};
+
 // How the last Plot ended and what it drew: what a description of the
 // drawing area says.
 struct PlotSummary {
@@ -79,6 +88,8 @@ struct PlotSummary {
     double density = 0;  // 10^-10 C/m, as read by this Plot
     float chargeDensity = 0;  // C/m, as stored: zero where the wire has no field
     ArrowTally arrows;
+    // At 1, 5 and 10 m; empty where one of them faults.
+    std::vector<BisectorField> bisector;
 };
 
 // What the Explore window shows of the program: the wire the record holds
@@ -106,12 +117,15 @@ struct LessonSubject {
 
 // A point typed in metres, as the pixel of Shape1 a press there would be:
 // X = 200 + x / 0.05 and Y = 200 - y / 0.05 to the nearest pixel, halves
-// away from zero, held to 0..399.
+// away from zero, held to 0..399. The texts are read as the input boxes'
+// and stored in single precision as the record's point is: a number beyond
+// that range is the input boxes' overflow error.
 struct TypedPoint {
     int X = 0, Y = 0;
     std::optional<ErrorReport> error;  // a text that is not a number
-    // Empty when the pixel's point reads as the typed one; else which point
-    // the probe uses.
+    // Empty when the typed point lies inside the drawing area (any point
+    // there lands on the nearest pixel, as a press would); else which point
+    // of the area the probe uses.
     std::string note;
 };
 
@@ -178,6 +192,11 @@ public:
     // Ends the Plot under way where it stands: the arrows drawn so far stay,
     // no later one is drawn. Nothing happens when no Plot runs.
     void StopPlot();
+    // The same where the arrows can no longer come (what worked them out
+    // failed or went away): the Plot ends as with an error after the arrows
+    // drawn so far, and the report says what happened. Nothing when no Plot
+    // runs.
+    std::optional<ErrorReport> AbandonPlot();
     // Visible arrows of the last Plot, as far as it has drawn them.
     std::size_t ArrowsDrawn() const { return LastPlot().arrows.visible; }
     const PlotSummary& LastPlot() const;
@@ -196,6 +215,11 @@ public:
 
     // What the drawing area shows, in sentences for a screen reader.
     std::string PictureDescription() const;
+    // What the picture alone does not say after the last Plot, as
+    // sentences: a length or density whose sign was dropped, and after a
+    // Plot that left the area blank, which wire the probes now use. Empty
+    // where there is nothing to add.
+    std::string PlotNotes() const;
     // The window's drawing area described with `news` first (where the probe
     // cursor is, what a probe found), then the picture, then the key that
     // opens Explore.
@@ -209,6 +233,8 @@ public:
     // lesson's charts.
     std::string Caption() const;
     std::string WireCaption() const;
+    // The last Plot's wire in a file's name (WireFileStem): "6m-3".
+    std::string FileStem() const;
     // What the lesson around the wire is about now.
     LessonSubject Lesson() const;
     // The field point a press at (X, Y) of Shape1 would probe, as words.

@@ -14,6 +14,10 @@ constexpr double kDensityUnit = 1e-10;
 
 Extended Magnitude(Extended v) { return v.SignBit() ? -v : v; }
 
+// A sign worth a word: that of a value below zero, not of a negative zero,
+// which reads as the zero it is drawn as.
+bool Negative(Extended v) { return v < Extended(0); }
+
 } // namespace
 
 void SetWireLength(field::FieldState& state, Extended length) {
@@ -28,9 +32,14 @@ double SetChargeDensity(field::FieldState& state, Extended densityInBoxUnits) {
 
 void ReadWire(field::FieldState& state, std::string_view lengthText, std::string_view densityText,
               std::string_view decimalSeparator, WireAsRead& read) {
-    SetWireLength(state, platform::StrToFloat(lengthText, decimalSeparator));
+    read.lengthSignDropped = read.densitySignDropped = false;
+    const Extended length = platform::StrToFloat(lengthText, decimalSeparator);
+    SetWireLength(state, length);
     read.length = state.WireLength;
-    read.density = SetChargeDensity(state, platform::StrToFloat(densityText, decimalSeparator));
+    read.lengthSignDropped = Negative(length);
+    const Extended density = platform::StrToFloat(densityText, decimalSeparator);
+    read.density = SetChargeDensity(state, density);
+    read.densitySignDropped = Negative(density);
 }
 
 } // namespace app

@@ -16,6 +16,10 @@ namespace app {
 struct WireAsRead {
     float length = 0;
     double density = 0;
+    // Whether the last Plot read a negative length or density, whose sign
+    // the program drops: the picture alone would not say so.
+    bool lengthSignDropped = false;
+    bool densitySignDropped = false;
 };
 
 // The magnitude of the length, through double, as WireLength; the magnitude
@@ -27,7 +31,8 @@ void SetWireLength(field::FieldState& state, platform::Extended length);
 double SetChargeDensity(field::FieldState& state, platform::Extended densityInBoxUnits);
 
 // Each text read just before its value is stored (so a bad density text
-// leaves the new length in place), `read` following what the record holds.
+// leaves the new length in place), `read` following what the record holds
+// and saying which of the texts read had their sign dropped.
 // Errors propagate as platform errors.
 void ReadWire(field::FieldState& state, std::string_view lengthText, std::string_view densityText,
               std::string_view decimalSeparator, WireAsRead& read);

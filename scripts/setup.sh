@@ -11,12 +11,17 @@ quelvane_packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   fonts-liberation
 )
+# The fuzz targets (the sanitizer build's short runs, scripts/fuzz.sh):
+# Debian's clang with libFuzzer and the sanitizers' runtime, and GMP, in
+# whose integers the number reader's target checks every value exactly.
+quelvane_fuzz_packages=(clang libclang-rt-14-dev libgmp-dev)
 # The tests (the window's run headless, with QT_QPA_PLATFORM=offscreen, and
 # need no X server), the benchmarks and the WebAssembly build.
 quelvane_test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   emscripten node-acorn nodejs
   chromium
+  "${quelvane_fuzz_packages[@]}"
 )
 # npm installs the browser tests' driver. Some builds of Node bring their own
 # npm, which Debian's package would clash with: that only where there is none.

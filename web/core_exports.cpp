@@ -149,6 +149,9 @@ EMSCRIPTEN_KEEPALIVE int qv_draw_arrived() { return Report(program->DrawArrivedA
 
 EMSCRIPTEN_KEEPALIVE int qv_plot_running() { return program->PlotRunning() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE void qv_stop_plot() { program->StopPlot(); }
+// The Plot under way given up, its arrows no longer to come: -1 (no Plot
+// ran), or the report's length.
+EMSCRIPTEN_KEEPALIVE int qv_abandon_plot() { return Report(program->AbandonPlot()); }
 EMSCRIPTEN_KEEPALIVE int qv_arrows_drawn() { return static_cast<int>(program->ArrowsDrawn()); }
 EMSCRIPTEN_KEEPALIVE int qv_samples_per_point() { return program->SamplesPerPoint(); }
 
@@ -182,10 +185,13 @@ EMSCRIPTEN_KEEPALIVE int qv_explore(float length, float chargeDensity, float x, 
         app::ExploreRecord(length, chargeDensity, x, y, pointGiven != 0, View(separator, separatorLength)));
 }
 
-// What the drawing area shows, and the point a press at (X, Y) probes, as
-// sentences in qv_text; each returns the length.
+// What the drawing area shows, what the picture alone does not say (the
+// last Plot's notes), and the point a press at (X, Y) probes, as sentences
+// in qv_text; each returns the length.
 EMSCRIPTEN_KEEPALIVE int qv_picture_description() { return HandOut(program->PictureDescription()); }
+EMSCRIPTEN_KEEPALIVE int qv_plot_notes() { return HandOut(program->PlotNotes()); }
 EMSCRIPTEN_KEEPALIVE int qv_caption() { return HandOut(program->Caption()); }
+EMSCRIPTEN_KEEPALIVE int qv_file_stem() { return HandOut(program->FileStem()); }
 EMSCRIPTEN_KEEPALIVE int qv_wire_caption() { return HandOut(program->WireCaption()); }
 EMSCRIPTEN_KEEPALIVE int qv_point_description(int X, int Y) { return HandOut(program->PointDescription(X, Y)); }
 

@@ -18,15 +18,26 @@ struct PictureCase {
     std::string description;
 };
 
+// Which way the arrows of the 4 m wire point and how its field falls off,
+// from the program's own field on the y axis (3.220 N/C at 1 m is the
+// strongest arrow's field too).
+const std::string kAwayFrom4m =
+    " The arrows point away from the wire: the program takes the density's magnitude, so the charge is positive. "
+    "E falls with distance along the wire's perpendicular bisector: 3.220 N/C at 1 m, 0.267 N/C at 5 m, 0.071 N/C "
+    "at 10 m.";
+
 TEST(DescribePicture, SaysWhatEachPlotLeftInTheDrawingArea) {
     const PictureCase cases[] = {
         {"4", "2",
          "Electric field of a 4 m wire with 2 x 10^-10 C/m: the axes, the wire as a blue bar and 176 field arrows. "
-         "The field is strongest at x 0 m, y -1 m: 3.220 N/C."},
+         "The field is strongest at x 0 m, y -1 m: 3.220 N/C." + kAwayFrom4m},
         {"  +4 ", "-2", "Electric field of a 4 m wire with 2 x 10^-10 C/m: the axes, the wire as a blue bar and 176 "
-                        "field arrows. The field is strongest at x 0 m, y -1 m: 3.220 N/C."},
+                        "field arrows. The field is strongest at x 0 m, y -1 m: 3.220 N/C." + kAwayFrom4m},
         {"25", "0.5", "Electric field of a 25 m wire with 0.5 x 10^-10 C/m: the axes, the wire as a blue bar across "
-                      "the whole area and 240 field arrows. The field is strongest at x 0 m, y -1 m: 0.897 N/C."},
+                      "the whole area and 240 field arrows. The field is strongest at x 0 m, y -1 m: 0.897 N/C. The "
+                      "arrows point away from the wire: the program takes the density's magnitude, so the charge is "
+                      "positive. E falls with distance along the wire's perpendicular bisector: 0.897 N/C at 1 m, "
+                      "0.167 N/C at 5 m, 0.070 N/C at 10 m."},
         {"4", "0.001", "Electric field of a 4 m wire with 0.001 x 10^-10 C/m: the axes, the wire as a blue bar; every "
                        "field arrow is too short to draw."},
         {"abc", "2", "The drawing area is blank: the Plot stopped with an error."},
@@ -44,6 +55,60 @@ TEST(DescribePicture, SaysWhatEachPlotLeftInTheDrawingArea) {
         EXPECT_EQ(program.PictureDescription(), c.description) << c.length << ", " << c.density;
     }
     EXPECT_EQ(app::Program(0xEFEFEF, ".").PictureDescription(), "The drawing area, not plotted yet.");
+}
+
+// What the picture alone does not say: a sign dropped, and after a Plot
+// that left the area blank, which wire the probes use (a bad density leaves
+// the new length stored).
+TEST(PlotNotes, SayWhatThePictureDoesNot) {
+    const struct {
+        const char *before[2], *length, *density;
+        std::string notes;
+    } cases[] = {
+        {{}, "4", "2", ""},
+        {{}, "-0", "2", ""},
+        {{}, "-4", "2", "Length -4 is drawn as 4 m: the program takes the magnitude."},
+        {{}, "4", "-2", "Density -2 is drawn as 2 x 10^-10 C/m: the program takes the magnitude."},
+        {{}, " -100.5", "-1e-3",
+         "Length -100.5 is drawn as 100.5 m: the program takes the magnitude. Density -0.001 is drawn as 0.001 x "
+         "10^-10 C/m: the program takes the magnitude."},
+        {{"4", "3"}, "8", "x",
+         "The drawing area is blank; probes use a 8 m wire with 3 x 10^-10 C/m, the last values read."},
+        {{"4", "3"}, "-8", "",
+         "Length -8 is taken as 8 m: the program takes the magnitude. The drawing area is blank; probes use a 8 m "
+         "wire with 3 x 10^-10 C/m, the last values read."},
+        {{"4", "-3"}, "abc", "-5",
+         "The drawing area is blank; probes use a 4 m wire with 3 x 10^-10 C/m, the last values read."},
+        // A fault part-way leaves a picture, which says how it ended.
+        {{}, "-4", "1e36", "Length -4 is drawn as 4 m: the program takes the magnitude."},
+    };
+    for (const auto& c : cases) {
+        app::Program program(0xEFEFEF, ".");
+        if (c.before[0])
+            program.PlotField(c.before[0], c.before[1]);
+        program.PlotField(c.length, c.density);
+        EXPECT_EQ(program.PlotNotes(), c.notes) << c.length << ", " << c.density;
+    }
+    EXPECT_EQ(app::Program(0xEFEFEF, ".").PlotNotes(), "");
+    app::Program comma(0xEFEFEF, ",");
+    comma.PlotField("-2,5", "1");
+    EXPECT_EQ(comma.PlotNotes(), "Length -2,5 is drawn as 2,5 m: the program takes the magnitude.");
+}
+
+// The figures' files are named by the wire, as the program read it.
+TEST(WireFileStem, NamesTheWireOfTheLastPlot) {
+    const struct {
+        const char *length, *density, *separator, *stem;
+    } cases[] = {
+        {"6", "3", ".", "6m-3"},       {"-6", "-3", ".", "6m-3"},  {"100,5", "2,5", ",", "100.5m-2.5"},
+        {"1e36", "2", ".", "1E36m-2"}, {"abc", "2", ".", ""},      {"4", "1e36", ".", "4m-1E36"},
+    };
+    for (const auto& c : cases) {
+        app::Program program(0xEFEFEF, c.separator);
+        program.PlotField(c.length, c.density);
+        EXPECT_EQ(program.FileStem(), c.stem) << c.length << ", " << c.density;
+    }
+    EXPECT_EQ(app::Program(0xEFEFEF, ".").FileStem(), "");
 }
 
 TEST(DescribePoint, GivesThePointAPressThereProbes) {
@@ -72,16 +137,23 @@ struct TypedCase {
     const char* note;
 };
 
+// A point inside the area lands on its nearest pixel, as a press would, and
+// needs no word; only one outside [-10, 9.95] x [-9.95, 10] m is moved onto
+// the area's edge, and says so.
 TEST(PixelForTyped, LandsOnTheNearestPixelOfTheArea) {
     const TypedCase cases[] = {
         {"2", "3", 240, 140, ""},
         {"-10", "10", 0, 0, ""},
-        {"2.51", "-3", 250, 260, "Probed at x 2.500 m, y -3.000 m, the nearest point of the drawing area."},
-        {"0.025", "-0.025", 201, 201, "Probed at x 0.050 m, y -0.050 m, the nearest point of the drawing area."},
-        {"-0.025", "0.025", 199, 199, "Probed at x -0.050 m, y 0.050 m, the nearest point of the drawing area."},
+        {"2.51", "-3", 250, 260, ""},
+        {"2.52", "-3", 250, 260, ""},
+        {"0.025", "-0.025", 201, 201, ""},
+        {"-0.025", "0.025", 199, 199, ""},
         {"9.95", "-9.95", 399, 399, ""},
         {"9.975", "-9.975", 399, 399, "Probed at x 9.950 m, y -9.950 m, the nearest point of the drawing area."},
-        {"1e4000", "-1e4000", 399, 399, "Probed at x 9.950 m, y -9.950 m, the nearest point of the drawing area."},
+        {"9.96", "0", 399, 200, "Probed at x 9.950 m, y 0.000 m, the nearest point of the drawing area."},
+        {"0", "-9.951", 200, 399, "Probed at x 0.000 m, y -9.950 m, the nearest point of the drawing area."},
+        {"-10.001", "1", 0, 180, "Probed at x -10.000 m, y 1.000 m, the nearest point of the drawing area."},
+        {"1e38", "-1e38", 399, 399, "Probed at x 9.950 m, y -9.950 m, the nearest point of the drawing area."},
         {"-20", "20", 0, 0, "Probed at x -10.000 m, y 10.000 m, the nearest point of the drawing area."},
     };
     const app::Program program(0xEFEFEF, ".");
@@ -92,8 +164,21 @@ TEST(PixelForTyped, LandsOnTheNearestPixelOfTheArea) {
         EXPECT_EQ(typed.Y, c.Y) << c.y;
         EXPECT_EQ(typed.note, c.note) << c.x << ", " << c.y;
     }
-    EXPECT_EQ(program.PixelForTyped("2", "x").error, "'x' is not a valid floating point value.");
-    EXPECT_EQ(program.PixelForTyped("2,5", "0").error, "'2,5' is not a valid floating point value.");
+    // What the number reader refuses, and a number beyond the single range
+    // (as a length typed into its box), are the input boxes' own errors.
+    const struct {
+        const char *x, *y, *report;
+    } refused[] = {
+        {"2", "x", "'x' is not a valid floating point value."},
+        {"2,5", "0", "'2,5' is not a valid floating point value."},
+        {"1e39", "0", "Floating point overflow."},
+        {"0", "-1e39", "Floating point overflow."},
+        {"1e400", "0", "Floating point overflow."},
+        {"1e4000", "-1e4000", "Floating point overflow."},
+        {"1e5000", "0", "'1e5000' is not a valid floating point value."},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(program.PixelForTyped(c.x, c.y).error, c.report) << c.x << ", " << c.y;
 }
 
 } // namespace
@@ -126,6 +211,26 @@ TEST(StopPlot, KeepsWhatWasDrawnAndLeavesTheNextCommandsAsTheyWouldBe) {
     // long wire left in the retained picture.
     EXPECT_EQ(quelvane_test::Shape1Pixels(stopped), quelvane_test::Shape1Pixels(fresh));
     EXPECT_EQ(stopped.Probe(300, 100).spoken, fresh.Probe(300, 100).spoken);
+}
+
+// A Plot whose arrows can no longer come ends as one that faulted after the
+// arrows drawn, with a report; the next Plot runs as any other.
+TEST(AbandonPlot, EndsThePlotWithAReportAndKeepsWhatWasDrawn) {
+    app::Program program(0xEFEFEF, ".");
+    EXPECT_FALSE(program.AbandonPlot());  // no Plot runs
+    ASSERT_FALSE(program.BeginPlot("6000", "2"));
+    for (std::size_t i = 0; i < 50; ++i)
+        quelvane_test::ArriveArrowOf(program, i);
+    ASSERT_FALSE(program.DrawArrivedArrows());
+    const std::optional<app::ErrorReport> report = program.AbandonPlot();
+    EXPECT_EQ(report, "The arrows could not all be worked out: a worker computing them failed. Press Plot to run "
+                      "the Plot again.");
+    EXPECT_FALSE(program.PlotRunning());
+    EXPECT_EQ(program.PictureDescription(), "The plot of a 6000 m wire with 2 x 10^-10 C/m stopped with an error "
+                                            "after " + std::to_string(program.ArrowsDrawn()) + " field arrows.");
+    EXPECT_FALSE(program.AbandonPlot());
+    EXPECT_FALSE(program.PlotField("4", "2").error);
+    EXPECT_EQ(program.LastPlot().outcome, app::PlotSummary::Outcome::Complete);
 }
 
 TEST(FigureCaption, NamesTheWireAndTheArrowsScale) {

@@ -81,6 +81,34 @@ TEST(ExactComparison, KeepsTheValuesTheDistanceAndTheIntervals) {
     }
 }
 
+// Where E lies more than 1 % from the exact value the page says so beside
+// the readouts, and why.
+TEST(ExactComparison, SaysWhereEIsFarFromTheExactValue) {
+    const struct {
+        const char *length, *separator;
+        int X, Y;
+        std::string accuracy;
+    } cases[] = {
+        {"100", ".", 200, 199,
+         "E is 125.5 % above the exact 72.000: too few intervals for this wire at this distance."},
+        {"100", ",", 200, 199,
+         "E is 125,5 % above the exact 72,000: too few intervals for this wire at this distance."},
+        {"100", ".", 200, 189, "E is 1.1 % below the exact 6.545: too few intervals for this wire at this distance."},
+        {"4", ".", 200, 199, ""},  // 5 cm from a wire of 1.3 cm intervals
+        {"100.5", ".", 200, 199, ""},  // 0.099 %
+        {"4", ".", 300, 100, ""},
+        {"4", ".", 201, 200, ""},  // on the wire: no exact value to hold against
+        {"1e6", ".", 300, 100, ""},
+    };
+    for (const auto& c : cases) {
+        app::Program program(0xFFFFFFu, c.separator);
+        ASSERT_FALSE(program.PlotField(c.length, "2").error);
+        const app::ProbeResult result = program.Probe(c.X, c.Y);
+        ASSERT_TRUE(result.exact) << c.length;
+        EXPECT_EQ(result.exact->accuracy, c.accuracy) << c.length << " at " << c.X << ", " << c.Y;
+    }
+}
+
 TEST(ExactComparison, NoneAfterAFailedProbe) {
     app::Program program(0xFFFFFFu, ".");
     ASSERT_FALSE(program.PlotField("4", "2").error);

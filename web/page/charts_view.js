@@ -10,6 +10,7 @@ import { drawChart } from './charts.js';
 import { chartPicture } from './chart_figure.js';
 import { csvText, download } from './readings.js';
 import { decimalSeparator } from './decimal_separator.js';
+import { figureFileName } from './picture_tools.js';
 
 // Each chart's elements are named by its prefix: ProfileChart, ProfileTable...
 const CHARTS = [
@@ -113,7 +114,7 @@ async function savePicture(chart, scale) {
   if (!record) return;
   const caption = [state.wireCaption, record[chart.kind].sentence].filter(Boolean).join(' ');
   const picture = await chartPicture(chart.kind, record, { title: chart.title, heading: record.heading, caption }, scale);
-  const name = `${chart.file}${scale === 1 ? '' : `-${scale}x`}.png`;
+  const name = figureFileName(chart.file, scale);
   picture.toBlob((blob) => blob && download(blob, name), 'image/png');
 }
 

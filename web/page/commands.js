@@ -7,7 +7,7 @@ import { hasEnded, isIdle, plotUnderWay, state, update } from './state.js';
 import { askLesson, send, startWorkers, stopWorkers } from './workers.js';
 import { blankPicture, describePicture, showPicture } from './picture.js';
 import { cursorDescribed, placeCursor, placeCursorHome } from './drawing_area.js';
-import { announce, clearNotes, showPotential, showReadouts } from './readouts.js';
+import { announce, clearNotes, showAccuracy, showPlotNotes, showPotential, showReadouts } from './readouts.js';
 import { addReading } from './readings_tools.js';
 import { closeMenu, openMenu } from './menu.js';
 import { reportError } from './error_box.js';
@@ -81,9 +81,16 @@ function askCharts(point) {
 
 // ---- the answers ----
 
-function plotted({ error, description, caption, wireCaption, wire }) {
+// Once a Plot has ended (to its end, stopped, or with an error) its
+// picture is described and said once in the polite live region, with the
+// notes the picture alone does not give; the pictures on the way say
+// nothing.
+function plotted({ error, description, notes, caption, wireCaption, fileStem, wire }) {
   describePicture(description);
-  update({ caption, wireCaption, wire, lines: null });
+  showPlotNotes(notes);
+  showAccuracy('');
+  announce(notes ? `${description} ${notes}` : description);
+  update({ caption, wireCaption, fileStem, wire, lines: null });
   commandEnded(error);
   askCharts(null);
 }
@@ -92,7 +99,7 @@ function plotted({ error, description, caption, wireCaption, wire }) {
 // the potential, a row of the table, the sentence a screen reader says; for
 // typed metres the pixel used and, when its point differs from the typed
 // one, which point. Then the charts at that point.
-function probed({ error, readouts, notes, reading, point, potential, spoken, typed, described }) {
+function probed({ error, readouts, notes, reading, point, potential, accuracy, spoken, typed, described }) {
   if (typed) {
     placeCursor(typed.X, typed.Y, false);
     $('ProbeNote').textContent = typed.note;
@@ -101,6 +108,7 @@ function probed({ error, readouts, notes, reading, point, potential, spoken, typ
   if (readouts) {
     showReadouts(readouts, notes);
     showPotential(potential);
+    showAccuracy(accuracy);
     addReading(readouts, reading);
     announce(spoken);
   } else {

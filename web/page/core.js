@@ -175,6 +175,12 @@ class Core {
     this.m._qv_stop_plot();
   }
 
+  // Ends the Plot under way as one whose arrows cannot all come: the
+  // program's report of it.
+  abandonPlot() {
+    return this.errorOf(this.m._qv_abandon_plot());
+  }
+
   arrowsDrawn() {
     return this.m._qv_arrows_drawn();
   }
@@ -217,9 +223,20 @@ class Core {
     return this.text(this.m._qv_picture_description());
   }
 
+  // What the picture alone does not say after the last Plot, as sentences
+  // ('' when nothing): a sign dropped, the wire the probes use.
+  plotNotes() {
+    return this.text(this.m._qv_plot_notes());
+  }
+
   // The caption of a figure of the drawing area: the wire and the arrows' scale.
   caption() {
     return this.text(this.m._qv_caption());
+  }
+
+  // The last Plot's wire in a file's name: "6m-3"; '' without one.
+  fileStem() {
+    return this.text(this.m._qv_file_stem());
   }
 
   // The caption's first sentence, the wire alone: "Wire 4 m, 2 x 10^-10 C/m.".

@@ -16,6 +16,10 @@ const PICTURE_INTERVAL_MS = 100;
 
 let core = null;
 let fieldPorts = [];
+// How long a field worker may leave a batch unanswered before the Plot
+// gives it up: a batch is a millisecond or so of work, so only a worker
+// that has gone away takes this long.
+let silenceMs = 10000;
 const queue = [];   // commands waiting for the one running
 let running = null; // the Plot under way, or null
 // A stop that came while the module was still loading: for the start-up
@@ -36,12 +40,13 @@ function postPicture() {
 // The Plot's answer carries its wire, for the lesson worker's charts and
 // lines.
 function finishPlot(error) {
+  if (running) clearInterval(running.watch);
   running = null;
   postPicture();
   postMessage({
     kind: Message.PLOTTED, error, arrows: core.arrowsDrawn(),
-    description: core.pictureDescription(), caption: core.caption(), wireCaption: core.wireCaption(),
-    wire: core.wire(),
+    description: core.pictureDescription(), notes: core.plotNotes(), caption: core.caption(),
+    wireCaption: core.wireCaption(), fileStem: core.fileStem(), wire: core.wire(),
   });
   runQueued();
 }
@@ -60,6 +65,8 @@ function plotShared(samplesPerPoint) {
     next: 0,
     batch: pointsPerBatch(samplesPerPoint),
     pictureShown: performance.now(),
+    out: new Map(), // port -> when its batch was handed out
+    watch: setInterval(() => watchFieldWorkers(), Math.min(1000, silenceMs)),
   };
   running = plot;
   if (stopWhenStarted) {
@@ -76,12 +83,54 @@ function handOut(plot, port) {
   const first = plot.next;
   const queries = core.gridQueries(first, last);
   plot.next = last;
+  plot.out.set(port, performance.now());
   port.postMessage({ kind: Message.SHAPE, plot: plot.number, first, queries }, [queries.buffer]);
+}
+
+// The Plot can no longer have all its arrows: it ends with the program's
+// report, the arrows drawn so far kept, and the next command runs as ever.
+function abandonPlot() {
+  if (running) finishPlot(core.abandonPlot());
+}
+
+// A field worker that has gone away (closed, or ended by the browser) says
+// nothing: its batch stays out. The Plot gives it up, and the page puts a
+// new worker in its place.
+function watchFieldWorkers() {
+  const plot = running;
+  if (!plot) return;
+  const now = performance.now();
+  for (const [port, since] of plot.out) {
+    if (now - since < silenceMs) continue;
+    abandonPlot();
+    postMessage({ kind: Message.FIELD_LOST, index: fieldPorts.indexOf(port) });
+    return;
+  }
+}
+
+function listenTo(port) {
+  port.onmessage = ({ data }) => {
+    if (data.kind === Message.SHAPED) arrowsShaped(port, data);
+  };
+}
+
+// A new field worker in the place of one that failed or went away.
+function replaceFieldPort({ index, port, failed }) {
+  const old = fieldPorts[index];
+  if (old) {
+    old.onmessage = null;
+    old.close();
+    running?.out.delete(old);
+  }
+  fieldPorts[index] = port;
+  listenTo(port);
+  if (failed) abandonPlot();
 }
 
 function arrowsShaped(port, { plot: number, first, arrows, images, faults }) {
   const plot = running;
   if (!plot || plot.number !== number) return; // a Plot that has ended
+  plot.out.delete(port);
   core.arriveArrows(first, { arrows, images, faults });
   const error = core.drawArrived();
   if (error !== null || !core.plotRunning()) {
@@ -159,7 +208,8 @@ function runQueued() {
   while (!running && queue.length > 0) run(queue.shift());
 }
 
-async function start({ separator, fieldPorts: ports, wasmBinaries }) {
+async function start({ separator, fieldPorts: ports, wasmBinaries, silenceMs: silence }) {
+  if (silence > 0) silenceMs = silence;
   try {
     core = await loadCore(wasmBinaries);
     core.start(separator);
@@ -168,11 +218,7 @@ async function start({ separator, fieldPorts: ports, wasmBinaries }) {
     return;
   }
   fieldPorts = ports;
-  for (const port of fieldPorts) {
-    port.onmessage = ({ data }) => {
-      if (data.kind === Message.SHAPED) arrowsShaped(port, data);
-    };
-  }
+  for (const port of fieldPorts) listenTo(port);
   runQueued();
   stopWhenStarted = false;
 }
@@ -193,6 +239,10 @@ onmessage = ({ data }) => {
   }
   if (data.kind === Message.PICTURE_SHOWN) {
     spareBuffers.push(data.pixels);
+    return;
+  }
+  if (data.kind === Message.FIELD_PORT) {
+    if (core) replaceFieldPort(data);
     return;
   }
   if (data.kind === Message.STOP_PLOT) {

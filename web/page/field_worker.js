@@ -21,6 +21,7 @@ async function start({ port, wasmBinaries, workDelayMs = 0 }) {
     port.postMessage({ kind: Message.SHAPED, plot: data.plot, first: data.first, arrows, images, faults },
       [arrows.buffer, images.buffer]);
   };
+  postMessage({ kind: Message.FIELD_READY });
 }
 
 onmessage = ({ data }) => {

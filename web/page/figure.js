@@ -86,15 +86,54 @@ function drawText(context, { text, left, top, height, font, colour }) {
   context.fillText(text, left, top + baseline(context, height));
 }
 
+// The readings' points over the area, each a ring at its pixel's middle
+// with its row's number beside it (in the area's pixels: 20 to a metre,
+// the origin at pixel 200, 200), kept inside the area.
+const POINT_COLOUR = '#b0006a';
+function drawPoints(context, points) {
+  context.save();
+  context.beginPath();
+  context.rect(0, 0, SHAPE1.width, SHAPE1.height);
+  context.clip();
+  context.font = 'bold 11px "Liberation Sans", sans-serif';
+  context.textBaseline = 'middle';
+  context.lineJoin = 'round';
+  for (const { number, x, y } of points) {
+    const px = Math.round(200 + x / 0.05) + 0.5;
+    const py = Math.round(200 - y / 0.05) + 0.5;
+    context.beginPath();
+    context.arc(px, py, 3.5, 0, 2 * Math.PI);
+    context.lineWidth = 3;
+    context.strokeStyle = '#fff';
+    context.stroke();
+    context.lineWidth = 1.5;
+    context.strokeStyle = POINT_COLOUR;
+    context.stroke();
+    const label = String(number);
+    const width = context.measureText(label).width;
+    // Right of the ring, or left of it at the area's right edge.
+    const left = px + 6 + width <= SHAPE1.width - 2 ? px + 6 : px - 6 - width;
+    context.lineWidth = 3;
+    context.strokeStyle = '#fff';
+    context.strokeText(label, left, py);
+    context.fillStyle = POINT_COLOUR;
+    context.fillText(label, left, py);
+  }
+  context.restore();
+}
+
 // Draws the figure on `target` (a canvas, resized to it), with the lines of
-// `lines` (the core's record) over the area unless it is null.
-export function drawFigure(target, source, caption, scale, lines = null) {
+// `lines` (the core's record) over the area unless it is null. `points`:
+// the readings' points to number over the area ({ number, x, y }, metres);
+// `white`: the figure's background white rather than the window's colour
+// (the area's own pixels are the window's either way).
+export function drawFigure(target, source, caption, scale, lines = null, { points = [], white = false } = {}) {
   const context = target.getContext('2d', { alpha: false });
   const figure = plan(context, caption);
   target.width = figure.width * scale;
   target.height = figure.height * scale;
   target.style.width = `${figure.width}px`;
-  context.fillStyle = BUTTON_FACE;
+  context.fillStyle = white ? '#ffffff' : BUTTON_FACE;
   context.fillRect(0, 0, target.width, target.height);
   context.setTransform(scale, 0, 0, scale, 0, 0);
   // Each pixel of the area a block of scale x scale pixels, none blended
@@ -107,6 +146,11 @@ export function drawFigure(target, source, caption, scale, lines = null) {
     drawLines(context, planOf(lines));
     context.setTransform(scale, 0, 0, scale, 0, 0);
   }
+  if (points.length > 0) {
+    context.translate(figure.area.left, figure.area.top);
+    drawPoints(context, points);
+    context.setTransform(scale, 0, 0, scale, 0, 0);
+  }
   context.textBaseline = 'alphabetic';
   for (const label of figure.labels) drawText(context, label);
   for (const line of figure.lines) drawText(context, line);
@@ -114,8 +158,8 @@ export function drawFigure(target, source, caption, scale, lines = null) {
 }
 
 // The figure on a canvas of its own.
-export function figureCanvas(source, caption, scale, lines = null) {
+export function figureCanvas(source, caption, scale, lines = null, options = {}) {
   const target = document.createElement('canvas');
-  drawFigure(target, source, caption, scale, lines);
+  drawFigure(target, source, caption, scale, lines, options);
   return target;
 }

@@ -6,7 +6,8 @@ import { READOUTS } from './window_layout.js';
 
 export const Message = Object.freeze({
   // page -> core worker
-  START: 'start',                 // core: { separator, fieldPorts: MessagePort[], wasmBinaries };
+  START: 'start',                 // core: { separator, fieldPorts: MessagePort[], wasmBinaries, silenceMs:
+                                  // how long a field worker may leave a batch unanswered };
                                   // field worker: { port, wasmBinaries, workDelayMs } (wasmBinaries: null,
                                   // or { simd, scalar }, the module's two forms, when the page carries
                                   // them itself; workDelayMs: how long each batch is held back, 0 but in
@@ -21,13 +22,18 @@ export const Message = Object.freeze({
                                   // any command waiting
   PICTURE_SHOWN: 'picture-shown', // { pixels: ArrayBuffer }: a PICTURE's buffer, handed back once drawn,
                                   // for the next picture; taken at once
+  FIELD_PORT: 'field-port',       // { index, port, failed }: the port of a new field worker in the place of
+                                  //   field worker `index`; where `failed` the old one threw, and the Plot
+                                  //   under way ends with an error. Taken at once
 
   // core worker -> page
   PICTURE: 'picture',             // { pixels: ArrayBuffer }: the client area, RGBA (PICTURE_SHOWN hands
                                   //   it back)
   PLOTTED: 'plotted',             // { error: string|null, arrows: visible ones, description: the picture in
-                                  //   words, caption: a figure's caption (the wire, the arrows' scale),
-                                  //   wireCaption: its first sentence (the wire alone),
+                                  //   words, notes: what the picture alone does not say (a sign dropped,
+                                  //   the wire the probes use after a blank one), '' or sentences, caption: a figure's caption (the wire, the arrows' scale),
+                                  //   wireCaption: its first sentence (the wire alone), fileStem: the wire
+                                  //   in a file's name ("6m-3", '' without one),
                                   //   wire: { length, chargeDensity } of the last Plot, in m and C/m, or
                                   //   null }
   PROBED: 'probed',               // a probe's record (PROBE_RECORD) as the program wrote it, and
@@ -35,6 +41,13 @@ export const Message = Object.freeze({
                                   //   typed text is not a number)
   POINT_DESCRIBED: 'point-described', // { X, Y, text }
   BROKEN: 'broken',               // { reason }: the core could not start
+  FIELD_LOST: 'field-lost',       // { index }: field worker `index` left a batch unanswered for too long (it
+                                  //   went away); the Plot under way has ended with an error, and the page
+                                  //   puts a new worker in its place (FIELD_PORT)
+
+  // field worker -> page
+  FIELD_READY: 'field-ready',     // {}: the worker's module has loaded; a failure after this one is the
+                                  //   worker's alone, and a new one takes its place
 
   // page <-> lesson worker
   EXPLORE: 'explore',             // { request, length, chargeDensity, x, y, pointGiven, separator }: the
@@ -60,7 +73,9 @@ export const Message = Object.freeze({
 // the probe's row in the readings table, as its cells show them, or null;
 // spoken: the readouts and the potential as a sentence; point: the probed
 // point in metres (numbers), or null; potential: the exact potential there,
-// as shown beside the window and as the table's cell, or null; typed: for a
+// as shown beside the window and as the table's cell, or null; accuracy:
+// where E lies more than 1 % from the exact value, a sentence saying so
+// and why (spoken too), else ''; typed: for a
 // point typed in metres, the pixel it landed on and a note where its point
 // reads otherwise.
 export const PROBE_RECORD = Object.freeze({
@@ -71,5 +86,6 @@ export const PROBE_RECORD = Object.freeze({
   spoken: [],
   point: ['x', 'y'],
   potential: ['shown', 'cell'],
+  accuracy: [],
   typed: ['X', 'Y', 'note'],
 });

@@ -19,6 +19,11 @@ export const COLUMNS = [
 // table).
 const STORAGE_KEY = 'quelvane.readings';
 const STORAGE_VERSION = 2;
+// Where a kept text this page cannot read is put aside: damaged, or written
+// by something else under our key. It may hold a class's work that a person
+// can still rescue by hand, so it is never overwritten by a later one; only
+// Clear removes it.
+export const UNREADABLE_KEY = 'quelvane.readings.unreadable';
 
 // Each version the rows have been kept in: a row's cells then, and the row
 // it is in this table. Rows kept before the potential had its column have
@@ -35,10 +40,12 @@ const isRowOf = (cells) => (row) =>
 // The rows in the browser's storage. Every use of the storage may throw (a
 // full one, one a school's policy or a private window disables, one the
 // user cleared under the page): then the table lives for this visit only, and
-// `onLost` is told, once.
+// `onLost` is told, once. A kept text that is not rows of ours is put aside
+// (UNREADABLE_KEY) and `onUnreadable` told.
 export class KeptRows {
-  constructor(onLost) {
+  constructor(onLost, onUnreadable = () => {}) {
     this.onLost = onLost;
+    this.onUnreadable = onUnreadable;
     this.lost = false;
   }
 
@@ -64,16 +71,26 @@ export class KeptRows {
   load() {
     const text = this.attempt(() => this.storage().getItem(STORAGE_KEY), null);
     if (text === null) return [];
-    try {
-      const kept = JSON.parse(text);
-      const version = Object.hasOwn(KEPT_VERSIONS, kept?.version) ? KEPT_VERSIONS[kept.version] : null;
-      if (version && Array.isArray(kept.rows) && kept.rows.every(isRowOf(version.cells))) {
-        return kept.rows.map(version.asRow);
-      }
-    } catch {
-      // Not ours, or damaged: the next row written replaces it.
-    }
+    const rows = keptRowsOf(text);
+    if (rows !== null) return rows;
+    // Not ours, or damaged: aside before the next row written replaces it.
+    this.attempt(() => {
+      const storage = this.storage();
+      if (storage.getItem(UNREADABLE_KEY) === null) storage.setItem(UNREADABLE_KEY, text);
+      storage.removeItem(STORAGE_KEY);
+    });
+    this.onUnreadable();
     return [];
+  }
+
+  // The text put aside, if any; and its removal, when the user clears the
+  // table.
+  unreadable() {
+    return this.attempt(() => this.storage().getItem(UNREADABLE_KEY), null);
+  }
+
+  forgetUnreadable() {
+    this.attempt(() => this.storage().removeItem(UNREADABLE_KEY));
   }
 
   save(rows) {
@@ -87,6 +104,20 @@ export class KeptRows {
       if (event.key === STORAGE_KEY && event.newValue !== null) changed(this.load());
     });
   }
+}
+
+// The rows of a kept text in this table's columns, or null where it is not
+// rows of any version of ours.
+export function keptRowsOf(text) {
+  let kept;
+  try {
+    kept = JSON.parse(text);
+  } catch {
+    return null;
+  }
+  const version = Object.hasOwn(KEPT_VERSIONS, kept?.version) ? KEPT_VERSIONS[kept.version] : null;
+  if (version && Array.isArray(kept.rows) && kept.rows.every(isRowOf(version.cells))) return kept.rows.map(version.asRow);
+  return null;
 }
 
 export class Readings {
@@ -114,7 +145,16 @@ export class Readings {
 
   appendRow(cells) {
     const tr = this.body.insertRow();
+    tr.tabIndex = -1; // picked by a click or the arrow keys, for Delete
     for (const cell of cells) tr.insertCell().textContent = cell;
+  }
+
+  // The probed points of the rows, in metres, numbered as the table numbers
+  // its rows (from 1): for the figures. The cells are the readouts' texts,
+  // in the decimal separator of the page's language when they were taken.
+  points() {
+    return this.rows.map((cells, i) => ({ number: i + 1, x: Number(cells[0].replace(',', '.')), y: Number(cells[1].replace(',', '.')) }))
+      .filter(({ x, y }) => Number.isFinite(x) && Number.isFinite(y));
   }
 
   add(cells) {
@@ -141,6 +181,25 @@ export class Readings {
     this.kept.save(this.rows);
   }
 
+  // Row `index` (from 0) taken out; its cells returned, for an undo.
+  remove(index) {
+    const [cells] = this.rows.splice(index, 1);
+    this.body.rows[index].remove();
+    this.kept.save(this.rows);
+    return cells;
+  }
+
+  // A removed row put back where it was.
+  restore(index, cells) {
+    const at = Math.min(index, this.rows.length);
+    this.rows.splice(at, 0, cells);
+    const tr = this.body.insertRow(at);
+    tr.tabIndex = -1;
+    for (const cell of cells) tr.insertCell().textContent = cell;
+    this.kept.save(this.rows);
+    return tr;
+  }
+
   // Tab-separated, a header line first: pastes into any spreadsheet.
   asTabSeparated() {
     return [COLUMNS, ...this.rows].map((r) => r.map((c) => c.replace(/[\t\r\n]/g, ' ')).join('\t')).join('\r\n') + '\r\n';
@@ -160,8 +219,13 @@ export function csvText(rows, decimalSeparator) {
   return rows.map((r) => r.map(quote).join(separator)).join('\r\n') + '\r\n';
 }
 
-// Offers `blob` to the user as a file called `name`.
+// Offers `blob` to the user as a file called `name`, and says so in the
+// tools' status line (the same words twice get a no-break space, so that
+// a screen reader says them again).
 export function download(blob, name) {
+  const status = document.getElementById('ToolStatus');
+  const said = `Saved ${name} to the browser's downloads.`;
+  status.textContent = status.textContent === said ? `${said}\u00a0` : said;
   const url = URL.createObjectURL(blob);
   const a = document.createElement('a');
   a.href = url;

@@ -3,8 +3,9 @@
 // cleared, which asks first when it holds a class's work.
 import { READOUTS } from './window_layout.js';
 import { $ } from './dom.js';
-import { KeptRows, Readings, download } from './readings.js';
+import { KeptRows, Readings, UNREADABLE_KEY, download } from './readings.js';
 import { decimalSeparator } from './decimal_separator.js';
+import { keepFocusInside } from './dialog_focus.js';
 
 // A table of more rows than this is a class's work: Clear asks first.
 const ROWS_CLEARED_WITHOUT_ASKING = 3;
@@ -25,8 +26,56 @@ function toolStatus(text) {
   $('ToolStatus').textContent = text;
 }
 
+// The last row removed, { index, cells }, until it is put back or another
+// one goes: one undo.
+let removed = null;
+
+function removeRow(tr) {
+  const index = tr.sectionRowIndex;
+  const next = tr.nextElementSibling ?? tr.previousElementSibling;
+  removed = { index, cells: readings.remove(index) };
+  (next ?? $('ReadingsScroll')).focus();
+  const undo = document.createElement('button');
+  undo.id = 'UndoRemove';
+  undo.type = 'button';
+  undo.textContent = 'Undo';
+  undo.addEventListener('click', undoRemove);
+  $('ToolStatus').replaceChildren(`Row ${index + 1} removed. `, undo);
+}
+
+function undoRemove() {
+  if (!removed) return;
+  const tr = readings.restore(removed.index, removed.cells);
+  toolStatus(`Row ${tr.sectionRowIndex + 1} is back.`);
+  removed = null;
+  tr.focus();
+}
+
+// In the table the arrow keys pick a row (from the table itself, the first
+// or the last), and Delete or Backspace removes the row picked.
+function tableKeys(event) {
+  const rows = $('Readings').tBodies[0].rows;
+  const row = event.target.closest?.('#Readings tbody tr');
+  if ((event.key === 'Delete' || event.key === 'Backspace') && row) {
+    event.preventDefault();
+    removeRow(row);
+    return;
+  }
+  if ((event.key !== 'ArrowDown' && event.key !== 'ArrowUp') || rows.length === 0) return;
+  const down = event.key === 'ArrowDown';
+  const target = row ? (down ? row.nextElementSibling : row.previousElementSibling) : rows[down ? 0 : rows.length - 1];
+  event.preventDefault();
+  target?.focus();
+}
+
+// The rows' points, numbered as the table's rows, for the figures.
+export const readingPoints = () => readings.points();
+
 function clearReadings() {
   readings.clear();
+  removed = null;
+  readings.kept.forgetUnreadable();
+  $('StorageNote').textContent = '';
   toolStatus('The readings are cleared.');
 }
 
@@ -35,7 +84,13 @@ export function initReadings() {
     $('StorageNote').textContent =
       'This browser does not let the page keep the readings: they last until this page is closed or reloaded. ' +
       'Copy them or download them before.';
+  }, () => {
+    $('StorageNote').textContent =
+      'The readings kept in this browser could not be read, so the table starts empty. Their text is kept aside ' +
+      `in the browser's storage under '${UNREADABLE_KEY}' until you press Clear.`;
   }));
+
+  $('ReadingsScroll').addEventListener('keydown', tableKeys);
 
   $('CopyReadings').addEventListener('click', async () => {
     try {
@@ -50,6 +105,7 @@ export function initReadings() {
   });
 
   const clearBox = $('ClearBox');
+  keepFocusInside(clearBox);
   $('ClearReadings').addEventListener('click', () => {
     if (readings.rows.length <= ROWS_CLEARED_WITHOUT_ASKING) {
       clearReadings();

@@ -27,6 +27,19 @@ export function clearNotes() {
   for (const { name } of READOUTS) $(name).removeAttribute('title');
 }
 
+// Beside the readouts where the integrated E lies far from the exact one:
+// the program's sentence, with the way to the chart that shows why.
+export function showAccuracy(sentence) {
+  $('AccuracyText').textContent = sentence;
+  $('AccuracyNote').hidden = sentence === '';
+}
+
+// Beside the window after a Plot: what the picture alone does not say.
+export function showPlotNotes(sentences) {
+  $('PlotNote').textContent = sentences;
+  $('PlotNote').hidden = sentences === '';
+}
+
 // A live region speaks only when its text changes: the same sentence again
 // (the same point probed twice) gets a no-break space added or dropped.
 export function announce(sentence) {

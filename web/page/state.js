@@ -17,6 +17,8 @@ import { PROBE_CURSOR } from './window_layout.js';
 // caption: what the picture shows, in the words of a figure's caption;
 //   wireCaption its first sentence, the wire alone, for the charts' figures
 //   ('' before a Plot).
+// fileStem: that wire in a file's name ("6m-3"), '' before a Plot or after
+//   a blank one.
 // wire: the last Plot's wire as numbers { length, chargeDensity } (m, C/m),
 //   which the charts are asked for; null before one.
 // lines: that wire's field lines and equipotentials (the core's record), or
@@ -35,6 +37,7 @@ export let state = Object.freeze({
   cursor: Object.freeze({ X: PROBE_CURSOR.home, Y: PROBE_CURSOR.home }),
   caption: 'No wire plotted.',
   wireCaption: '',
+  fileStem: '',
   wire: null,
   lines: null,
   showLines: false,

@@ -1,7 +1,36 @@
 // Every screen: the window scales as a whole to the room there is, and in
-// full screen (for projectors) it is alone on the screen, as large as fits.
+// full screen (for projectors) it is alone on the screen, as large as fits,
+// or with the readings beside it where they fit there at nearly that size.
+// On a large screen it grows in whole tenths, the readings beside or below
+// it, unless the user asks for its actual size.
 import { $ } from './dom.js';
 import { hasEnded, state, update } from './state.js';
+
+// The readings' room beside the window: their flex basis (style.css,
+// #Tools) and the page's gap.
+const READINGS_BESIDE = 560 + 16;
+// A window grown by less than this on a large screen is left at its size:
+// a tenth or two more is not worth moving everything on a laptop's.
+const WORTH_GROWING = 1.5;
+// In full screen the readings stay where the window can keep all but this
+// much of its largest scale beside them.
+const READINGS_COST_AT_MOST = 0.2;
+let actualSize = false;
+
+const inTenths = (fit) => Math.floor(10 * fit + 1e-9) / 10;
+
+// The window's scale away from full screen: grown in tenths where a large
+// screen has room for it with the readings beside it (or else below it),
+// else as large as fits, never larger than designed.
+function pageScale(width, height, roomX, roomY) {
+  const fit = Math.min(roomX / width, roomY / height);
+  if (actualSize) return Math.min(1, fit);
+  const beside = inTenths(Math.min((roomX - READINGS_BESIDE) / width, roomY / height));
+  if (beside >= WORTH_GROWING) return beside;
+  const below = inTenths(fit);
+  if (below >= WORTH_GROWING && roomY > roomX) return below;
+  return Math.min(1, fit);
+}
 
 // The window fits the viewport's width and height, less the page's padding
 // (style.css, #Page; none in full screen), never larger than designed except
@@ -24,11 +53,22 @@ export function fitToViewport() {
   const roomX = Math.max(1, document.documentElement.clientWidth - marginX);
   const roomY = Math.max(1, document.documentElement.clientHeight - marginY);
   const fit = Math.min(roomX / width, roomY / height);
-  const scale = fullScreen ? Math.max(1, Math.floor(10 * fit + 1e-9)) / 10 : Math.min(1, fit);
+  let scale = fullScreen ? Math.max(1, inTenths(fit)) : pageScale(width, height, roomX, roomY);
+  // Full screen keeps the readings where they fit beside the window at
+  // nearly its largest size; the window then sits at the screen's left.
+  const withReadings = fullScreen ? inTenths(Math.min((roomX - READINGS_BESIDE) / width, roomY / height)) : 0;
+  const readingsKept = fullScreen && withReadings >= 1 && withReadings >= scale - READINGS_COST_AT_MOST - 1e-9;
+  if (readingsKept) scale = withReadings;
+  document.body.toggleAttribute('data-fullscreen-readings', readingsKept);
+  document.body.style.setProperty('--fullscreen-readings-left', `${Math.ceil(width * scale) + 16}px`);
+  $('ActualSize').hidden = fullScreen || (!actualSize && scale <= 1);
   stage.style.width = `${Math.floor(width * scale)}px`;
   stage.style.height = `${Math.floor(height * scale)}px`;
-  stage.style.left = fullScreen ? `${Math.floor((roomX - width * scale) / 2)}px` : '';
+  stage.style.left = fullScreen ? `${readingsKept ? 0 : Math.floor((roomX - width * scale) / 2)}px` : '';
   stage.style.top = fullScreen ? `${Math.floor((roomY - height * scale) / 2)}px` : '';
+  // An upright phone shows the window small: turning it sideways helps.
+  const { clientWidth, clientHeight } = document.documentElement;
+  $('TurnHint').hidden = fullScreen || !(clientHeight > clientWidth && clientWidth < width && scale < 1);
 
   // The rest of the way to a whole device pixel in the transform, which
   // unlike the layout keeps fractions of a pixel exactly.
@@ -78,6 +118,12 @@ export function initViewport() {
   }).observe(document.documentElement);
 
   $('FullScreen').addEventListener('click', enterFullScreen);
+  // The window at 1:1 on a large screen, and back to its grown size.
+  $('ActualSize').addEventListener('click', () => {
+    actualSize = !actualSize;
+    $('ActualSize').setAttribute('aria-pressed', String(actualSize));
+    fitToViewport();
+  });
   document.addEventListener('fullscreenchange', () => {
     if (!document.fullscreenElement) leaveFullScreen();
     fitToViewport();

@@ -59,21 +59,49 @@ function fieldWorkerCount() {
 const fieldWorkDelayMs = () => Number(globalThis.QUELVANE_FIELD_WORK_DELAY_MS) || 0;
 const lessonWorkDelayMs = () => Number(globalThis.QUELVANE_LESSON_WORK_DELAY_MS) || 0;
 
+// How long a field worker may leave a batch unanswered before the Plot gives
+// it up (core_worker.js); the browser tests shorten it.
+const fieldSilenceMs = () => Number(globalThis.QUELVANE_FIELD_SILENCE_MS) || 0;
+
+// A field worker, its port to the core worker returned. One that fails
+// before its module has loaded is the page's failure (`broken`); one that
+// fails later, or goes away, is replaced (`failed`) and only the Plot under
+// way is lost.
+function startFieldWorker(index, broken, failed) {
+  const worker = makeWorker('field_worker.js');
+  const channel = new MessageChannel();
+  let ready = false;
+  worker.onmessage = ({ data }) => {
+    if (data.kind === Message.FIELD_READY) ready = true;
+  };
+  worker.onerror = (event) => {
+    if (!ready) broken(event);
+    else {
+      event.preventDefault();
+      failed(index);
+    }
+  };
+  worker.postMessage({ kind: Message.START, port: channel.port2, wasmBinaries, workDelayMs: fieldWorkDelayMs() },
+    [channel.port2]);
+  fieldWorkers[index] = worker;
+  return channel.port1;
+}
+
 // Starts the workers; `handlers` maps each kind of answer (Message) to what
-// the page does with it. A worker that fails is a BROKEN answer.
+// the page does with it. A worker that fails to start is a BROKEN answer.
 export function startWorkers(handlers) {
   const answer = (data) => handlers[data.kind]?.(data);
   const broken = (event) => answer({ kind: Message.BROKEN, reason: event.message });
+  // A field worker that threw or went away: a new one in its place, whose
+  // port the core worker takes at once.
+  const replace = (index, failed) => {
+    if (!coreWorker) return;
+    fieldWorkers[index]?.terminate();
+    const port = startFieldWorker(index, broken, (i) => replace(i, true));
+    coreWorker.postMessage({ kind: Message.FIELD_PORT, index, port, failed }, [port]);
+  };
   const ports = [];
-  const workDelayMs = fieldWorkDelayMs();
-  for (let i = 0; i < fieldWorkerCount(); ++i) {
-    const worker = makeWorker('field_worker.js');
-    const channel = new MessageChannel();
-    worker.postMessage({ kind: Message.START, port: channel.port2, wasmBinaries, workDelayMs }, [channel.port2]);
-    worker.onerror = broken;
-    fieldWorkers.push(worker);
-    ports.push(channel.port1);
-  }
+  for (let i = 0; i < fieldWorkerCount(); ++i) ports.push(startFieldWorker(i, broken, (index) => replace(index, true)));
   lessonWorker = makeWorker('lesson_worker.js');
   lessonWorker.postMessage({ kind: Message.START, wasmBinaries, workDelayMs: lessonWorkDelayMs() });
   lessonWorker.onerror = broken;
@@ -85,9 +113,14 @@ export function startWorkers(handlers) {
     answer(data);
   };
   coreWorker = makeWorker('core_worker.js');
-  coreWorker.onmessage = ({ data }) => answer(data);
+  coreWorker.onmessage = ({ data }) => {
+    if (data.kind === Message.FIELD_LOST) replace(data.index, false);
+    else answer(data);
+  };
   coreWorker.onerror = broken;
-  coreWorker.postMessage({ kind: Message.START, separator: decimalSeparator(), fieldPorts: ports, wasmBinaries }, ports);
+  coreWorker.postMessage({
+    kind: Message.START, separator: decimalSeparator(), fieldPorts: ports, wasmBinaries, silenceMs: fieldSilenceMs(),
+  }, ports);
   window.addEventListener('languagechange', () => send({ kind: Message.SET_SEPARATOR, separator: decimalSeparator() }));
 }
 

@@ -103,7 +103,8 @@ test('Save PNG and Save PNG 2x: each chart as a picture, twice the size and as s
     for (const { prefix, file } of CHARTS) {
       const once = await downloaded(page, `${prefix}Png`);
       const twice = await downloaded(page, `${prefix}Png2x`);
-      assert.deepEqual([once.name, twice.name], [`${file}.png`, `${file}-2x.png`]);
+      // Named by the wire, as the window's figures are.
+      assert.deepEqual([once.name, twice.name], [`${file}-4m-2.png`, `${file}-4m-2-2x.png`]);
       const [small, large] = [await decodePng(page, once.bytes), await decodePng(page, twice.bytes)];
       assert.deepEqual([large.width, large.height], [2 * small.width, 2 * small.height], prefix);
       assert.ok(small.width >= 600 && small.height >= 400, `${prefix}: ${small.width} x ${small.height}`);

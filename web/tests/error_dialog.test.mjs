@@ -67,3 +67,26 @@ test('a text that is not a number: the stop box, modal, then the program goes on
     await probe(page, aboveCentre.X, aboveCentre.Y);
     assert.deepEqual(await readouts(page), aboveCentre.readouts);
   }));
+
+// Tab and Shift+Tab go round the box's own controls, never out to the page
+// behind it; where the text scrolls it is one of them.
+test('the keyboard stays inside the error box', () =>
+  withPage(session, {}, async (page) => {
+    const inside = () => page.evaluate(() => document.getElementById('ErrorBox').contains(document.activeElement));
+    for (const [text, stops] of [['abc', ['ErrorBoxOK']], ['7'.repeat(20000) + 'x', ['ErrorBoxText', 'ErrorBoxOK']]]) {
+      await page.locator('#Edit1').fill(text);
+      await runCommand(page, () => page.locator('#Button1').click());
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'ErrorBoxOK');
+      const seen = [];
+      for (const key of ['Tab', 'Tab', 'Tab', 'Shift+Tab', 'Shift+Tab', 'Shift+Tab']) {
+        await page.keyboard.press(key);
+        assert.ok(await inside(), `${key} stays in the box`);
+        seen.push(await page.evaluate(() => document.activeElement.id));
+      }
+      const round = (i) => stops[((i % stops.length) + stops.length) % stops.length];
+      const okAt = stops.indexOf('ErrorBoxOK');
+      assert.deepEqual(seen, [1, 2, 3, 2, 1, 0].map((step) => round(okAt + step)), `${stops.length} stops`);
+      await page.locator('#ErrorBoxOK').click();
+      await page.waitForFunction(() => !document.getElementById('ErrorBox').open);
+    }
+  }));

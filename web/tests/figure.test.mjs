@@ -7,8 +7,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  FIGURE_MARGIN as MARGIN, HEIGHT, WIDTH, canvasPixels, decodePng, downloaded, figureShows, inFigure, inside, plot, probe,
-  startSession, windowLayout, withPage,
+  FIGURE_MARGIN as MARGIN, HEIGHT, WIDTH, axeViolations, canvasPixels, decodePng, downloaded, figureShows, inFigure, inside,
+  plot, probe, readingsRows, startSession, windowLayout, withPage,
 } from './support.mjs';
 
 let session;
@@ -67,7 +67,7 @@ test('Save picture: the area as the canvas has it, the axis labels as the window
       assert.ok(inside(shown, box.left, box.top) && inside(shown, box.left + width - 1, box.top + box.height - 1), id);
     const toFigure = (box, scale) => inFigure(shown, box, scale);
     const file = await downloaded(page, 'SavePicture');
-    assert.equal(file.name, 'quelvane.png');
+    assert.equal(file.name, 'quelvane-4m-2.png', 'named by the wire');
     const figure = await decodePng(page, file.bytes);
     assert.equal(figure.width, shown.width + 2 * MARGIN);
     assert.ok(figure.height >= shown.height + 2 * MARGIN + 6 + 13, `room for a line of caption: ${figure.height}`);
@@ -106,7 +106,7 @@ test('Save picture: the area as the canvas has it, the axis labels as the window
     // Twice the size: each area pixel a 2 x 2 block, the text drawn anew at
     // that size rather than its pixels doubled.
     const file2x = await downloaded(page, 'SavePicture2x');
-    assert.equal(file2x.name, 'quelvane-2x.png');
+    assert.equal(file2x.name, 'quelvane-4m-2-2x.png');
     const figure2x = await decodePng(page, file2x.bytes);
     assert.deepEqual([figure2x.width, figure2x.height], [2 * figure.width, 2 * figure.height]);
     const at2x = (x, y) => pixel(figure2x.rgba, figure2x.width, x, y);
@@ -145,4 +145,65 @@ test('a print: the figure and the readings table on one A4 or Letter page, nothi
     for (const selector of ['#Stage', '#ProbePoint', '.tool-buttons', '#KeyboardHelp', '#StopPlot'])
       assert.equal(await page.locator(selector).isVisible(), false, `${selector} not printed`);
     assert.equal(await page.locator('#Readings tbody tr').count(), 3);
+  }));
+
+// The worksheet's details: the figure's file named by the wire, each save
+// said in the status line, the readings' points numbered as the table's rows
+// and a white background on request, in the figures only; a row removed by
+// the keyboard, and put back once.
+test('figures named by the wire, the points numbered, a white background; a row removed and put back', () =>
+  withPage(session, {}, async (page) => {
+    const status = () => page.locator('#ToolStatus').innerText();
+    await plot(page, '6', '3');
+    const points = [[240, 180], [300, 100], [60, 350]];
+    for (const [X, Y] of points) await probe(page, X, Y);
+    const window = await canvasPixels(page);
+
+    const plain = await downloaded(page, 'SavePicture');
+    assert.equal(plain.name, 'quelvane-6m-3.png');
+    assert.equal(await status(), 'Saved quelvane-6m-3.png to the browser\'s downloads.');
+    await page.locator('#NumberPoints').check();
+    await page.locator('#WhiteFigures').check();
+    const marked = await downloaded(page, 'SavePicture2x');
+    assert.equal(marked.name, 'quelvane-6m-3-2x.png');
+    assert.equal(await status(), 'Saved quelvane-6m-3-2x.png to the browser\'s downloads.');
+    assert.deepEqual(await canvasPixels(page), window, 'the window\'s pixels untouched');
+
+    const figure = await decodePng(page, (await downloaded(page, 'SavePicture')).bytes);
+    const before = await decodePng(page, plain.bytes);
+    const area = inFigure(layoutRegion(), AREA);
+    const at = (picture, x, y) => pixel(picture.rgba, picture.width, x, y);
+    assert.ok(same(at(figure, 1, 1), [255, 255, 255]), 'white around the area');
+    assert.ok(same(at(before, 1, 1), BACKGROUND), 'the window\'s colour without the choice');
+    // Inside the area only the rings and numbers differ, near their points.
+    let far = 0;
+    const near = points.map(() => 0);
+    for (let y = 0; y < AREA.height; ++y)
+      for (let x = 0; x < AREA.width; ++x) {
+        if (same(at(figure, area.left + x, area.top + y), at(before, area.left + x, area.top + y))) continue;
+        const i = points.findIndex(([X, Y]) => Math.abs(x - X) <= 20 && Math.abs(y - Y) <= 8);
+        if (i < 0) far += 1;
+        else near[i] += 1;
+      }
+    assert.equal(far, 0, 'nothing drawn away from the points');
+    assert.ok(near.every((n) => n > 20), `each point marked: ${near}`);
+
+    // A row picked by the arrow keys, removed by Delete, put back by Undo.
+    const rows = await readingsRows(page);
+    await page.locator('#ReadingsScroll').focus();
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Delete');
+    assert.deepEqual(await readingsRows(page), [rows[0], rows[2]]);
+    assert.equal(await status(), 'Row 2 removed. Undo');
+    assert.deepEqual(await axeViolations(page), []);
+    await page.locator('#UndoRemove').click();
+    assert.deepEqual(await readingsRows(page), rows);
+    assert.equal(await status(), 'Row 2 is back.');
+    await page.locator('#Readings tbody tr').first().click();
+    await page.keyboard.press('Delete');
+    assert.deepEqual(await readingsRows(page), rows.slice(1), 'a clicked row');
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.state === 'idle');
+    assert.deepEqual(await readingsRows(page), rows.slice(1), 'kept so');
   }));

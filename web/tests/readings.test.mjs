@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  closeErrorBox, downloaded, errorBoxOpen, plot, probe, readouts, readingsRows, startSession, withPage,
+  axeViolations, closeErrorBox, downloaded, errorBoxOpen, plot, probe, readouts, readingsRows, startSession, withPage,
 } from './support.mjs';
 
 let session;
@@ -89,3 +89,32 @@ test('a preset that is not a number gets the typed text\'s report, and the progr
     await probe(page, 240, 180);
     assert.deepEqual(await readouts(page), ['2.000', '1.000', '1.363', '1.746', '2.215']);
   }));
+
+// What a link holds that the program does not read, said beside the window:
+// a parameter of another name, and a space-like character that the
+// program's report quotes but that looks like an ordinary space there. The
+// report itself is the program's, as ever.
+const IGNORED = 'a link presets only length and density, as in ?length=6&density=3.';
+const presetNotes = [
+  { query: '?lenght=6', note: `The link's 'lenght=6' was ignored: ${IGNORED}`, report: null, boxes: ['4', '2'] },
+  { query: '?length=6&unit=cm&Density=3', note: `The link's 'unit=cm' and 'Density=3' were ignored: ${IGNORED}`,
+    report: null, boxes: ['6', '2'] },
+  { query: '?length=%E2%80%AF5', report: '\'\u202f5\' is not a valid floating point value.', boxes: ['\u202f5', '2'],
+    note: 'The link\'s length \'\u202f5\' holds U+202F NARROW NO-BREAK SPACE, which the program does not read as a ' +
+      'blank: only the ordinary space is one.' },
+  { query: '?density=2%C2%A0%E3%80%80&length=4', report: '\'2\u00a0\u3000\' is not a valid floating point value.',
+    boxes: ['4', '2\u00a0\u3000'],
+    note: 'The link\'s density \'2\u00a0\u3000\' holds U+00A0 NO-BREAK SPACE and U+3000 IDEOGRAPHIC SPACE, which the ' +
+      'program does not read as a blank: only the ordinary space is one.' },
+  { query: '?length=%204%20', report: null, boxes: [' 4 ', '2'], note: '' },
+];
+for (const c of presetNotes) {
+  test(`a link ${c.query}: ${c.note ? 'a note beside the window' : 'no note'}`, () =>
+    withPage(session, { query: c.query }, async (page) => {
+      assert.equal(await errorBoxOpen(page) ? await closeErrorBox(page) : null, c.report);
+      const note = page.locator('#PresetNote');
+      assert.equal(await note.isVisible() ? await note.textContent() : '', c.note);
+      assert.deepEqual([await page.locator('#Edit1').inputValue(), await page.locator('#Edit2').inputValue()], c.boxes);
+      if (c.note) assert.deepEqual(await axeViolations(page), []);
+    }));
+}

@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  TAB_ORDER, WIDTH, canvasPixels, decodePng, desktopProbeRow, desktopProbeRows, focusedId, pictureDifference,
+  TAB_ORDER, WIDTH, axeViolations, canvasPixels, decodePng, desktopProbeRow, desktopProbeRows, focusedId, pictureDifference,
   pressPixel, readouts, startSession, withPage,
 } from './support.mjs';
 
@@ -133,3 +133,53 @@ for (const viewport of [{ width: 1280, height: 800 }, { width: 1024, height: 768
       assert.ok(await page.locator('#Tools').isVisible(), 'the readings back');
     }));
 }
+
+// A large screen: the window grown in whole tenths with the readings beside
+// it, back to 1:1 on request; in full screen the readings stay where they
+// fit beside the window at nearly its largest size. An upright phone hints
+// at turning it.
+test('1920 x 1080: the window grown in tenths beside the readings, Actual size, full screen with the readings', () =>
+  withPage(session, { viewport: { width: 1920, height: 1080 } }, async (page) => {
+    const scale = async () => (await boxOf(page, 'Frame')).width / 607;
+    const beside = async () => (await boxOf(page, 'Tools')).x >= (await boxOf(page, 'Frame')).x + (await boxOf(page, 'Frame')).width;
+    assert.ok(Math.abs(await scale() - 2.1) < 1e-6, `grown to 2.1: ${await scale()}`);
+    assert.ok(await beside(), 'the readings beside it');
+    let shown = await screenAgainstPicture(page);
+    assert.equal(shown.count, 0, `each screen pixel its picture pixel: ${shown.first.join('; ')}`);
+    const row = desktopProbeRow('UpperRight');
+    await pressPixel(page, row.X, row.Y);
+    assert.deepEqual(await readouts(page), row.readouts, 'a press probes the pixel under it');
+
+    const actual = page.locator('#ActualSize');
+    await actual.click();
+    assert.equal(await scale(), 1, 'Actual size: 1:1');
+    assert.equal(await actual.getAttribute('aria-pressed'), 'true');
+    assert.ok(await beside());
+    await actual.click();
+    assert.ok(Math.abs(await scale() - 2.1) < 1e-6, 'and back');
+
+    await page.locator('#FullScreen').click();
+    assert.ok(Math.abs(await scale() - 2.2) < 1e-6, `full screen with the readings: ${await scale()}`);
+    assert.ok(await page.locator('#Tools').isVisible() && await beside(), 'the readings kept beside it');
+    assert.ok(within(await boxOf(page, 'Tools'), 1920, 1080), 'on the screen');
+    shown = await screenAgainstPicture(page);
+    assert.equal(shown.count, 0, `full screen pixel for pixel: ${shown.first.join('; ')}`);
+    assert.deepEqual(await axeViolations(page), []);
+    await page.keyboard.press('Escape');
+    assert.ok(Math.abs(await scale() - 2.1) < 1e-6, 'out of full screen as before');
+  }));
+
+test('an upright phone hints at turning it sideways; sideways and on a laptop there is no hint', async () => {
+  for (const [viewport, hint] of [[{ width: 390, height: 844 }, true], [{ width: 844, height: 390 }, false],
+    [{ width: 1280, height: 800 }, false]]) {
+    await withPage(session, { viewport }, async (page) => {
+      const what = `${viewport.width} x ${viewport.height}`;
+      assert.equal(await page.locator('#TurnHint').isVisible(), hint, what);
+      if (hint) {
+        assert.equal(await page.locator('#TurnHint').textContent(), 'Turn the phone sideways to see the window larger.');
+        assert.ok(within(await boxOf(page, 'Frame'), viewport.width, viewport.height), `${what}: the window in view`);
+      }
+      assert.equal(await page.locator('#ActualSize').isVisible(), false, `${what}: nothing to return to 1:1 from`);
+    });
+  }
+});

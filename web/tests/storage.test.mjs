@@ -119,3 +119,37 @@ test('a table kept before the potential had its column loads, an empty cell ther
     assert.deepEqual(await readingsRows(page), rows, 'all of them after a reload');
     assert.equal(await page.evaluate(() => JSON.parse(localStorage.getItem('quelvane.readings')).version), 2);
   }));
+
+// Damaged, or written by something else under our key: the table starts
+// empty with a note, and the text is kept aside, never overwritten by a
+// later unreadable one, until Clear.
+test('an unreadable kept value: an empty table, a note, the text kept aside until Clear', () =>
+  withPage(session, {}, async (page) => {
+    const keptAside = () => page.evaluate(() => localStorage.getItem('quelvane.readings.unreadable'));
+    const note = () => page.locator('#StorageNote').textContent();
+    const NOTE = 'The readings kept in this browser could not be read, so the table starts empty. Their text is ' +
+      'kept aside in the browser\'s storage under \'quelvane.readings.unreadable\' until you press Clear.';
+    const unreadable = [
+      '{"version": 2, "rows": [["1", "2"', // cut off
+      'not JSON at all',
+      JSON.stringify({ version: 9, rows: [] }),
+      JSON.stringify({ version: 2, rows: [[1, 2, 3, 4, 5, 6, 7, 8, 9, 10]] }),
+      JSON.stringify(['a', 'list']),
+      'null',
+    ];
+    for (const [i, text] of unreadable.entries()) {
+      await page.evaluate((t) => localStorage.setItem('quelvane.readings', t), text);
+      await reloaded(page);
+      assert.deepEqual(await readingsRows(page), [], text);
+      assert.equal(await note(), NOTE, text);
+      assert.equal(await keptAside(), unreadable[0], `${text}: the first text kept aside, not overwritten`);
+      if (i === 0) assert.deepEqual(await axeViolations(page), []);
+    }
+    await probe(page, ...POINTS[0]);
+    await reloaded(page);
+    assert.equal((await readingsRows(page)).length, 1, 'the new row kept as ever');
+    assert.equal(await note(), '', 'no note for a readable table');
+    assert.equal(await keptAside(), unreadable[0], 'still aside');
+    await page.locator('#ClearReadings').click();
+    assert.equal(await keptAside(), null, 'Clear removes it');
+  }));

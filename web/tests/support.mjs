@@ -282,7 +282,8 @@ export async function closeErrorBox(page) {
 export const TAB_ORDER = [
   'Edit1', 'Button1', 'Edit2', 'Button2', 'Shape1',
   'ProbeX', 'ProbeY', 'ProbeAt', 'ReadingsScroll',
-  'CopyReadings', 'DownloadReadings', 'ClearReadings', 'SavePicture', 'SavePicture2x', 'FullScreen', 'ShowLines',
+  'CopyReadings', 'DownloadReadings', 'ClearReadings', 'SavePicture', 'SavePicture2x', 'FullScreen',
+  'NumberPoints', 'WhiteFigures', 'ShowLines',
   'ProfileNumbers', 'ProfileCsv', 'ProfilePng', 'ProfilePng2x', 'MethodNumbers', 'MethodCsv', 'MethodPng', 'MethodPng2x',
 ];
 

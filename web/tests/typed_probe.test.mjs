@@ -29,25 +29,29 @@ async function probeTyped(page, x, y) {
 
 const nearestPoint = (x, y) => `Probed at x ${x} m, y ${y} m, the nearest point of the drawing area.`;
 
-// Typed metres, the pixel they land on, and whether that pixel's point reads
-// differently from the typed one (3 decimals, as the readouts).
+// Typed metres, the pixel they land on, and whether they lie outside the
+// drawing area ([-10, 9.95] x [-9.95, 10] m), where the probe moves onto its
+// edge and says so; inside, every point lands on its nearest pixel as a
+// press would, without a word.
 const cases = [
   { x: '2', y: '3', pixel: [240, 140], moved: false },
   { x: '9.95', y: '-9.95', pixel: [399, 399], moved: false },
+  { x: '2.52', y: '0', pixel: [250, 200], moved: false },
   // Within a pixel: to the nearer one.
-  { x: '1.0249', y: '0.5', pixel: [220, 190], moved: true },
-  { x: '1.026', y: '0.5', pixel: [221, 190], moved: true },
+  { x: '1.0249', y: '0.5', pixel: [220, 190], moved: false },
+  { x: '1.026', y: '0.5', pixel: [221, 190], moved: false },
   // Half a pixel from the centre column or row: away from zero.
-  { x: '0.025', y: '5', pixel: [201, 100], moved: true },
-  { x: '-0.075', y: '5', pixel: [198, 100], moved: true },
-  { x: '5', y: '-0.025', pixel: [300, 201], moved: true },
+  { x: '0.025', y: '5', pixel: [201, 100], moved: false },
+  { x: '-0.075', y: '5', pixel: [198, 100], moved: false },
+  { x: '5', y: '-0.025', pixel: [300, 201], moved: false },
   // Outside the area: held to its edges.
   { x: '12', y: '0', pixel: [399, 200], moved: true },
   { x: '-50', y: '-50', pixel: [0, 399], moved: true },
   { x: '9.975', y: '10.025', pixel: [399, 0], moved: true },
+  { x: '-10.01', y: '0', pixel: [0, 200], moved: true },
 ];
 
-test('typed metres probe the nearest pixel as a press there does, and say so when it moved', () =>
+test('typed metres probe the nearest pixel as a press there does, and say so when outside the area', () =>
   withPage(session, {}, async (page) => {
     for (const c of cases) {
       const what = `typed (${c.x}, ${c.y})`;
@@ -73,6 +77,10 @@ test('a text that is not a number, and a point on the wire\'s end: the usual rep
       ['1', '', '\'\' is not a valid floating point value.'],
       ['1 m', '1', '\'1 m\' is not a valid floating point value.'],
       ['-2', '0', 'Invalid floating point operation.'],
+      // Beyond the single range, as a length typed into its box.
+      ['1e400', '0', 'Floating point overflow.'],
+      ['1e39', '0', 'Floating point overflow.'],
+      ['0', '-1e39', 'Floating point overflow.'],
     ]) {
       await probeTyped(page, x, y);
       assert.equal(await closeErrorBox(page), report, `typed (${x}, ${y})`);
