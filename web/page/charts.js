@@ -245,18 +245,18 @@ function axis(scale, title, unit, room, more = {}) {
 // uPlot's options and data for the chart of `kind` ('profile' or 'method')
 // of a record, `width` CSS pixels wide at unit 1.
 export function chart(kind, record, { width, unit = 1 }) {
-  const spec = KINDS[kind];
+  const shape = KINDS[kind];
   const part = record[kind];
-  const x = spec.x(part);
-  const series = spec.series(part);
-  const marks = spec.marks(part);
+  const x = shape.x(part);
+  const series = shape.series(part);
+  const marks = shape.marks(part);
   const rows = keyRows([...series, ...marks], width);
   const keyHeight = rows.length * KEY_ROW + 4;
   // uPlot draws at `unit` CSS pixels a pixel of the chart, each of them
   // uPlot.pxRatio canvas pixels.
   const px = unit * uPlot.pxRatio;
   const xRange = decades([x]);
-  const yRange = decades(spec.ranged(part));
+  const yRange = decades(shape.ranged(part));
   const plotWidth = width - 80;
   const options = {
     width: width * unit,
@@ -270,8 +270,8 @@ export function chart(kind, record, { width, unit = 1 }) {
       y: { distr: 3, log: 10, auto: false, range: () => yRange },
     },
     axes: [
-      axis('x', spec.xTitle, unit, plotWidth / TICK_ROOM),
-      axis('y', spec.yTitle, unit, PLOT_HEIGHT / (TICK_ROOM / 1.5)),
+      axis('x', shape.xTitle, unit, plotWidth / TICK_ROOM),
+      axis('y', shape.yTitle, unit, PLOT_HEIGHT / (TICK_ROOM / 1.5)),
       // The key's room, below the x axis and its title.
       axis('x', null, unit, 0, { size: keyHeight * unit, labelSize: 0, grid: { show: false }, ticks: { show: false },
         splits: () => [], values: () => [] }),
