@@ -1,5 +1,6 @@
 #include "app/describe.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,18 +23,26 @@ std::string Wire(const PlotSummary& plot, std::string_view separator) {
            " x 10^-10 C/m";
 }
 
-// The wire bar as it is drawn: none where its two ends fall on one pixel
-// column, across the whole area from 20 m on.
-std::string WireBar(const PlotSummary& plot) {
+// Where the wire lies, which a student who cannot see the bar needs before
+// moving the probe cursor onto it: "on the x axis from -2 m to 2 m".
+std::string WirePlace(const PlotSummary& plot, std::string_view separator) {
+    const std::string half = WireNumber(plot.length * 0.5f, separator);  // exact: halving a float
+    return "on the x axis from -" + half + " m to " + half + " m";
+}
+
+// The wire bar as it is drawn, and where: none where its two ends fall on
+// one pixel column, across the whole area from 20 m on.
+std::string WireBar(const PlotSummary& plot, std::string_view separator) {
     const float half = plot.length * 0.5f;  // exact: halving a float
     if (plot::ToPixelX(half) <= plot::ToPixelX(-half))
         return "";
-    return plot.length >= 20.0f ? "the wire as a blue bar across the whole area" : "the wire as a blue bar";
+    return plot.length >= 20.0f ? "the wire as a blue bar across the whole area, " + WirePlace(plot, separator)
+                                : "the wire as a blue bar " + WirePlace(plot, separator);
 }
 
-// "the axes, the wire as a blue bar" (or without the bar).
-std::string AxesAndWire(const PlotSummary& plot) {
-    const std::string bar = WireBar(plot);
+// "the axes, the wire as a blue bar ..." (or without the bar).
+std::string AxesAndWire(const PlotSummary& plot, std::string_view separator) {
+    const std::string bar = WireBar(plot, separator);
     return bar.empty() ? "the axes" : "the axes, " + bar;
 }
 
@@ -109,17 +118,17 @@ std::string DescribePicture(const PlotSummary& plot, std::string_view separator)
             return "Electric field of " + Wire(plot, separator) +
                    ": only the axes; a wire without length has no field, so there are no arrows.";
         if (plot.chargeDensity == 0)
-            return "Electric field of " + Wire(plot, separator) + ": the axes and " + WireBar(plot) +
+            return "Electric field of " + Wire(plot, separator) + ": the axes and " + WireBar(plot, separator) +
                    "; a wire without charge has no field, so there are no arrows.";
         if (arrows == 0)
-            return "Electric field of " + Wire(plot, separator) + ": " + AxesAndWire(plot) +
+            return "Electric field of " + Wire(plot, separator) + ": " + AxesAndWire(plot, separator) +
                    "; every field arrow is too short to draw.";
-        return "Electric field of " + Wire(plot, separator) + ": " + AxesAndWire(plot) + " and " + Arrows(arrows) +
+        return "Electric field of " + Wire(plot, separator) + ": " + AxesAndWire(plot, separator) + " and " + Arrows(arrows) +
                "." + Strongest(plot, separator) + DirectionAndFall(plot, separator);
     case Outcome::Faulted:
         if (arrows == 0)
             return "The plot of " + Wire(plot, separator) + " stopped with an error before any field arrow: it shows " +
-                   (WireBar(plot).empty() ? "only the axes." : "the axes and " + WireBar(plot) + ".");
+                   (WireBar(plot, separator).empty() ? "only the axes." : "the axes and " + WireBar(plot, separator) + ".");
         return "The plot of " + Wire(plot, separator) + " stopped with an error after " + Arrows(arrows) + ".";
     case Outcome::Stopped:
         return "The plot of " + Wire(plot, separator) + " was stopped after " + Arrows(arrows) + ".";
@@ -157,6 +166,27 @@ std::string ExactNotes(const ExactComparison& exact) {
     if (exact.ex.tooltip == exact.ey.tooltip && exact.ey.tooltip == exact.e.tooltip)
         return Sentences({exact.e.tooltip});
     return Sentences({"Ex: " + exact.ex.tooltip, "Ey: " + exact.ey.tooltip, "E: " + exact.e.tooltip});
+}
+
+std::string NotesWorthSaying(const ExactComparison& exact) {
+    const auto worthSaying = [](const ExactReadout& note) {
+        return !note.value || (note.percent && std::fabs(*note.percent) > kSpokenNoteAbovePercent);
+    };
+    if (!exact.e.value)
+        return ExactNotes(exact);
+    return Sentences({worthSaying(exact.ex) ? "Ex: " + exact.ex.tooltip : "",
+                      worthSaying(exact.ey) ? "Ey: " + exact.ey.tooltip : "",
+                      worthSaying(exact.e) ? "E: " + exact.e.tooltip : ""});
+}
+
+std::string EdgeOf(int X, int Y) {
+    const std::string_view across = X == 0 ? "left" : X == kShape1.width - 1 ? "right" : "";
+    const std::string_view down = Y == 0 ? "top" : Y == kShape1.height - 1 ? "bottom" : "";
+    if (!across.empty() && !down.empty())
+        return std::string(down) + ' ' + std::string(across) + " corner";
+    if (across.empty() && down.empty())
+        return "";
+    return std::string(across.empty() ? down : across) + " edge";
 }
 
 std::string Sentences(std::initializer_list<std::string_view> parts) {

@@ -43,8 +43,13 @@ struct ProbeResult {
     // With the readouts: them as one sentence with their units; the notes
     // of the exact field beside them; both, as what the probe found; and the
     // wire they were computed for, as the program read it (m, 10^-10 C/m).
+    // A probe that faulted on the wire says why in `spoken` alone: "x 2.000
+    // m, y 0.000 m: the field is undefined on the wire's end".
     std::string spoken;
     std::string notes;
+    // The notes worth saying after every probe (NotesWorthSaying): those
+    // of readouts far enough from the exact field to matter.
+    std::string spokenNotes;
     std::string found;
     std::string length, density;
     // With the readouts: the probed point as the record holds it (m), and
@@ -208,6 +213,24 @@ public:
     // Where a probe at the point typed in metres lands; the texts are read
     // as the input boxes' are.
     TypedPoint PixelForTyped(std::string_view xText, std::string_view yText) const;
+
+    // What a screen reader says as the keyboard moves the probe cursor
+    // from (fromX, fromY) to (X, Y) of Shape1: the coordinates that changed,
+    // then arriving on the wire, at its end, off it, or at an edge of the
+    // area: "x 2.000 m, the wire's end", "y 0.000 m, on the wire". A key
+    // that finds the cursor held at an edge hears only the edge ("left
+    // edge"), not the same position again.
+    std::string CursorNews(int fromX, int fromY, int X, int Y) const;
+
+    // The last probe's result as it was said, for the key that says it
+    // again: the readouts and the notes worth saying, or why the probe
+    // failed; kNoReadingYet before any probe.
+    std::string LastReading() const;
+
+    // Where the input boxes hold a wire other than the one the probes use
+    // (typed since the last Plot), the sentence that says so: "Probes use
+    // the 6 m wire of the last Plot; press Plot for 12 m."; else empty.
+    std::string UnplottedWire(std::string_view lengthText, std::string_view densityText) const;
 
     // Whether a probe takes long enough to show the busy pointer: only on the
     // longest wires (half a million samples).
