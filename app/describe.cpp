@@ -179,6 +179,14 @@ std::string NotesWorthSaying(const ExactComparison& exact) {
                       worthSaying(exact.e) ? "E: " + exact.e.tooltip : ""});
 }
 
+std::string WindowKeysHint() { return "F6 moves to the field plot; " + std::string(kFieldPlotKeys) + "."; }
+
+std::string PageKeysHelp() {
+    return "Keyboard: Tab past Exit to the field plot; " + std::string(kFieldPlotKeys) +
+           ". The arrow keys move the probe cross by 0.05 m, with Shift by 1 m; Home takes it to the centre; Space "
+           "reads the field too.";
+}
+
 std::string EdgeOf(int X, int Y) {
     const std::string_view across = X == 0 ? "left" : X == kShape1.width - 1 ? "right" : "";
     const std::string_view down = Y == 0 ? "top" : Y == kShape1.height - 1 ? "bottom" : "";

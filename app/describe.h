@@ -64,10 +64,20 @@ std::string ReadoutName(const ReadoutMeaning& meaning, std::string_view text);
 // exact-field note, then how to copy.
 std::string ReadoutTooltip(const ExactReadout& note);
 
-// How the window's keyboard reaches the field plot and what the keys do
-// there: the window's and the input boxes' descriptions, and what the first
-// F6 says once more, for a student who cannot see the drawing area.
-inline constexpr std::string_view kWindowKeysHint = "F6 moves to the field plot; arrow keys move, Enter reads the field.";
+// What the keys do in the field plot, said alike by both front ends' help
+// for the keyboard, each after its own way into the plot.
+inline constexpr std::string_view kFieldPlotKeys = "arrow keys move, Enter reads the field";
+
+// The window's help for the keyboard, for a student who cannot see the
+// drawing area: the window's and the input boxes' descriptions, said once
+// more on the first F6. "F6 moves to the field plot; arrow keys move, Enter
+// reads the field."
+std::string WindowKeysHint();
+
+// The page's help for the keyboard, beside the window and the drawing
+// area's description there: the same keys after the page's way in, then
+// the steps and the other keys.
+std::string PageKeysHelp();
 
 // Said when Ctrl+C has put the readouts and the picture on the clipboard,
 // which shows nothing.

@@ -122,7 +122,7 @@ void TForm1::NameForScreenReaders() {
     for (const app::Control* readout : app::ReadoutControls())
         NameReadout(findChild<QLabel*>(CoreText(readout->name)), *readout->readout);
     for (QWidget* described : std::initializer_list<QWidget*>{this, Edit1, Edit2})
-        described->setAccessibleDescription(CoreText(app::kWindowKeysHint));
+        described->setAccessibleDescription(CoreText(app::WindowKeysHint()));
 }
 
 void TForm1::BindEvents() {
@@ -174,7 +174,7 @@ void TForm1::SwitchKeyboardToShape1() {
     // without reading the descriptions.
     if (!keysHintSaid_) {
         keysHintSaid_ = true;
-        Announcements->Announce(CoreText(app::kWindowKeysHint));
+        Announcements->Announce(CoreText(app::WindowKeysHint()));
     }
 }
 

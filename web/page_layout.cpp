@@ -1,7 +1,9 @@
 // Writes the page's window from the window's layout table, when the site is
 // built:
 //   <site>/index.html        page/index.html with the window's controls
-//                            where it says @window-controls
+//                            where it says @window-controls, and the
+//                            drawing area's keys in the core's words where
+//                            it says @keyboard-help
 //   <site>/style.css         page/style.css with the window's places, sizes,
 //                            fonts and colours where it says @window-styles
 //   <site>/window_layout.js  the client size, the colours, the window font,
@@ -25,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/describe.h"
 #include "app/json_text.h"
 #include "app/window_layout.h"
 
@@ -396,6 +399,12 @@ bool Write(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
+// The drawing area's keys, in the core's words, as the window says them
+// after its own way in.
+std::string KeyboardHelp() {
+    return "  <p id=\"" + std::string(kKeyboardHelp) + "\">" + Escaped(app::PageKeysHelp()) + "</p>";
+}
+
 // `page` with the one line that holds `marker` replaced by `block`.
 std::optional<std::string> Filled(const std::string& page, std::string_view marker, const std::string& block) {
     const std::size_t at = page.find(marker);
@@ -406,16 +415,24 @@ std::optional<std::string> Filled(const std::string& page, std::string_view mark
     return page.substr(0, lineStart) + block + (lineEnd == std::string::npos ? "" : page.substr(lineEnd + 1));
 }
 
-bool FillPage(const std::string& from, const std::string& to, std::string_view marker, const std::string& block) {
-    const std::optional<std::string> page = Read(from);
-    if (!page) {
+// A line to fill in: where it says `marker`, `block`.
+struct Fill {
+    std::string_view marker;
+    std::string block;
+};
+
+bool FillPage(const std::string& from, const std::string& to, const std::vector<Fill>& fills) {
+    std::optional<std::string> filled = Read(from);
+    if (!filled) {
         std::cerr << "quelvane_page_layout: cannot read " << from << '\n';
         return false;
     }
-    const std::optional<std::string> filled = Filled(*page, marker, block);
-    if (!filled) {
-        std::cerr << "quelvane_page_layout: " << from << " must say " << marker << " on one line, once\n";
-        return false;
+    for (const Fill& fill : fills) {
+        filled = Filled(*filled, fill.marker, fill.block);
+        if (!filled) {
+            std::cerr << "quelvane_page_layout: " << from << " must say " << fill.marker << " on one line, once\n";
+            return false;
+        }
     }
     if (!Write(to, *filled)) {
         std::cerr << "quelvane_page_layout: cannot write " << to << '\n';
@@ -432,8 +449,10 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const std::string page = argv[1], site = argv[2];
-    const bool written = FillPage(page + "/index.html", site + "/index.html", "@window-controls", Markup().Window()) &&
-                         FillPage(page + "/style.css", site + "/style.css", "@window-styles", Styles());
+    const bool written =
+        FillPage(page + "/index.html", site + "/index.html",
+                 {{"@window-controls", Markup().Window()}, {"@keyboard-help", KeyboardHelp()}}) &&
+        FillPage(page + "/style.css", site + "/style.css", {{"@window-styles", Styles()}});
     if (!written)
         return 1;
     if (!Write(site + "/window_layout.js", Module())) {

@@ -162,6 +162,14 @@ TEST(DescribeProbe, SaysTheExactFieldsNotesOnlyWhereTheyMatter) {
     }
 }
 
+// Both front ends' help for the keyboard says the field plot's keys alike.
+TEST(KeysHelp, BothFrontEndsSayTheFieldPlotsKeysAlike) {
+    EXPECT_EQ(app::WindowKeysHint(), "F6 moves to the field plot; arrow keys move, Enter reads the field.");
+    EXPECT_EQ(app::PageKeysHelp().substr(0, 72),
+              "Keyboard: Tab past Exit to the field plot; arrow keys move, Enter reads ");
+    EXPECT_NE(app::PageKeysHelp().find(app::kFieldPlotKeys), std::string::npos);
+}
+
 TEST(LastReading, SaysTheLastProbeAgain) {
     app::Program program(0xEFEFEF, ".");
     program.PlotField("4", "2");
