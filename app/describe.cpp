@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/wire_input.h"
+#include "platform/extended.h"
 #include "platform/number_text.h"
 #include "plot/coordinates.h"
 
@@ -46,13 +47,43 @@ std::string AxesAndWire(const PlotSummary& plot, std::string_view separator) {
     return bar.empty() ? "the axes" : "the axes, " + bar;
 }
 
+// "x 0 m, y -1 m"
+std::string GridPoint(float x, float y, std::string_view separator) {
+    return "x " + WireNumber(x, separator) + " m, y " + WireNumber(y, separator) + " m";
+}
+
+// The strongest arrow's point and its mirror image, whose arrow is as
+// strong: across the wire, or for a point on its line across the bisector.
+std::string StrongestPoints(const StrongestArrow& strongest, std::string_view separator) {
+    const std::string point = GridPoint(strongest.x, strongest.y, separator);
+    if (strongest.y != 0.0f)
+        return point + " and " + GridPoint(strongest.x, -strongest.y, separator);
+    if (strongest.x != 0.0f)
+        return point + " and " + GridPoint(-strongest.x, strongest.y, separator);
+    return point;
+}
+
+// The arrows leave out the field close to the wire's ends, far stronger
+// than at any arrow: the exact field one pixel past them.
+std::string BeyondTheEnds(const PlotSummary& plot, const StrongestArrow& strongest, std::string_view separator) {
+    const std::optional<FieldBeyondEnd>& end = plot.beyondEnd;
+    if (!end || !(end->magnitude > strongest.magnitude))
+        return "";
+    const float magnitude = platform::Extended(end->magnitude).ToFloat();
+    if (!std::isfinite(magnitude))
+        return "";
+    const std::string x = WireNumber(end->x, separator);
+    return " Near the wire's ends the exact field is stronger still: " + platform::FormatReadout(magnitude, separator) +
+           " N/C at x " + x + " m and x -" + x + " m on the x axis.";
+}
+
 std::string Strongest(const PlotSummary& plot, std::string_view separator) {
     const std::optional<StrongestArrow>& strongest = plot.arrows.strongest;
     if (!strongest)
         return "";
-    return " The field is strongest at x " + WireNumber(strongest->x, separator) + " m, y " +
-           WireNumber(strongest->y, separator) + " m: " + platform::FormatReadout(strongest->magnitude, separator) +
-           " N/C.";
+    return " The field is strongest at " + StrongestPoints(*strongest, separator) + ": " +
+           platform::FormatReadout(strongest->magnitude, separator) + " N/C among the arrows." +
+           BeyondTheEnds(plot, *strongest, separator);
 }
 
 // Which way the arrows point, and E on the perpendicular bisector at the

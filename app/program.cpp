@@ -11,6 +11,7 @@
 #include "app/explore_texts.h"
 #include "app/guard.h"
 #include "app/wire_input.h"
+#include "field/exact_field.h"
 #include "field/fast_field.h"
 #include "field/field_math.h"
 #include "field/field_state.h"
@@ -76,6 +77,24 @@ std::string WhyNoField(const field::FieldState& record, int X, int Y) {
     if (OnTheWire(record, X, Y))
         return "the field is undefined on the wire";
     return "";
+}
+
+// The first probe point past the wire's right end on the x axis, and the
+// exact field there; none where the wire reaches the area's right edge.
+std::optional<FieldBeyondEnd> FieldBeyondTheEnd(const field::FieldState& record) {
+    if (record.WireLength == 0.0f || record.ChargeDensity == 0.0f)
+        return std::nullopt;
+    int X = plot::kProbeOrigin;
+    while (X < kShape1.width && OnTheWire(record, X, plot::kProbeOrigin))
+        ++X;
+    if (X == kShape1.width)
+        return std::nullopt;
+    const float x = plot::ProbePoint(X, plot::kProbeOrigin).x;
+    const std::optional<field::ExactFieldValue> exact =
+        field::ExactField(record.WireLength, record.ChargeDensity, x, 0.0);
+    if (!exact)
+        return std::nullopt;
+    return FieldBeyondEnd{x, exact->magnitude};
 }
 
 } // namespace
@@ -151,6 +170,7 @@ std::optional<ErrorReport> Program::BeginPlot(std::string_view lengthText, std::
         s.lastPlot.density = s.wire.density;
         s.lastPlot.chargeDensity = s.record.ChargeDensity;
         s.lastPlot.bisector = BisectorFields(s.record);
+        s.lastPlot.beyondEnd = FieldBeyondTheEnd(s.record);
     }
     return error;
 }

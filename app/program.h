@@ -78,6 +78,14 @@ struct BisectorField {
     float magnitude;  // N/C
 };
 
+// The exact field on the x axis at the first probe point past the wire's
+// right end (its mirror image past the left end has the same): far
+// stronger than at any arrow, which the grid never puts so close.
+struct FieldBeyondEnd {
+    float x;           // m
+    double magnitude;  // N/C
+};
+
 // How the last Plot ended and what it drew: what a description of the
 // drawing area says.
 struct PlotSummary {
@@ -95,6 +103,8 @@ struct PlotSummary {
     ArrowTally arrows;
     // At 1, 5 and 10 m; empty where one of them faults.
     std::vector<BisectorField> bisector;
+    // Absent where the wire has no field or its ends lie outside the area.
+    std::optional<FieldBeyondEnd> beyondEnd;
 };
 
 // What the Explore window shows of the program: the wire the record holds

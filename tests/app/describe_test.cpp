@@ -25,6 +25,11 @@ struct PictureCase {
 // Which way the arrows of the 4 m wire point and how its field falls off,
 // from the program's own field on the y axis (3.220 N/C at 1 m is the
 // strongest arrow's field too).
+// The arrows leave out the field close to the wire's ends; the exact field
+// one pixel past them.
+const std::string kNearThe4mEnds =
+    " Near the wire's ends the exact field is stronger still: 35.556 N/C at x 2.05 m and x -2.05 m on the x axis.";
+
 const std::string kAwayFrom4m =
     " The arrows point away from the wire: the program takes the density's magnitude, so the charge is positive. "
     "E falls with distance along the wire's perpendicular bisector: 3.220 N/C at 1 m, 0.267 N/C at 5 m, 0.071 N/C "
@@ -33,24 +38,28 @@ const std::string kAwayFrom4m =
 TEST(DescribePicture, SaysWhatEachPlotLeftInTheDrawingArea) {
     const PictureCase cases[] = {
         {"4", "2",
-         "Electric field of a 4 m wire with 2 x 10^-10 C/m: the axes, the wire as a blue bar on the x axis from -2 m to 2 m and "
-         "176 field arrows. "
-         "The field is strongest at x 0 m, y -1 m: 3.220 N/C." + kAwayFrom4m},
-        {"  +4 ", "-2", "Electric field of a 4 m wire with 2 x 10^-10 C/m: the axes, the wire as a blue bar on the x "
-                        "axis from -2 m to 2 m and 176 field arrows. The field is strongest at x 0 m, y -1 m: 3.220 N/C." + kAwayFrom4m},
-        {"25", "0.5", "Electric field of a 25 m wire with 0.5 x 10^-10 C/m: the axes, the wire as a blue bar across "
-                      "the whole area, on the x axis from -12.5 m to 12.5 m and 240 field arrows. The field is strongest at x 0 m, y -1 m: 0.897 N/C. The "
-                      "arrows point away from the wire: the program takes the density's magnitude, so the charge is "
-                      "positive. E falls with distance along the wire's perpendicular bisector: 0.897 N/C at 1 m, "
-                      "0.167 N/C at 5 m, 0.070 N/C at 10 m."},
-        {"4", "0.001", "Electric field of a 4 m wire with 0.001 x 10^-10 C/m: the axes, the wire as a blue bar on the x axis from -2 m to 2 m; every "
-                       "field arrow is too short to draw."},
+         "Electric field of a 4 m wire with 2 x 10^-10 C/m: the axes, the wire as a blue bar on the x axis from "
+         "-2 m to 2 m and 176 field arrows. The field is strongest at x 0 m, y -1 m and x 0 m, y 1 m: 3.220 N/C "
+         "among the arrows." + kNearThe4mEnds + kAwayFrom4m},
+        {"  +4 ", "-2",
+         "Electric field of a 4 m wire with 2 x 10^-10 C/m: the axes, the wire as a blue bar on the x axis from "
+         "-2 m to 2 m and 176 field arrows. The field is strongest at x 0 m, y -1 m and x 0 m, y 1 m: 3.220 N/C "
+         "among the arrows." + kNearThe4mEnds + kAwayFrom4m},
+        // Its ends outside the area: no field past them to say.
+        {"25", "0.5",
+         "Electric field of a 25 m wire with 0.5 x 10^-10 C/m: the axes, the wire as a blue bar across the whole "
+         "area, on the x axis from -12.5 m to 12.5 m and 240 field arrows. The field is strongest at x 0 m, y -1 m "
+         "and x 0 m, y 1 m: 0.897 N/C among the arrows. The arrows point away from the wire: the program takes the "
+         "density's magnitude, so the charge is positive. E falls with distance along the wire's perpendicular "
+         "bisector: 0.897 N/C at 1 m, 0.167 N/C at 5 m, 0.070 N/C at 10 m."},
+        {"4", "0.001", "Electric field of a 4 m wire with 0.001 x 10^-10 C/m: the axes, the wire as a blue bar on the x "
+                       "axis from -2 m to 2 m; every field arrow is too short to draw."},
         {"abc", "2", "The drawing area is blank: the Plot stopped with an error."},
         // A wire without length or charge has no field: nothing but the axes and the bar.
         {"0", "2", "Electric field of a 0 m wire with 2 x 10^-10 C/m: only the axes; a wire without length has no "
                    "field, so there are no arrows."},
-        {"4", "0", "Electric field of a 4 m wire with 0 x 10^-10 C/m: the axes and the wire as a blue bar on the x axis from -2 m to 2 m; a wire "
-                   "without charge has no field, so there are no arrows."},
+        {"4", "0", "Electric field of a 4 m wire with 0 x 10^-10 C/m: the axes and the wire as a blue bar on the "
+                   "x axis from -2 m to 2 m; a wire without charge has no field, so there are no arrows."},
         // The field overflows half-way through the grid.
         {"4", "1e36", "The plot of a 4 m wire with 1E36 x 10^-10 C/m stopped with an error after 199 field arrows."},
     };
