@@ -402,7 +402,7 @@ bool Write(const std::string& path, const std::string& text) {
 // The drawing area's keys, in the core's words, as the window says them
 // after its own way in.
 std::string KeyboardHelp() {
-    return "  <p id=\"" + std::string(kKeyboardHelp) + "\">" + Escaped(app::PageKeysHelp()) + "</p>";
+    return "  <p id=\"" + std::string(kKeyboardHelp) + "\">" + Escaped(app::PageKeysHelp()) + "</p>\n";
 }
 
 // `page` with the one line that holds `marker` replaced by `block`.
