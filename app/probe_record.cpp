@@ -51,7 +51,8 @@ JsonMembers ProbeMembers(const ProbeResult& result) {
     const std::string error = result.error ? JsonString(*result.error) : "null";
     if (!result.readouts || !result.exact)
         return {{"error", error},        {"readouts", "null"}, {"notes", "null"},     {"reading", "null"},
-                {"spoken", JsonString("")}, {"point", "null"},   {"potential", "null"}, {"accuracy", JsonString("")}};
+                {"spoken", JsonString(result.spoken)}, {"point", "null"}, {"potential", "null"},
+                {"accuracy", JsonString("")}};
     const std::string& accuracy = result.exact->accuracy;
     return {{"error", error},
             {"readouts", JsonObject(ReadoutMembers(*result.readouts))},

@@ -10,7 +10,8 @@
 //               rest of the probe's row in a table of readings, as its cells
 //               show them,
 //    "spoken": the readouts and the potential as one sentence, and the
-//              accuracy note after it where there is one ("" without them),
+//              accuracy note after it where there is one; without them,
+//              where a probe on the wire found no field, why; else "",
 //    "point": {"x", "y"} or null: the probed point as numbers, m,
 //    "potential": {"shown", "cell"} or null: the exact potential there, as
 //                 shown beside the readouts and as a reading's cell,

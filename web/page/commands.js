@@ -113,6 +113,8 @@ function probed({ error, readouts, notes, reading, point, potential, accuracy, s
     announce(spoken);
   } else {
     clearNotes();
+    // On the wire the program says why there is no field, before its box.
+    if (spoken) announce(spoken);
   }
   commandEnded(error);
   if (point) askCharts(point);

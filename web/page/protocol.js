@@ -71,7 +71,8 @@ export const Message = Object.freeze({
 // null; readouts: the readouts' texts by quantity, or null; notes: the
 // exact-field note beside each field readout, or null; reading: the rest of
 // the probe's row in the readings table, as its cells show them, or null;
-// spoken: the readouts and the potential as a sentence; point: the probed
+// spoken: the readouts and the potential as a sentence, or where a probe on
+// the wire found no field, why; point: the probed
 // point in metres (numbers), or null; potential: the exact potential there,
 // as shown beside the window and as the table's cell, or null; accuracy:
 // where E lies more than 1 % from the exact value, a sentence saying so
