@@ -394,6 +394,13 @@ std::string Program::CursorNews(int fromX, int fromY, int X, int Y) const {
     return news;
 }
 
+Speech Program::ProbeSpeech(const ProbeResult& probe, std::string_view lengthText,
+                            std::string_view densityText) const {
+    if (probe.spoken.empty())
+        return {};
+    return {probe.spoken, Sentences({UnplottedWire(lengthText, densityText), probe.spokenNotes})};
+}
+
 std::string Program::LastReading() const { return state_->lastReading; }
 
 std::string Program::UnplottedWire(std::string_view lengthText, std::string_view densityText) const {

@@ -59,6 +59,11 @@ struct ProbeResult {
     std::string potentialShown, potentialCell;
 };
 
+// What a screen reader says at once, then after a pause.
+struct Speech {
+    std::string text, detail;
+};
+
 // What the walk drew: how many arrows are visible (head above the
 // threshold), and the first of the strongest among them in walk order.
 struct StrongestArrow {
@@ -236,6 +241,12 @@ public:
     // again: the readouts and the notes worth saying, or why the probe
     // failed; kNoReadingYet before any probe.
     std::string LastReading() const;
+
+    // What a screen reader says after `probe`: the readouts, or why a probe
+    // on the wire found no field; then a wire typed in the input boxes but
+    // not plotted, and the notes worth saying. Nothing where the probe
+    // faulted off the wire: the error box says it all.
+    Speech ProbeSpeech(const ProbeResult& probe, std::string_view lengthText, std::string_view densityText) const;
 
     // Where the input boxes hold a wire other than the one the probes use
     // (typed since the last Plot), the sentence that says so: "Probes use

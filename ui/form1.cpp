@@ -286,17 +286,16 @@ void TForm1::ShowProbe(const app::ProbeResult& result, int X, int Y) {
         if (note != nullptr || result.exact == std::nullopt)
             label->setToolTip(note != nullptr ? CoreText(app::ReadoutTooltip(*note)) : QString());
     }
-    // A wire typed but not plotted is said first: the readouts are not of it.
-    const std::string unplotted = program_.UnplottedWire(Edit1->text().toStdString(), Edit2->text().toStdString());
     if (result.exact) {
         Shape1->setAccessibleDescription(CoreText(program_.DescribeShape1(result.found)));
-        Announcements->Announce(CoreText(result.spoken), CoreText(app::Sentences({unplotted, result.spokenNotes})));
     } else {
         const std::string point = result.spoken.empty() ? program_.PointDescription(X, Y) : result.spoken;
         Shape1->setAccessibleDescription(CoreText(program_.DescribeShape1(point)));
-        if (!result.spoken.empty())
-            Announcements->Announce(CoreText(result.spoken), CoreText(unplotted));
     }
+    const app::Speech speech =
+        program_.ProbeSpeech(result, Edit1->text().toStdString(), Edit2->text().toStdString());
+    if (!speech.text.empty())
+        Announcements->Announce(CoreText(speech.text), CoreText(speech.detail));
 }
 
 void TForm1::ShowWindow() {

@@ -242,6 +242,9 @@ TEST(UnplottedWire, SaysTheWireTheProbesUseAndWhatPlotWouldChange) {
     for (const auto& c : cases)
         EXPECT_EQ(program.UnplottedWire(c.length, c.density), c.said) << c.length << ", " << c.density;
     EXPECT_EQ(program.Field().WireLength, 6.0f) << "reading the boxes stores nothing";
+    const app::ProbeResult probe = program.Probe(300, 100);
+    EXPECT_EQ(program.ProbeSpeech(probe, "12", "2").detail, "Probes use the 6 m wire of the last Plot; press Plot for 12 m.");
+    EXPECT_EQ(program.ProbeSpeech(probe, "12", "2").text, probe.spoken);
 }
 
 struct TypedCase {
