@@ -46,11 +46,15 @@ export function stopPlotCommand() {
   if (plotUnderWay()) send({ kind: Message.STOP_PLOT });
 }
 
+// The input boxes' texts: a probe says so where they hold a wire not
+// plotted yet, since it uses the wire of the last Plot.
+const boxTexts = () => ({ length: $('Edit1').value, density: $('Edit2').value });
+
 export function probeCommand(X, Y) {
   if (!isIdle()) return;
   commandStarted('probe');
   placeCursor(X, Y, false);
-  send({ kind: Message.PROBE, X, Y });
+  send({ kind: Message.PROBE, X, Y, ...boxTexts() });
 }
 
 // Metres typed beside the table, read by the program as it reads the wire's
@@ -59,7 +63,7 @@ function typedProbeCommand() {
   if (!isIdle()) return;
   commandStarted('probe');
   $('ProbeNote').textContent = '';
-  send({ kind: Message.PROBE_TYPED, x: $('ProbeX').value, y: $('ProbeY').value });
+  send({ kind: Message.PROBE_TYPED, x: $('ProbeX').value, y: $('ProbeY').value, ...boxTexts() });
 }
 
 export function exitCommand() {

@@ -186,15 +186,18 @@ class Core {
   }
 
   // A probe's record (PROBE_RECORD), all texts the program made; without
-  // readouts (null) where it failed.
-  probe(X, Y) {
-    return JSON.parse(this.text(this.m._qv_probe(X, Y)));
+  // readouts (null) where it failed. `length` and `density`: the input
+  // boxes' texts, which may hold a wire not plotted yet.
+  probe(X, Y, length, density) {
+    return JSON.parse(this.text(this.withTexts([length, density],
+      (a, na, b, nb) => this.m._qv_probe(X, Y, a, na, b, nb))));
   }
 
   // The same at a point typed in metres, with `typed`, the pixel it landed
   // on; or only the error where a text is not a number.
-  probeTyped(x, y) {
-    return JSON.parse(this.text(this.withTexts([x, y], (a, na, b, nb) => this.m._qv_probe_typed(a, na, b, nb))));
+  probeTyped(x, y, length, density) {
+    return JSON.parse(this.text(this.withTexts([x, y, length, density],
+      (a, na, b, nb, c, nc, d, nd) => this.m._qv_probe_typed(a, na, b, nb, c, nc, d, nd))));
   }
 
   // The wire of the last Plot as numbers: { length (m), chargeDensity (C/m) }.

@@ -169,12 +169,12 @@ function described(X, Y) {
   return { X, Y, text: core.pointDescription(X, Y) };
 }
 
-function probeCommand({ X, Y }) {
-  postMessage({ kind: Message.PROBED, ...core.probe(X, Y), described: described(X, Y) });
+function probeCommand({ X, Y, length, density }) {
+  postMessage({ kind: Message.PROBED, ...core.probe(X, Y, length, density), described: described(X, Y) });
 }
 
-function probeTypedCommand({ x, y }) {
-  const record = core.probeTyped(x, y);
+function probeTypedCommand({ x, y, length, density }) {
+  const record = core.probeTyped(x, y, length, density);
   postMessage({ kind: Message.PROBED, ...record, described: record.typed ? described(record.typed.X, record.typed.Y) : null });
 }
 

@@ -121,6 +121,17 @@ test('a probe on the wire says why it found no field before the error box; elsew
     }
   }));
 
+test('a probe says when the input boxes hold a wire not plotted yet', () =>
+  withPage(session, {}, async (page) => {
+    await typeInto(page, 'Edit1', '12');
+    await pressPixel(page, 300, 100);
+    assert.ok((await spoken(page)).trimEnd().endsWith('. Probes use the 4 m wire of the last Plot; press Plot for 12 m.'),
+      await spoken(page));
+    await plot(page, '12', '2');
+    await pressPixel(page, 300, 100);
+    assert.ok(!(await spoken(page)).includes('Probes use'), 'nothing once plotted');
+  }));
+
 test('E far from the exact value: a note beside the readouts, spoken, with a link to the method\'s chart', () =>
   withPage(session, {}, async (page) => {
     await plot(page, '100', '2');
