@@ -215,7 +215,7 @@ std::string WindowKeysHint() { return "F6 moves to the field plot; " + std::stri
 std::string PageKeysHelp() {
     return "Keyboard: Tab past Exit to the field plot; " + std::string(kFieldPlotKeys) +
            ". The arrow keys move the probe cross by 0.05 m, with Shift by 1 m; Home takes it to the centre; Space "
-           "reads the field too.";
+           "reads the field too; R says the last reading again.";
 }
 
 std::string EdgeOf(int X, int Y) {

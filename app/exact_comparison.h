@@ -28,8 +28,8 @@ struct ExactReadout {
 inline constexpr double kAccuracyNoteAbovePercent = 1.0;
 
 // How far from the exact field a readout may lie before a probe's spoken
-// result says so, in per cent: below it the difference does not show in
-// the readout's three decimals that matter to a student.
+// result says so, in per cent: below it nothing a student reads off the
+// readouts would change, and every probe would say the same long note.
 inline constexpr double kSpokenNoteAbovePercent = 0.1;
 
 struct ExactComparison {

@@ -8,7 +8,8 @@
 //                            fonts and colours where it says @window-styles
 //   <site>/window_layout.js  the client size, the colours, the window font,
 //                            the drawing area, the axis labels, the readouts
-//                            and the probe cursor's keys, for the page's
+//                            and the probe cursor's keys, what its repeat
+//                            key says before a probe, for the page's
 //                            scripts
 // Usage: quelvane_page_layout <page folder> <site folder>
 //
@@ -379,7 +380,9 @@ std::string Module() {
           "// stands before any press and where Home takes it, and how far\n"
           "// Shift+arrow moves it.\n"
        << "export const PROBE_CURSOR = Object.freeze({ home: " << app::kProbeCursor.home
-       << ", leap: " << app::kProbeCursor.leap << " });\n";
+       << ", leap: " << app::kProbeCursor.leap << " });\n"
+       << "// What the key that says the last reading again says before any probe.\n"
+       << "export const NO_READING_YET = " << app::JsonString(app::kNoReadingYet) << ";\n";
     return js.str();
 }
 

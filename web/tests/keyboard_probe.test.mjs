@@ -70,6 +70,20 @@ test('the desktop\'s probe rows through the keys: Enter, or Space, at the cursor
     assert.equal((await cursorPixel(page)).shown, false, 'the cursor goes with the focus');
   }));
 
+test('R says the last reading again, and before any probe how to take one', () =>
+  withPage(session, {}, async (page) => {
+    const spoken = () => page.locator('#ProbeSpoken').evaluate((e) => e.textContent.trimEnd());
+    await focusDrawingArea(page);
+    await page.keyboard.press('r');
+    assert.equal(await spoken(), 'No reading yet: Enter reads the field at the cursor.');
+    await runCommand(page, () => page.keyboard.press('Enter'));
+    const reading = await spoken();
+    assert.match(reading, /^x 0\.000 m, y 0\.000 m, Ex /);
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('R');
+    await page.waitForFunction((said) => document.getElementById('ProbeSpoken').textContent === `${said}\u00a0`, reading);
+  }));
+
 test('corners, edges, the wire\'s ends and its middle: a key probe gives what a press on the pixel gives', () =>
   withPage(session, {}, async (page) => {
     const away = desktopProbeRow('UpperRight');
