@@ -401,6 +401,17 @@ Speech Program::ProbeSpeech(const ProbeResult& probe, std::string_view lengthTex
     return {probe.spoken, Sentences({UnplottedWire(lengthText, densityText), probe.spokenNotes})};
 }
 
+std::string Program::CursorPlace(int X, int Y) const {
+    const field::FieldState& record = state_->record;
+    std::string place = PointDescription(X, Y);
+    if (AtTheWireEnd(record, X, Y))
+        place += ", the wire's end";
+    else if (OnTheWire(record, X, Y))
+        place += ", on the wire";
+    const std::string edge = EdgeOf(X, Y);
+    return edge.empty() ? place : place + ", " + edge;
+}
+
 std::string Program::LastReading() const { return state_->lastReading; }
 
 std::string Program::UnplottedWire(std::string_view lengthText, std::string_view densityText) const {

@@ -283,6 +283,10 @@ public:
     LessonSubject Lesson() const;
     // The field point a press at (X, Y) of Shape1 would probe, as words.
     std::string PointDescription(int X, int Y) const;
+    // The same with where it lies, for a student who cannot see the
+    // picture: "x 2.000 m, y 0.000 m, the wire's end", "..., on the wire",
+    // "..., left edge".
+    std::string CursorPlace(int X, int Y) const;
 
     void SetDecimalSeparator(std::string separator);
 

@@ -201,6 +201,6 @@ EMSCRIPTEN_KEEPALIVE int qv_plot_notes() { return HandOut(program->PlotNotes());
 EMSCRIPTEN_KEEPALIVE int qv_caption() { return HandOut(program->Caption()); }
 EMSCRIPTEN_KEEPALIVE int qv_file_stem() { return HandOut(program->FileStem()); }
 EMSCRIPTEN_KEEPALIVE int qv_wire_caption() { return HandOut(program->WireCaption()); }
-EMSCRIPTEN_KEEPALIVE int qv_point_description(int X, int Y) { return HandOut(program->PointDescription(X, Y)); }
+EMSCRIPTEN_KEEPALIVE int qv_cursor_place(int X, int Y) { return HandOut(program->CursorPlace(X, Y)); }
 
 } // extern "C"

@@ -221,6 +221,10 @@ TEST(CursorNews, SaysTheChangedCoordinateAndWhereTheCursorArrived) {
     for (const auto& c : cases)
         EXPECT_EQ(program.CursorNews(c.from.X, c.from.Y, c.to.X, c.to.Y), c.news)
             << c.from.X << "," << c.from.Y << " to " << c.to.X << "," << c.to.Y;
+    EXPECT_EQ(program.CursorPlace(240, 200), "x 2.000 m, y 0.000 m, the wire's end");
+    EXPECT_EQ(program.CursorPlace(200, 200), "x 0.000 m, y 0.000 m, on the wire");
+    EXPECT_EQ(program.CursorPlace(0, 399), "x -10.000 m, y -9.950 m, bottom left corner");
+    EXPECT_EQ(program.CursorPlace(300, 100), "x 5.000 m, y 5.000 m");
 }
 
 // Probes use the wire of the last Plot: a wire typed since is said.

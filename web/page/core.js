@@ -247,8 +247,9 @@ class Core {
     return this.text(this.m._qv_wire_caption());
   }
 
-  // The point a press at (X, Y) of Shape1 probes: "x 2.500 m, y -1.000 m".
-  pointDescription(X, Y) {
-    return this.text(this.m._qv_point_description(X, Y));
+  // The point a press at (X, Y) of Shape1 probes, with where it lies: "x
+  // 2.500 m, y -1.000 m", "x 2.000 m, y 0.000 m, the wire's end".
+  cursorPlace(X, Y) {
+    return this.text(this.m._qv_cursor_place(X, Y));
   }
 }

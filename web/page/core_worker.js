@@ -165,8 +165,9 @@ function plotCommand({ length, density }) {
 
 // A probe's answer carries the probed point in words too (`described`),
 // for the drawing area's cursor: one message each way.
+// The cursor's point with where it lies, the drawing area's value.
 function described(X, Y) {
-  return { X, Y, text: core.pointDescription(X, Y) };
+  return { X, Y, text: core.cursorPlace(X, Y) };
 }
 
 function probeCommand({ X, Y, length, density }) {
@@ -179,7 +180,7 @@ function probeTypedCommand({ x, y, length, density }) {
 }
 
 function describePoint({ X, Y }) {
-  postMessage({ kind: Message.POINT_DESCRIBED, X, Y, text: core.pointDescription(X, Y) });
+  postMessage({ kind: Message.POINT_DESCRIBED, ...described(X, Y) });
 }
 
 function run(message) {

@@ -13,6 +13,10 @@ import {
 } from './support.mjs';
 
 const rows = desktopProbeRows();
+// Where the rows on the wire and the edges lie, said after their point.
+const placeOf = {
+  TopLeftCorner: ', top left corner', BottomRightCorner: ', bottom right corner', MiddleOfTheWire: ', on the wire',
+};
 
 let session;
 before(async () => (session = await startSession()));
@@ -56,12 +60,12 @@ test('the desktop\'s probe rows through the keys: Enter, or Space, at the cursor
     const picture = await canvasPixels(page);
     await focusDrawingArea(page);
     assert.deepEqual(await cursorPixel(page), { X: 200, drawnAt: [200, 200], shown: true }, 'the cursor starts at the centre');
-    await expectCursorSaid(page, 'x 0.000 m, y 0.000 m');
+    await expectCursorSaid(page, 'x 0.000 m, y 0.000 m, on the wire');
     assert.equal(pictureDifference(picture, await canvasPixels(page)), '', 'the cursor is not drawn into the picture');
     for (const [i, row] of rows.entries()) {
       await moveProbeCursor(page, row.X, row.Y);
       assert.deepEqual((await cursorPixel(page)).drawnAt, [row.X, row.Y], `the cursor drawn at ${row.name}`);
-      await expectCursorSaid(page, `x ${row.readouts[0]} m, y ${row.readouts[1]} m`);
+      await expectCursorSaid(page, `x ${row.readouts[0]} m, y ${row.readouts[1]} m${placeOf[row.name] ?? ''}`);
       await runCommand(page, () => page.keyboard.press(i % 2 ? 'Space' : 'Enter'));
       assert.deepEqual(await readouts(page), row.readouts, row.name);
       assert.equal(await tableRows(page), i + 1, `a row of the readings table for ${row.name}`);
