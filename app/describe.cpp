@@ -1,9 +1,11 @@
 #include "app/describe.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/wire_input.h"
+#include "platform/extended.h"
 #include "platform/number_text.h"
 #include "plot/coordinates.h"
 
@@ -22,28 +24,66 @@ std::string Wire(const PlotSummary& plot, std::string_view separator) {
            " x 10^-10 C/m";
 }
 
-// The wire bar as it is drawn: none where its two ends fall on one pixel
-// column, across the whole area from 20 m on.
-std::string WireBar(const PlotSummary& plot) {
+// Where the wire lies, which a student who cannot see the bar needs before
+// moving the probe cursor onto it: "on the x axis from -2 m to 2 m".
+std::string WirePlace(const PlotSummary& plot, std::string_view separator) {
+    const std::string half = WireNumber(plot.length * 0.5f, separator);  // exact: halving a float
+    return "on the x axis from -" + half + " m to " + half + " m";
+}
+
+// The wire bar as it is drawn, and where: none where its two ends fall on
+// one pixel column, across the whole area from 20 m on.
+std::string WireBar(const PlotSummary& plot, std::string_view separator) {
     const float half = plot.length * 0.5f;  // exact: halving a float
     if (plot::ToPixelX(half) <= plot::ToPixelX(-half))
         return "";
-    return plot.length >= 20.0f ? "the wire as a blue bar across the whole area" : "the wire as a blue bar";
+    return plot.length >= 20.0f ? "the wire as a blue bar across the whole area, " + WirePlace(plot, separator)
+                                : "the wire as a blue bar " + WirePlace(plot, separator);
 }
 
-// "the axes, the wire as a blue bar" (or without the bar).
-std::string AxesAndWire(const PlotSummary& plot) {
-    const std::string bar = WireBar(plot);
+// "the axes, the wire as a blue bar ..." (or without the bar).
+std::string AxesAndWire(const PlotSummary& plot, std::string_view separator) {
+    const std::string bar = WireBar(plot, separator);
     return bar.empty() ? "the axes" : "the axes, " + bar;
+}
+
+// "x 0 m, y -1 m"
+std::string GridPoint(float x, float y, std::string_view separator) {
+    return "x " + WireNumber(x, separator) + " m, y " + WireNumber(y, separator) + " m";
+}
+
+// The strongest arrow's point and its mirror image, whose arrow is as
+// strong: across the wire, or for a point on its line across the bisector.
+std::string StrongestPoints(const StrongestArrow& strongest, std::string_view separator) {
+    const std::string point = GridPoint(strongest.x, strongest.y, separator);
+    if (strongest.y != 0.0f)
+        return point + " and " + GridPoint(strongest.x, -strongest.y, separator);
+    if (strongest.x != 0.0f)
+        return point + " and " + GridPoint(-strongest.x, strongest.y, separator);
+    return point;
+}
+
+// The arrows leave out the field close to the wire's ends, far stronger
+// than at any arrow: the exact field one pixel past them.
+std::string BeyondTheEnds(const PlotSummary& plot, const StrongestArrow& strongest, std::string_view separator) {
+    const std::optional<FieldBeyondEnd>& end = plot.beyondEnd;
+    if (!end || !(end->magnitude > strongest.magnitude))
+        return "";
+    const float magnitude = platform::Extended(end->magnitude).ToFloat();
+    if (!std::isfinite(magnitude))
+        return "";
+    const std::string x = WireNumber(end->x, separator);
+    return " Near the wire's ends the exact field is stronger still: " + platform::FormatReadout(magnitude, separator) +
+           " N/C at x " + x + " m and x -" + x + " m on the x axis.";
 }
 
 std::string Strongest(const PlotSummary& plot, std::string_view separator) {
     const std::optional<StrongestArrow>& strongest = plot.arrows.strongest;
     if (!strongest)
         return "";
-    return " The field is strongest at x " + WireNumber(strongest->x, separator) + " m, y " +
-           WireNumber(strongest->y, separator) + " m: " + platform::FormatReadout(strongest->magnitude, separator) +
-           " N/C.";
+    return " The field is strongest at " + StrongestPoints(*strongest, separator) + ": " +
+           platform::FormatReadout(strongest->magnitude, separator) + " N/C among the arrows." +
+           BeyondTheEnds(plot, *strongest, separator);
 }
 
 // Which way the arrows point, and E on the perpendicular bisector at the
@@ -109,17 +149,17 @@ std::string DescribePicture(const PlotSummary& plot, std::string_view separator)
             return "Electric field of " + Wire(plot, separator) +
                    ": only the axes; a wire without length has no field, so there are no arrows.";
         if (plot.chargeDensity == 0)
-            return "Electric field of " + Wire(plot, separator) + ": the axes and " + WireBar(plot) +
+            return "Electric field of " + Wire(plot, separator) + ": the axes and " + WireBar(plot, separator) +
                    "; a wire without charge has no field, so there are no arrows.";
         if (arrows == 0)
-            return "Electric field of " + Wire(plot, separator) + ": " + AxesAndWire(plot) +
+            return "Electric field of " + Wire(plot, separator) + ": " + AxesAndWire(plot, separator) +
                    "; every field arrow is too short to draw.";
-        return "Electric field of " + Wire(plot, separator) + ": " + AxesAndWire(plot) + " and " + Arrows(arrows) +
+        return "Electric field of " + Wire(plot, separator) + ": " + AxesAndWire(plot, separator) + " and " + Arrows(arrows) +
                "." + Strongest(plot, separator) + DirectionAndFall(plot, separator);
     case Outcome::Faulted:
         if (arrows == 0)
             return "The plot of " + Wire(plot, separator) + " stopped with an error before any field arrow: it shows " +
-                   (WireBar(plot).empty() ? "only the axes." : "the axes and " + WireBar(plot) + ".");
+                   (WireBar(plot, separator).empty() ? "only the axes." : "the axes and " + WireBar(plot, separator) + ".");
         return "The plot of " + Wire(plot, separator) + " stopped with an error after " + Arrows(arrows) + ".";
     case Outcome::Stopped:
         return "The plot of " + Wire(plot, separator) + " was stopped after " + Arrows(arrows) + ".";
@@ -157,6 +197,35 @@ std::string ExactNotes(const ExactComparison& exact) {
     if (exact.ex.tooltip == exact.ey.tooltip && exact.ey.tooltip == exact.e.tooltip)
         return Sentences({exact.e.tooltip});
     return Sentences({"Ex: " + exact.ex.tooltip, "Ey: " + exact.ey.tooltip, "E: " + exact.e.tooltip});
+}
+
+std::string NotesWorthSaying(const ExactComparison& exact) {
+    const auto worthSaying = [](const ExactReadout& note) {
+        return !note.value || (note.percent && std::fabs(*note.percent) > kSpokenNoteAbovePercent);
+    };
+    if (!exact.e.value)
+        return ExactNotes(exact);
+    return Sentences({worthSaying(exact.ex) ? "Ex: " + exact.ex.tooltip : "",
+                      worthSaying(exact.ey) ? "Ey: " + exact.ey.tooltip : "",
+                      worthSaying(exact.e) ? "E: " + exact.e.tooltip : ""});
+}
+
+std::string WindowKeysHint() { return "F6 moves to the field plot; " + std::string(kFieldPlotKeys) + "."; }
+
+std::string PageKeysHelp() {
+    return "Keyboard: Tab past Exit to the field plot; " + std::string(kFieldPlotKeys) +
+           ". The arrow keys move the probe cross by 0.05 m, with Shift by 1 m; Home takes it to the centre; Space "
+           "reads the field too; R says the last reading again.";
+}
+
+std::string EdgeOf(int X, int Y) {
+    const std::string_view across = X == 0 ? "left" : X == kShape1.width - 1 ? "right" : "";
+    const std::string_view down = Y == 0 ? "top" : Y == kShape1.height - 1 ? "bottom" : "";
+    if (!across.empty() && !down.empty())
+        return std::string(down) + ' ' + std::string(across) + " corner";
+    if (across.empty() && down.empty())
+        return "";
+    return std::string(across.empty() ? down : across) + " edge";
 }
 
 std::string Sentences(std::initializer_list<std::string_view> parts) {

@@ -64,6 +64,39 @@ std::string ReadoutName(const ReadoutMeaning& meaning, std::string_view text);
 // exact-field note, then how to copy.
 std::string ReadoutTooltip(const ExactReadout& note);
 
+// What the keys do in the field plot, said alike by both front ends' help
+// for the keyboard, each after its own way into the plot.
+inline constexpr std::string_view kFieldPlotKeys = "arrow keys move, Enter reads the field";
+
+// The window's help for the keyboard, for a student who cannot see the
+// drawing area: the window's and the input boxes' descriptions, said once
+// more on the first F6. "F6 moves to the field plot; arrow keys move, Enter
+// reads the field."
+std::string WindowKeysHint();
+
+// The page's help for the keyboard, beside the window and the drawing
+// area's description there: the same keys after the page's way in, then
+// the steps and the other keys.
+std::string PageKeysHelp();
+
+// Said when Ctrl+C has put the readouts and the picture on the clipboard,
+// which shows nothing.
+inline constexpr std::string_view kReadingsCopied = "Readings copied.";
+
+// What the repeat key says before any probe.
+inline constexpr std::string_view kNoReadingYet = "No reading yet: Enter reads the field at the cursor.";
+
+// The notes of the exact field worth saying after every probe: those of
+// readouts further than kSpokenNoteAbovePercent from their exact values,
+// or the note on the wire itself, where there is no exact value; empty
+// where the readouts are as good as they read. The full notes stay in the
+// drawing area's description and the readouts' tooltips.
+std::string NotesWorthSaying(const ExactComparison& exact);
+
+// The edges of the drawing area the pixel (X, Y) lies on: "left edge",
+// "top left corner"; empty inside.
+std::string EdgeOf(int X, int Y);
+
 // A length or a density as the program read it: "4", "100.5", "1E36".
 std::string WireNumber(float value, std::string_view decimalSeparator);
 std::string WireNumber(double value, std::string_view decimalSeparator);

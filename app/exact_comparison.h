@@ -27,6 +27,11 @@ struct ExactReadout {
 // beside the readouts, in per cent.
 inline constexpr double kAccuracyNoteAbovePercent = 1.0;
 
+// How far from the exact field a readout may lie before a probe's spoken
+// result says so, in per cent: below it nothing a student reads off the
+// readouts would change, and every probe would say the same long note.
+inline constexpr double kSpokenNoteAbovePercent = 0.1;
+
 struct ExactComparison {
     int intervals = 0;            // the Simpson intervals the readouts came from
     double distanceToWire = 0;    // m, from the field point to the nearest point of the wire

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/describe.h"
 #include "app/json_text.h"
 #include "platform/number_text.h"
 
@@ -47,18 +48,26 @@ JsonMembers TypedMembers(const TypedPoint& typed) {
     return {{"X", std::to_string(typed.X)}, {"Y", std::to_string(typed.Y)}, {"note", JsonString(typed.note)}};
 }
 
-JsonMembers ProbeMembers(const ProbeResult& result) {
+// What the probe found as spoken, then a wire typed but not plotted; nothing
+// where the probe found nothing to say (the error box says it).
+std::string Spoken(const std::string& found, std::string_view unplotted) {
+    return found.empty() || unplotted.empty() ? found : Sentences({found, unplotted});
+}
+
+JsonMembers ProbeMembers(const ProbeResult& result, std::string_view unplotted = {}) {
     const std::string error = result.error ? JsonString(*result.error) : "null";
     if (!result.readouts || !result.exact)
         return {{"error", error},        {"readouts", "null"}, {"notes", "null"},     {"reading", "null"},
-                {"spoken", JsonString("")}, {"point", "null"},   {"potential", "null"}, {"accuracy", JsonString("")}};
+                {"spoken", JsonString(Spoken(result.spoken, unplotted))}, {"point", "null"}, {"potential", "null"},
+                {"accuracy", JsonString("")}};
     const std::string& accuracy = result.exact->accuracy;
     return {{"error", error},
             {"readouts", JsonObject(ReadoutMembers(*result.readouts))},
             {"notes", JsonObject(NoteMembers(*result.exact))},
             {"reading", JsonObject(ReadingMembers(result, *result.exact))},
-            {"spoken", JsonString(result.spoken + ", " + result.potentialShown +
-                                  (accuracy.empty() ? "" : ". " + accuracy))},
+            {"spoken", JsonString(Spoken(result.spoken + ", " + result.potentialShown +
+                                             (accuracy.empty() ? "" : ". " + accuracy),
+                                         unplotted))},
             {"point", JsonObject(PointMembers(result))},
             {"potential", JsonObject(PotentialMembers(result))},
             {"accuracy", JsonString(accuracy)}};
@@ -73,15 +82,17 @@ std::string Names(const JsonMembers& members) {
 
 } // namespace
 
-std::string ProbeRecord(const ProbeResult& result) { return JsonObject(ProbeMembers(result)); }
+std::string ProbeRecord(const ProbeResult& result, std::string_view unplotted) {
+    return JsonObject(ProbeMembers(result, unplotted));
+}
 
-std::string TypedProbeRecord(const TypedPoint& typed, const ProbeResult& result) {
+std::string TypedProbeRecord(const TypedPoint& typed, const ProbeResult& result, std::string_view unplotted) {
     if (typed.error) {
         ProbeResult failed;
         failed.error = typed.error;
         return ProbeRecord(failed);
     }
-    JsonMembers record = ProbeMembers(result);
+    JsonMembers record = ProbeMembers(result, unplotted);
     record.emplace_back("typed", JsonObject(TypedMembers(typed)));
     return JsonObject(record);
 }

@@ -10,7 +10,8 @@
 //               rest of the probe's row in a table of readings, as its cells
 //               show them,
 //    "spoken": the readouts and the potential as one sentence, and the
-//              accuracy note after it where there is one ("" without them),
+//              accuracy note after it where there is one; without them,
+//              where a probe on the wire found no field, why; else "",
 //    "point": {"x", "y"} or null: the probed point as numbers, m,
 //    "potential": {"shown", "cell"} or null: the exact potential there, as
 //                 shown beside the readouts and as a reading's cell,
@@ -22,16 +23,19 @@
 // that a reader can hold what it expects against them.
 
 #include <string>
+#include <string_view>
 
 #include "app/program.h"
 
 namespace app {
 
-std::string ProbeRecord(const ProbeResult& result);
+// `unplotted`: a wire typed in the input boxes but not plotted, said after
+// what the probe found (Program::UnplottedWire), or empty.
+std::string ProbeRecord(const ProbeResult& result, std::string_view unplotted = {});
 
 // A probe at a point typed in metres: the probe's record with where it
 // landed, or, where a text is not a number, only that error.
-std::string TypedProbeRecord(const TypedPoint& typed, const ProbeResult& result);
+std::string TypedProbeRecord(const TypedPoint& typed, const ProbeResult& result, std::string_view unplotted = {});
 
 // The members of a probe record and of each of its parts, as JSON:
 // {"error": [], "readouts": ["x", ...], ...}.

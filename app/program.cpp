@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include <cmath>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/explore_texts.h"
 #include "app/guard.h"
 #include "app/wire_input.h"
+#include "field/exact_field.h"
 #include "field/fast_field.h"
 #include "field/field_math.h"
 #include "field/field_state.h"
@@ -51,6 +53,50 @@ std::vector<BisectorField> BisectorFields(const field::FieldState& record) {
     return fields;
 }
 
+// Whether the probe point of the pixel (X, Y) lies on the wire, its ends
+// included: where the field has no value.
+bool OnTheWire(const field::FieldState& record, int X, int Y) {
+    const plot::MetrePoint point = plot::ProbePoint(X, Y);
+    return point.y == 0.0f && std::fabs(point.x) <= record.WireLength * 0.5f;  // exact: halving a float
+}
+
+// Whether it is the wire's last pixel on its side: the next one outward is
+// off the wire.
+bool AtTheWireEnd(const field::FieldState& record, int X, int Y) {
+    if (!OnTheWire(record, X, Y))
+        return false;
+    const int outward = plot::ProbePoint(X, Y).x < 0.0f ? -1 : 1;
+    return !OnTheWire(record, X + outward, Y);
+}
+
+// Why a probe at (X, Y) can have found no field: only the wire itself says
+// more than the error box.
+std::string WhyNoField(const field::FieldState& record, int X, int Y) {
+    if (AtTheWireEnd(record, X, Y))
+        return "the field is undefined on the wire's end";
+    if (OnTheWire(record, X, Y))
+        return "the field is undefined on the wire";
+    return "";
+}
+
+// The first probe point past the wire's right end on the x axis, and the
+// exact field there; none where the wire reaches the area's right edge.
+std::optional<FieldBeyondEnd> FieldBeyondTheEnd(const field::FieldState& record) {
+    if (record.WireLength == 0.0f || record.ChargeDensity == 0.0f)
+        return std::nullopt;
+    int X = plot::kProbeOrigin;
+    while (X < kShape1.width && OnTheWire(record, X, plot::kProbeOrigin))
+        ++X;
+    if (X == kShape1.width)
+        return std::nullopt;
+    const float x = plot::ProbePoint(X, plot::kProbeOrigin).x;
+    const std::optional<field::ExactFieldValue> exact =
+        field::ExactField(record.WireLength, record.ChargeDensity, x, 0.0);
+    if (!exact)
+        return std::nullopt;
+    return FieldBeyondEnd{x, exact->magnitude};
+}
+
 } // namespace
 
 struct Program::State {
@@ -63,6 +109,8 @@ struct Program::State {
     std::optional<plot::ArrowWalk> walk;  // of the Plot under way
     PlotSummary lastPlot;
     bool probedSincePlot = false;
+    // What the last probe said, for the key that says it again.
+    std::string lastReading{kNoReadingYet};
     std::string decimalSeparator;
 };
 
@@ -122,6 +170,7 @@ std::optional<ErrorReport> Program::BeginPlot(std::string_view lengthText, std::
         s.lastPlot.density = s.wire.density;
         s.lastPlot.chargeDensity = s.record.ChargeDensity;
         s.lastPlot.bisector = BisectorFields(s.record);
+        s.lastPlot.beyondEnd = FieldBeyondTheEnd(s.record);
     }
     return error;
 }
@@ -257,8 +306,13 @@ ProbeResult Program::Probe(int X, int Y) {
     ProbeResult result;
     result.error = Guarded([&] { ProbeField(X, Y); });
     state_->probedSincePlot = true;
-    if (result.error)
+    if (result.error) {
+        const std::string why = WhyNoField(state_->record, X, Y);
+        if (!why.empty())
+            result.spoken = PointDescription(X, Y) + ": " + why;
+        state_->lastReading = why.empty() ? Sentences({PointDescription(X, Y), *result.error}) : Sentences({result.spoken});
         return result;
+    }
     const field::FieldState& record = state_->record;
     const std::string& separator = state_->decimalSeparator;
     result.readouts = Readouts{Readout(record.PointX), Readout(record.PointY), Readout(record.FieldX),
@@ -267,6 +321,8 @@ ProbeResult Program::Probe(int X, int Y) {
     result.spoken = DescribeReadouts(*result.readouts);
     result.notes = ExactNotes(*result.exact);
     result.found = Sentences({result.spoken, result.notes});
+    result.spokenNotes = NotesWorthSaying(*result.exact);
+    state_->lastReading = Sentences({result.spoken, result.spokenNotes});
     result.length = WireNumber(state_->wire.length, separator);
     result.density = WireNumber(state_->wire.density, separator);
     result.pointX = record.PointX;
@@ -308,6 +364,78 @@ TypedPoint Program::PixelForTyped(std::string_view xText, std::string_view yText
     if (outside)
         typed.note = "Probed at " + PointDescription(typed.X, typed.Y) + ", the nearest point of the drawing area.";
     return typed;
+}
+
+std::string Program::CursorNews(int fromX, int fromY, int X, int Y) const {
+    const std::string edge = EdgeOf(X, Y);
+    if (X == fromX && Y == fromY && !edge.empty())
+        return edge;
+    const field::FieldState& record = state_->record;
+    const plot::MetrePoint point = plot::ProbePoint(X, Y);
+    // Both coordinates where both changed (Home), or where neither did.
+    const bool both = (X == fromX) == (Y == fromY);
+    std::vector<std::string> pieces;
+    if (both || X != fromX)
+        pieces.push_back("x " + Readout(point.x) + " m");
+    if (both || Y != fromY)
+        pieces.push_back("y " + Readout(point.y) + " m");
+    const bool onWire = OnTheWire(record, X, Y), wasOnWire = OnTheWire(record, fromX, fromY);
+    if (AtTheWireEnd(record, X, Y))
+        pieces.emplace_back("the wire's end");
+    else if (onWire && !wasOnWire)
+        pieces.emplace_back("on the wire");
+    else if (!onWire && wasOnWire)
+        pieces.emplace_back("off the wire");
+    if (!edge.empty() && edge != EdgeOf(fromX, fromY))
+        pieces.push_back(edge);
+    std::string news;
+    for (const std::string& piece : pieces)
+        news += (news.empty() ? "" : ", ") + piece;
+    return news;
+}
+
+Speech Program::ProbeSpeech(const ProbeResult& probe, std::string_view lengthText,
+                            std::string_view densityText) const {
+    if (probe.spoken.empty())
+        return {};
+    return {probe.spoken, Sentences({UnplottedWire(lengthText, densityText), probe.spokenNotes})};
+}
+
+std::string Program::CursorPlace(int X, int Y) const {
+    const field::FieldState& record = state_->record;
+    std::string place = PointDescription(X, Y);
+    if (AtTheWireEnd(record, X, Y))
+        place += ", the wire's end";
+    else if (OnTheWire(record, X, Y))
+        place += ", on the wire";
+    const std::string edge = EdgeOf(X, Y);
+    return edge.empty() ? place : place + ", " + edge;
+}
+
+std::string Program::LastReading() const { return state_->lastReading; }
+
+std::string Program::UnplottedWire(std::string_view lengthText, std::string_view densityText) const {
+    const State& s = *state_;
+    const std::string& separator = s.decimalSeparator;
+    field::FieldState scratch = s.record;
+    WireAsRead typed = s.wire;
+    const bool readable = !Guarded([&] { ReadWire(scratch, lengthText, densityText, separator, typed); });
+    const std::string length = WireNumber(s.wire.length, separator) + " m";
+    const std::string density = WireNumber(s.wire.density, separator) + " x 10^-10 C/m";
+    if (!readable)
+        return "Probes use the " + length + " wire with " + density +
+               " of the last Plot; the input boxes hold no wire to plot.";
+    const bool newLength = typed.length != s.wire.length, newDensity = typed.density != s.wire.density;
+    const std::string typedLength = WireNumber(typed.length, separator) + " m";
+    const std::string typedDensity = WireNumber(typed.density, separator) + " x 10^-10 C/m";
+    if (newLength && newDensity)
+        return "Probes use the " + length + " wire with " + density + " of the last Plot; press Plot for " +
+               typedLength + " with " + typedDensity + ".";
+    if (newLength)
+        return "Probes use the " + length + " wire of the last Plot; press Plot for " + typedLength + ".";
+    if (newDensity)
+        return "Probes use the wire with " + density + " of the last Plot; press Plot for " + typedDensity + ".";
+    return "";
 }
 
 bool Program::ProbeTakesAWhile() const { return field::IntervalsFor(state_->record.WireLength) >= 500000; }

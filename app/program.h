@@ -43,8 +43,13 @@ struct ProbeResult {
     // With the readouts: them as one sentence with their units; the notes
     // of the exact field beside them; both, as what the probe found; and the
     // wire they were computed for, as the program read it (m, 10^-10 C/m).
+    // A probe that faulted on the wire says why in `spoken` alone: "x 2.000
+    // m, y 0.000 m: the field is undefined on the wire's end".
     std::string spoken;
     std::string notes;
+    // The notes worth saying after every probe (NotesWorthSaying): those
+    // of readouts far enough from the exact field to matter.
+    std::string spokenNotes;
     std::string found;
     std::string length, density;
     // With the readouts: the probed point as the record holds it (m), and
@@ -52,6 +57,11 @@ struct ProbeResult {
     // cell ("V 5.198 V", "5.198"; "V undefined" on the wire).
     float pointX = 0, pointY = 0;
     std::string potentialShown, potentialCell;
+};
+
+// What a screen reader says at once, then after a pause.
+struct Speech {
+    std::string text, detail;
 };
 
 // What the walk drew: how many arrows are visible (head above the
@@ -73,6 +83,14 @@ struct BisectorField {
     float magnitude;  // N/C
 };
 
+// The exact field on the x axis at the first probe point past the wire's
+// right end (its mirror image past the left end has the same): far
+// stronger than at any arrow, which the grid never puts so close.
+struct FieldBeyondEnd {
+    float x;           // m
+    double magnitude;  // N/C
+};
+
 // How the last Plot ended and what it drew: what a description of the
 // drawing area says.
 struct PlotSummary {
@@ -90,6 +108,8 @@ struct PlotSummary {
     ArrowTally arrows;
     // At 1, 5 and 10 m; empty where one of them faults.
     std::vector<BisectorField> bisector;
+    // Absent where the wire has no field or its ends lie outside the area.
+    std::optional<FieldBeyondEnd> beyondEnd;
 };
 
 // What the Explore window shows of the program: the wire the record holds
@@ -209,6 +229,30 @@ public:
     // as the input boxes' are.
     TypedPoint PixelForTyped(std::string_view xText, std::string_view yText) const;
 
+    // What a screen reader says as the keyboard moves the probe cursor
+    // from (fromX, fromY) to (X, Y) of Shape1: the coordinates that changed,
+    // then arriving on the wire, at its end, off it, or at an edge of the
+    // area: "x 2.000 m, the wire's end", "y 0.000 m, on the wire". A key
+    // that finds the cursor held at an edge hears only the edge ("left
+    // edge"), not the same position again.
+    std::string CursorNews(int fromX, int fromY, int X, int Y) const;
+
+    // The last probe's result as it was said, for the key that says it
+    // again: the readouts and the notes worth saying, or why the probe
+    // failed; kNoReadingYet before any probe.
+    std::string LastReading() const;
+
+    // What a screen reader says after `probe`: the readouts, or why a probe
+    // on the wire found no field; then a wire typed in the input boxes but
+    // not plotted, and the notes worth saying. Nothing where the probe
+    // faulted off the wire: the error box says it all.
+    Speech ProbeSpeech(const ProbeResult& probe, std::string_view lengthText, std::string_view densityText) const;
+
+    // Where the input boxes hold a wire other than the one the probes use
+    // (typed since the last Plot), the sentence that says so: "Probes use
+    // the 6 m wire of the last Plot; press Plot for 12 m."; else empty.
+    std::string UnplottedWire(std::string_view lengthText, std::string_view densityText) const;
+
     // Whether a probe takes long enough to show the busy pointer: only on the
     // longest wires (half a million samples).
     bool ProbeTakesAWhile() const;
@@ -239,6 +283,10 @@ public:
     LessonSubject Lesson() const;
     // The field point a press at (X, Y) of Shape1 would probe, as words.
     std::string PointDescription(int X, int Y) const;
+    // The same with where it lies, for a student who cannot see the
+    // picture: "x 2.000 m, y 0.000 m, the wire's end", "..., on the wire",
+    // "..., left edge".
+    std::string CursorPlace(int X, int Y) const;
 
     void SetDecimalSeparator(std::string separator);
 

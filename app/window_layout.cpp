@@ -78,6 +78,17 @@ bool IsAxisStrip(std::string_view name) { return name == "Panel1" || name == "Pa
 
 } // namespace
 
+std::string_view ScreenReaderName(const Control& control) {
+    if (!control.accessibleName.empty() || control.kind != ControlKind::GroupBox)
+        return control.accessibleName;
+    std::string_view title = control.text;
+    while (!title.empty() && title.front() == ' ')
+        title.remove_prefix(1);
+    while (!title.empty() && title.back() == ' ')
+        title.remove_suffix(1);
+    return title;
+}
+
 bool TakesFocus(const Control& control) {
     return control.kind == ControlKind::Edit || control.kind == ControlKind::Button;
 }

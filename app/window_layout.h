@@ -113,8 +113,8 @@ inline constexpr auto kControls = [] {
         {"Shape1", DrawingArea, kForm, {170, 0, 400, 400}, "", kNone, kNoTabStop, "Field plot"},
         {"GroupBox1", GroupBox, kForm, {0, -2, 170, 196}, " Inputs ", Window, 0},
         {"GroupBox2", GroupBox, kForm, {0, 194, 170, 206}, " Outputs ", Window, 1},
-        {"Panel1", Panel, kForm, {0, 400, 601, 41}, "", Strip, 2},
-        {"Panel2", Panel, kForm, {570, 0, 33, 401}, "", Window, 3},
+        {"Panel1", Panel, kForm, {0, 400, 601, 41}, "", Strip, 2, "Horizontal axis numbers and Exit"},
+        {"Panel2", Panel, kForm, {570, 0, 33, 401}, "", Window, 3, "Vertical axis numbers"},
 
         {"Label1", Label, "GroupBox1", {8, 22, 110, 13}, "Length of wire in meter:", Window},
         {"Edit1", Edit, "GroupBox1", {8, 37, 113, 21}, "4", Window, 0, "Length of wire, m"},
@@ -201,6 +201,11 @@ struct ProbeCursorKeys {
     int leap;
 };
 inline constexpr ProbeCursorKeys kProbeCursor{200, 20};
+
+// What a screen reader calls `control`: its accessible name, else a group
+// box's title without the spaces that keep it off the frame's line ("
+// Inputs " is "Inputs"); empty where the control's own text says it.
+std::string_view ScreenReaderName(const Control& control);
 
 // The readout labels, in the table's order (x, y, Ex, Ey, E).
 std::vector<const Control*> ReadoutControls();

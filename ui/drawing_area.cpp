@@ -51,6 +51,8 @@ void DrawingArea::SetLeaveHandler(LeaveHandler handler) { onLeave_ = std::move(h
 
 void DrawingArea::SetCursorHandler(CursorHandler handler) { onCursor_ = std::move(handler); }
 
+void DrawingArea::SetRepeatHandler(RepeatHandler handler) { onRepeat_ = std::move(handler); }
+
 void DrawingArea::mousePressEvent(QMouseEvent* event) { MouseDown(*event); }
 
 void DrawingArea::mouseDoubleClickEvent(QMouseEvent* event) { MouseDown(*event); }
@@ -86,13 +88,14 @@ void DrawingArea::Press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
 }
 
 void DrawingArea::MoveCursorTo(QPoint pixel) {
+    const QPoint from = cursor_;
     pixel = HeldInArea(pixel);
     if (pixel != cursor_) {
         cursor_ = pixel;
         update();
     }
     if (onCursor_)
-        onCursor_(cursor_.x(), cursor_.y(), CursorChange::Moved);
+        onCursor_(from, cursor_, CursorChange::Moved);
 }
 
 void DrawingArea::keyPressEvent(QKeyEvent* event) {
@@ -123,6 +126,10 @@ void DrawingArea::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
         Press(Qt::LeftButton, Qt::NoModifier, cursor_);
         break;
+    case Qt::Key_R:
+        if (onRepeat_)
+            onRepeat_();
+        break;
     case Qt::Key_Escape:
         if (onLeave_)
             onLeave_(Leave::Back);
@@ -146,7 +153,7 @@ void DrawingArea::focusInEvent(QFocusEvent* event) {
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
         cursor_ = lastPressed_;
         if (onCursor_)
-            onCursor_(cursor_.x(), cursor_.y(), CursorChange::Entered);
+            onCursor_(cursor_, cursor_, CursorChange::Entered);
     }
     update();
     QWidget::focusInEvent(event);

@@ -30,10 +30,13 @@ public:
     using LeaveHandler = std::function<void(Leave where)>;
 
     // Called when the focus comes in and puts the probe cursor in its
-    // starting place, and for every key that moves it, also one that finds
-    // it held at an edge.
+    // starting place (`from` is then that place too), and for every key that
+    // moves it, also one that finds it held at an edge.
     enum class CursorChange { Entered, Moved };
-    using CursorHandler = std::function<void(int X, int Y, CursorChange why)>;
+    using CursorHandler = std::function<void(QPoint from, QPoint to, CursorChange why)>;
+
+    // Called for R, the key that says the last reading again.
+    using RepeatHandler = std::function<void()>;
 
     static constexpr int kSide = 400;
     // Where the probe cursor starts before any press, and where Home puts it.
@@ -46,6 +49,7 @@ public:
     void SetMouseDownHandler(MouseDownHandler handler);
     void SetLeaveHandler(LeaveHandler handler);
     void SetCursorHandler(CursorHandler handler);
+    void SetRepeatHandler(RepeatHandler handler);
 
     QPoint ProbeCursor() const { return cursor_; }
 
@@ -69,6 +73,7 @@ private:
     MouseDownHandler onMouseDown_;
     LeaveHandler onLeave_;
     CursorHandler onCursor_;
+    RepeatHandler onRepeat_;
     QPoint lastPressed_ = kHome;
     QPoint cursor_ = kHome;
 };

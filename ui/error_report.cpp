@@ -1,5 +1,8 @@
 #include "ui/error_report.h"
 
+#include "app/error_report.h"
+#include "ui/core_text.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -30,6 +33,7 @@ std::unique_ptr<QMessageBox> MakeErrorReportBox(const std::string& text) {
         QMessageBox::Ok);
     // The text quotes what the user typed, which must not be read as markup.
     box->setTextFormat(Qt::PlainText);
+    box->setAccessibleName(CoreText(app::kErrorBoxName));
     return box;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -109,14 +110,19 @@ void TForm1::BuildWindow() {
 // Names where the caption beside a control does not say it all: both input
 // boxes would otherwise take the group box's title, and the density's scale
 // stands in a label of its own.
+// The keys of the drawing area are said where a student starts: on the
+// window and on both input boxes.
 void TForm1::NameForScreenReaders() {
     for (const app::Control& control : app::kControls) {
-        if (control.accessibleName.empty())
+        const std::string_view name = app::ScreenReaderName(control);
+        if (name.empty())
             continue;
-        findChild<QWidget*>(CoreText(control.name))->setAccessibleName(CoreText(control.accessibleName));
+        findChild<QWidget*>(CoreText(control.name))->setAccessibleName(CoreText(name));
     }
     for (const app::Control* readout : app::ReadoutControls())
         NameReadout(findChild<QLabel*>(CoreText(readout->name)), *readout->readout);
+    for (QWidget* described : std::initializer_list<QWidget*>{this, Edit1, Edit2})
+        described->setAccessibleDescription(CoreText(app::WindowKeysHint()));
 }
 
 void TForm1::BindEvents() {
@@ -128,13 +134,13 @@ void TForm1::BindEvents() {
         Shape1MouseDown(button, shift, x, y);
     });
     Shape1->SetLeaveHandler([this](ui::DrawingArea::Leave where) { LeaveShape1(where); });
-    Shape1->SetCursorHandler([this](int x, int y, ui::DrawingArea::CursorChange why) {
-        const std::string point = program_.PointDescription(x, y);
-        Shape1->setAccessibleDescription(CoreText(program_.DescribeShape1(point)));
+    Shape1->SetCursorHandler([this](QPoint from, QPoint to, ui::DrawingArea::CursorChange why) {
+        Shape1->setAccessibleDescription(CoreText(program_.DescribeShape1(program_.PointDescription(to.x(), to.y()))));
         // Coming in, the screen reader says the description with the name.
         if (why == ui::DrawingArea::CursorChange::Moved)
-            Announcements->Announce(QString::fromStdString(point));
+            Announcements->Announce(CoreText(program_.CursorNews(from.x(), from.y(), to.x(), to.y())));
     });
+    Shape1->SetRepeatHandler([this] { Announcements->Announce(CoreText(program_.LastReading())); });
     auto* nextPane = new QShortcut(QKeySequence(Qt::Key_F6), this);
     nextPane->setContext(Qt::WindowShortcut);
     connect(nextPane, &QShortcut::activated, this, &TForm1::SwitchKeyboardToShape1);
@@ -164,6 +170,12 @@ void TForm1::SwitchKeyboardToShape1() {
     }
     keyboardBeforeShape1_ = QApplication::focusWidget();
     Shape1->setFocus(Qt::ShortcutFocusReason);
+    // Once more where the keys are first used, for a student who came here
+    // without reading the descriptions.
+    if (!keysHintSaid_) {
+        keysHintSaid_ = true;
+        Announcements->Announce(CoreText(app::WindowKeysHint()));
+    }
 }
 
 void TForm1::LeaveShape1(ui::DrawingArea::Leave where) {
@@ -191,6 +203,8 @@ void TForm1::CopyReadoutsAndPicture() {
     data->setText(readouts.join(QLatin1Char('\t')));
     data->setImageData(Figure());
     QGuiApplication::clipboard()->setMimeData(data);
+    // The clipboard shows nothing: without a word the keys seem to have failed.
+    Announcements->Announce(CoreText(app::kReadingsCopied));
 }
 
 QImage TForm1::Figure() {
@@ -274,10 +288,14 @@ void TForm1::ShowProbe(const app::ProbeResult& result, int X, int Y) {
     }
     if (result.exact) {
         Shape1->setAccessibleDescription(CoreText(program_.DescribeShape1(result.found)));
-        Announcements->Announce(CoreText(result.spoken), CoreText(result.notes));
     } else {
-        Shape1->setAccessibleDescription(CoreText(program_.DescribeShape1(program_.PointDescription(X, Y))));
+        const std::string point = result.spoken.empty() ? program_.PointDescription(X, Y) : result.spoken;
+        Shape1->setAccessibleDescription(CoreText(program_.DescribeShape1(point)));
     }
+    const app::Speech speech =
+        program_.ProbeSpeech(result, Edit1->text().toStdString(), Edit2->text().toStdString());
+    if (!speech.text.empty())
+        Announcements->Announce(CoreText(speech.text), CoreText(speech.detail));
 }
 
 void TForm1::ShowWindow() {

@@ -183,6 +183,8 @@ private:
     QPoint firstPosition_;
     // Where the keyboard was before F6 took it into the drawing area.
     QPointer<QWidget> keyboardBeforeShape1_;
+    // Whether the first F6 has said the drawing area's keys.
+    bool keysHintSaid_ = false;
     // Made when Explore first opens: the main window without it is as it
     // always was. The window reads program_, so it goes first.
     ui::LinesOverlay* linesOver_ = nullptr;

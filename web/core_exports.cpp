@@ -155,14 +155,22 @@ EMSCRIPTEN_KEEPALIVE int qv_abandon_plot() { return Report(program->AbandonPlot(
 EMSCRIPTEN_KEEPALIVE int qv_arrows_drawn() { return static_cast<int>(program->ArrowsDrawn()); }
 EMSCRIPTEN_KEEPALIVE int qv_samples_per_point() { return program->SamplesPerPoint(); }
 
-// A press at (X, Y) in Shape1: the length of its record (JSON) in qv_text.
-EMSCRIPTEN_KEEPALIVE int qv_probe(int X, int Y) { return HandOut(app::ProbeRecord(program->Probe(X, Y))); }
+// A press at (X, Y) in Shape1, with the input boxes' texts, which may hold
+// a wire not plotted yet: the length of its record (JSON) in qv_text.
+EMSCRIPTEN_KEEPALIVE int qv_probe(int X, int Y, const char* length, int lengthBytes, const char* density,
+                                  int densityBytes) {
+    const std::string unplotted = program->UnplottedWire(View(length, lengthBytes), View(density, densityBytes));
+    return HandOut(app::ProbeRecord(program->Probe(X, Y), unplotted));
+}
 
 // A probe at the point typed in metres: its record with where it landed, or
 // only the error of a text that is not a number.
-EMSCRIPTEN_KEEPALIVE int qv_probe_typed(const char* x, int xBytes, const char* y, int yBytes) {
+EMSCRIPTEN_KEEPALIVE int qv_probe_typed(const char* x, int xBytes, const char* y, int yBytes, const char* length,
+                                        int lengthBytes, const char* density, int densityBytes) {
     const app::TypedPoint typed = program->PixelForTyped(View(x, xBytes), View(y, yBytes));
-    return HandOut(app::TypedProbeRecord(typed, typed.error ? app::ProbeResult{} : program->Probe(typed.X, typed.Y)));
+    const std::string unplotted = program->UnplottedWire(View(length, lengthBytes), View(density, densityBytes));
+    return HandOut(app::TypedProbeRecord(typed, typed.error ? app::ProbeResult{} : program->Probe(typed.X, typed.Y),
+                                         unplotted));
 }
 
 // The wire of the last Plot, {"length", "chargeDensity"} as the record holds
@@ -193,6 +201,6 @@ EMSCRIPTEN_KEEPALIVE int qv_plot_notes() { return HandOut(program->PlotNotes());
 EMSCRIPTEN_KEEPALIVE int qv_caption() { return HandOut(program->Caption()); }
 EMSCRIPTEN_KEEPALIVE int qv_file_stem() { return HandOut(program->FileStem()); }
 EMSCRIPTEN_KEEPALIVE int qv_wire_caption() { return HandOut(program->WireCaption()); }
-EMSCRIPTEN_KEEPALIVE int qv_point_description(int X, int Y) { return HandOut(program->PointDescription(X, Y)); }
+EMSCRIPTEN_KEEPALIVE int qv_cursor_place(int X, int Y) { return HandOut(program->CursorPlace(X, Y)); }
 
 } // extern "C"

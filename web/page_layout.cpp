@@ -1,12 +1,15 @@
 // Writes the page's window from the window's layout table, when the site is
 // built:
 //   <site>/index.html        page/index.html with the window's controls
-//                            where it says @window-controls
+//                            where it says @window-controls, and the
+//                            drawing area's keys in the core's words where
+//                            it says @keyboard-help
 //   <site>/style.css         page/style.css with the window's places, sizes,
 //                            fonts and colours where it says @window-styles
 //   <site>/window_layout.js  the client size, the colours, the window font,
 //                            the drawing area, the axis labels, the readouts
-//                            and the probe cursor's keys, for the page's
+//                            and the probe cursor's keys, what its repeat
+//                            key says before a probe, for the page's
 //                            scripts
 // Usage: quelvane_page_layout <page folder> <site folder>
 //
@@ -25,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/describe.h"
 #include "app/json_text.h"
 #include "app/window_layout.h"
 
@@ -376,7 +380,9 @@ std::string Module() {
           "// stands before any press and where Home takes it, and how far\n"
           "// Shift+arrow moves it.\n"
        << "export const PROBE_CURSOR = Object.freeze({ home: " << app::kProbeCursor.home
-       << ", leap: " << app::kProbeCursor.leap << " });\n";
+       << ", leap: " << app::kProbeCursor.leap << " });\n"
+       << "// What the key that says the last reading again says before any probe.\n"
+       << "export const NO_READING_YET = " << app::JsonString(app::kNoReadingYet) << ";\n";
     return js.str();
 }
 
@@ -396,6 +402,12 @@ bool Write(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
+// The drawing area's keys, in the core's words, as the window says them
+// after its own way in.
+std::string KeyboardHelp() {
+    return "  <p id=\"" + std::string(kKeyboardHelp) + "\">" + Escaped(app::PageKeysHelp()) + "</p>\n";
+}
+
 // `page` with the one line that holds `marker` replaced by `block`.
 std::optional<std::string> Filled(const std::string& page, std::string_view marker, const std::string& block) {
     const std::size_t at = page.find(marker);
@@ -406,16 +418,24 @@ std::optional<std::string> Filled(const std::string& page, std::string_view mark
     return page.substr(0, lineStart) + block + (lineEnd == std::string::npos ? "" : page.substr(lineEnd + 1));
 }
 
-bool FillPage(const std::string& from, const std::string& to, std::string_view marker, const std::string& block) {
-    const std::optional<std::string> page = Read(from);
-    if (!page) {
+// A line to fill in: where it says `marker`, `block`.
+struct Fill {
+    std::string_view marker;
+    std::string block;
+};
+
+bool FillPage(const std::string& from, const std::string& to, const std::vector<Fill>& fills) {
+    std::optional<std::string> filled = Read(from);
+    if (!filled) {
         std::cerr << "quelvane_page_layout: cannot read " << from << '\n';
         return false;
     }
-    const std::optional<std::string> filled = Filled(*page, marker, block);
-    if (!filled) {
-        std::cerr << "quelvane_page_layout: " << from << " must say " << marker << " on one line, once\n";
-        return false;
+    for (const Fill& fill : fills) {
+        filled = Filled(*filled, fill.marker, fill.block);
+        if (!filled) {
+            std::cerr << "quelvane_page_layout: " << from << " must say " << fill.marker << " on one line, once\n";
+            return false;
+        }
     }
     if (!Write(to, *filled)) {
         std::cerr << "quelvane_page_layout: cannot write " << to << '\n';
@@ -432,8 +452,10 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const std::string page = argv[1], site = argv[2];
-    const bool written = FillPage(page + "/index.html", site + "/index.html", "@window-controls", Markup().Window()) &&
-                         FillPage(page + "/style.css", site + "/style.css", "@window-styles", Styles());
+    const bool written =
+        FillPage(page + "/index.html", site + "/index.html",
+                 {{"@window-controls", Markup().Window()}, {"@keyboard-help", KeyboardHelp()}}) &&
+        FillPage(page + "/style.css", site + "/style.css", {{"@window-styles", Styles()}});
     if (!written)
         return 1;
     if (!Write(site + "/window_layout.js", Module())) {

@@ -12,6 +12,10 @@
 
 namespace {
 
+struct Pixel {
+    int X, Y;
+};
+
 struct PictureCase {
     const char* length;
     const char* density;
@@ -21,6 +25,11 @@ struct PictureCase {
 // Which way the arrows of the 4 m wire point and how its field falls off,
 // from the program's own field on the y axis (3.220 N/C at 1 m is the
 // strongest arrow's field too).
+// The arrows leave out the field close to the wire's ends; the exact field
+// one pixel past them.
+const std::string kNearThe4mEnds =
+    " Near the wire's ends the exact field is stronger still: 35.556 N/C at x 2.05 m and x -2.05 m on the x axis.";
+
 const std::string kAwayFrom4m =
     " The arrows point away from the wire: the program takes the density's magnitude, so the charge is positive. "
     "E falls with distance along the wire's perpendicular bisector: 3.220 N/C at 1 m, 0.267 N/C at 5 m, 0.071 N/C "
@@ -29,23 +38,28 @@ const std::string kAwayFrom4m =
 TEST(DescribePicture, SaysWhatEachPlotLeftInTheDrawingArea) {
     const PictureCase cases[] = {
         {"4", "2",
-         "Electric field of a 4 m wire with 2 x 10^-10 C/m: the axes, the wire as a blue bar and 176 field arrows. "
-         "The field is strongest at x 0 m, y -1 m: 3.220 N/C." + kAwayFrom4m},
-        {"  +4 ", "-2", "Electric field of a 4 m wire with 2 x 10^-10 C/m: the axes, the wire as a blue bar and 176 "
-                        "field arrows. The field is strongest at x 0 m, y -1 m: 3.220 N/C." + kAwayFrom4m},
-        {"25", "0.5", "Electric field of a 25 m wire with 0.5 x 10^-10 C/m: the axes, the wire as a blue bar across "
-                      "the whole area and 240 field arrows. The field is strongest at x 0 m, y -1 m: 0.897 N/C. The "
-                      "arrows point away from the wire: the program takes the density's magnitude, so the charge is "
-                      "positive. E falls with distance along the wire's perpendicular bisector: 0.897 N/C at 1 m, "
-                      "0.167 N/C at 5 m, 0.070 N/C at 10 m."},
-        {"4", "0.001", "Electric field of a 4 m wire with 0.001 x 10^-10 C/m: the axes, the wire as a blue bar; every "
-                       "field arrow is too short to draw."},
+         "Electric field of a 4 m wire with 2 x 10^-10 C/m: the axes, the wire as a blue bar on the x axis from "
+         "-2 m to 2 m and 176 field arrows. The field is strongest at x 0 m, y -1 m and x 0 m, y 1 m: 3.220 N/C "
+         "among the arrows." + kNearThe4mEnds + kAwayFrom4m},
+        {"  +4 ", "-2",
+         "Electric field of a 4 m wire with 2 x 10^-10 C/m: the axes, the wire as a blue bar on the x axis from "
+         "-2 m to 2 m and 176 field arrows. The field is strongest at x 0 m, y -1 m and x 0 m, y 1 m: 3.220 N/C "
+         "among the arrows." + kNearThe4mEnds + kAwayFrom4m},
+        // Its ends outside the area: no field past them to say.
+        {"25", "0.5",
+         "Electric field of a 25 m wire with 0.5 x 10^-10 C/m: the axes, the wire as a blue bar across the whole "
+         "area, on the x axis from -12.5 m to 12.5 m and 240 field arrows. The field is strongest at x 0 m, y -1 m "
+         "and x 0 m, y 1 m: 0.897 N/C among the arrows. The arrows point away from the wire: the program takes the "
+         "density's magnitude, so the charge is positive. E falls with distance along the wire's perpendicular "
+         "bisector: 0.897 N/C at 1 m, 0.167 N/C at 5 m, 0.070 N/C at 10 m."},
+        {"4", "0.001", "Electric field of a 4 m wire with 0.001 x 10^-10 C/m: the axes, the wire as a blue bar on the x "
+                       "axis from -2 m to 2 m; every field arrow is too short to draw."},
         {"abc", "2", "The drawing area is blank: the Plot stopped with an error."},
         // A wire without length or charge has no field: nothing but the axes and the bar.
         {"0", "2", "Electric field of a 0 m wire with 2 x 10^-10 C/m: only the axes; a wire without length has no "
                    "field, so there are no arrows."},
-        {"4", "0", "Electric field of a 4 m wire with 0 x 10^-10 C/m: the axes and the wire as a blue bar; a wire "
-                   "without charge has no field, so there are no arrows."},
+        {"4", "0", "Electric field of a 4 m wire with 0 x 10^-10 C/m: the axes and the wire as a blue bar on the "
+                   "x axis from -2 m to 2 m; a wire without charge has no field, so there are no arrows."},
         // The field overflows half-way through the grid.
         {"4", "1e36", "The plot of a 4 m wire with 1E36 x 10^-10 C/m stopped with an error after 199 field arrows."},
     };
@@ -126,8 +140,115 @@ TEST(DescribeProbe, GivesTheReadoutsWithUnitsAndTheWireAsRead) {
     EXPECT_EQ(probe.spoken, "x 5,000 m, y 5,000 m, Ex 0,124 N/C, Ey 0,135 N/C, E 0,183 N/C");
     EXPECT_EQ(probe.length, "4");
     EXPECT_EQ(probe.density, "2,5");
-    // A failed probe says nothing.
-    EXPECT_EQ(program.Probe(160, 200).spoken, "");
+    // A failed probe says why only on the wire, where the field has no value.
+    EXPECT_EQ(program.Probe(160, 200).spoken, "x -2,000 m, y 0,000 m: the field is undefined on the wire's end");
+    EXPECT_EQ(program.Probe(164, 200).spoken, "x -1,800 m, y 0,000 m: the field is undefined on the wire");
+    program.PlotField("4", "1e36");
+    EXPECT_EQ(program.Probe(200, 199).spoken, "") << "an overflow off the wire: the error box says it";
+}
+
+// After every probe only the notes of the exact field that matter are said:
+// a readout more than 0.1 % off, or the wire itself.
+TEST(DescribeProbe, SaysTheExactFieldsNotesOnlyWhereTheyMatter) {
+    const struct {
+        const char* length;
+        int X, Y;
+        const char* said;  // the start of the notes said, "" for none
+    } cases[] = {
+        {"4", 300, 100, ""},
+        {"100.5", 200, 199, ""},  // 0.099 %
+        {"100", 200, 189, "Ey: Simpson, "},  // and E
+        {"4", 201, 200, "On the wire itself the exact field is undefined."},
+    };
+    for (const auto& c : cases) {
+        app::Program program(0xEFEFEF, ".");
+        program.PlotField(c.length, "2");
+        const app::ProbeResult probe = program.Probe(c.X, c.Y);
+        ASSERT_TRUE(probe.readouts) << c.length;
+        EXPECT_EQ(probe.spokenNotes.substr(0, std::string(c.said).size()), c.said) << c.length;
+        EXPECT_EQ(probe.spokenNotes.empty(), std::string(c.said).empty()) << c.length;
+        EXPECT_EQ(program.LastReading(), app::Sentences({probe.spoken, probe.spokenNotes}));
+    }
+}
+
+// Both front ends' help for the keyboard says the field plot's keys alike.
+TEST(KeysHelp, BothFrontEndsSayTheFieldPlotsKeysAlike) {
+    EXPECT_EQ(app::WindowKeysHint(), "F6 moves to the field plot; arrow keys move, Enter reads the field.");
+    EXPECT_EQ(app::PageKeysHelp().substr(0, 72),
+              "Keyboard: Tab past Exit to the field plot; arrow keys move, Enter reads ");
+    EXPECT_NE(app::PageKeysHelp().find(app::kFieldPlotKeys), std::string::npos);
+}
+
+TEST(LastReading, SaysTheLastProbeAgain) {
+    app::Program program(0xEFEFEF, ".");
+    program.PlotField("4", "2");
+    EXPECT_EQ(program.LastReading(), app::kNoReadingYet);
+    program.Probe(300, 100);
+    EXPECT_EQ(program.LastReading(), "x 5.000 m, y 5.000 m, Ex 0.099 N/C, Ey 0.108 N/C, E 0.147 N/C.");
+    program.Probe(240, 200);
+    EXPECT_EQ(program.LastReading(), "x 2.000 m, y 0.000 m: the field is undefined on the wire's end.");
+    program.PlotField("6", "2");
+    EXPECT_EQ(program.LastReading(), "x 2.000 m, y 0.000 m: the field is undefined on the wire's end.")
+        << "the readouts stay after a Plot, and so does their reading";
+}
+
+// The probe cursor's moves on the 4 m wire: the coordinate that changed,
+// then where it arrived; a key that finds it held says only the edge.
+TEST(CursorNews, SaysTheChangedCoordinateAndWhereTheCursorArrived) {
+    const struct {
+        Pixel from, to;
+        const char* news;
+    } cases[] = {
+        {{200, 180}, {201, 180}, "x 0.050 m"},
+        {{201, 181}, {201, 180}, "y 1.000 m"},
+        {{201, 199}, {201, 200}, "y 0.000 m, on the wire"},
+        {{201, 200}, {202, 200}, "x 0.100 m"},
+        {{239, 200}, {240, 200}, "x 2.000 m, the wire's end"},
+        {{240, 200}, {241, 200}, "x 2.050 m, off the wire"},
+        {{160, 220}, {160, 200}, "y 0.000 m, the wire's end"},
+        {{201, 200}, {201, 199}, "y 0.050 m, off the wire"},
+        {{1, 123}, {0, 123}, "x -10.000 m, left edge"},
+        {{0, 124}, {0, 123}, "y 3.850 m"},
+        {{0, 123}, {0, 123}, "left edge"},
+        {{398, 5}, {399, 5}, "x 9.950 m, right edge"},
+        {{57, 1}, {57, 0}, "y 10.000 m, top edge"},
+        {{310, 398}, {310, 399}, "y -9.950 m, bottom edge"},
+        {{0, 0}, {0, 0}, "top left corner"},
+        {{300, 100}, {200, 200}, "x 0.000 m, y 0.000 m, on the wire"},
+    };
+    app::Program program(0xEFEFEF, ".");
+    program.PlotField("4", "2");
+    for (const auto& c : cases)
+        EXPECT_EQ(program.CursorNews(c.from.X, c.from.Y, c.to.X, c.to.Y), c.news)
+            << c.from.X << "," << c.from.Y << " to " << c.to.X << "," << c.to.Y;
+    EXPECT_EQ(program.CursorPlace(240, 200), "x 2.000 m, y 0.000 m, the wire's end");
+    EXPECT_EQ(program.CursorPlace(200, 200), "x 0.000 m, y 0.000 m, on the wire");
+    EXPECT_EQ(program.CursorPlace(0, 399), "x -10.000 m, y -9.950 m, bottom left corner");
+    EXPECT_EQ(program.CursorPlace(300, 100), "x 5.000 m, y 5.000 m");
+}
+
+// Probes use the wire of the last Plot: a wire typed since is said.
+TEST(UnplottedWire, SaysTheWireTheProbesUseAndWhatPlotWouldChange) {
+    const struct {
+        const char *length, *density, *said;
+    } cases[] = {
+        {"6", "2", ""},
+        {" -6.0", "+2", ""},
+        {"12", "2", "Probes use the 6 m wire of the last Plot; press Plot for 12 m."},
+        {"6", "3", "Probes use the wire with 2 x 10^-10 C/m of the last Plot; press Plot for 3 x 10^-10 C/m."},
+        {"12", "3",
+         "Probes use the 6 m wire with 2 x 10^-10 C/m of the last Plot; press Plot for 12 m with 3 x 10^-10 C/m."},
+        {"abc", "2", "Probes use the 6 m wire with 2 x 10^-10 C/m of the last Plot; the input boxes hold no wire to "
+                     "plot."},
+    };
+    app::Program program(0xEFEFEF, ".");
+    program.PlotField("6", "2");
+    for (const auto& c : cases)
+        EXPECT_EQ(program.UnplottedWire(c.length, c.density), c.said) << c.length << ", " << c.density;
+    EXPECT_EQ(program.Field().WireLength, 6.0f) << "reading the boxes stores nothing";
+    const app::ProbeResult probe = program.Probe(300, 100);
+    EXPECT_EQ(program.ProbeSpeech(probe, "12", "2").detail, "Probes use the 6 m wire of the last Plot; press Plot for 12 m.");
+    EXPECT_EQ(program.ProbeSpeech(probe, "12", "2").text, probe.spoken);
 }
 
 struct TypedCase {

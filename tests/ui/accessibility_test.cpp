@@ -4,16 +4,21 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "ui/announcer.h"
+#include "ui/error_report.h"
 #include "window_fixture.h"
 
 namespace quelvane_test {
@@ -105,10 +110,10 @@ const Presented kPresented[] = {
     {"Edit2", QAccessible::EditableText, "Charge density, 10^-10 C/m"},
     {"Button1", QAccessible::Button, "Plot"},
     {"Button2", QAccessible::Button, "Exit"},
-    {"GroupBox1", QAccessible::Grouping, " Inputs "},
-    {"GroupBox2", QAccessible::Grouping, " Outputs "},
-    {"Panel1", QAccessible::Pane, ""},
-    {"Panel2", QAccessible::Pane, ""},
+    {"GroupBox1", QAccessible::Grouping, "Inputs"},
+    {"GroupBox2", QAccessible::Grouping, "Outputs"},
+    {"Panel1", QAccessible::Pane, "Horizontal axis numbers and Exit"},
+    {"Panel2", QAccessible::Pane, "Vertical axis numbers"},
     {"Shape1", QAccessible::Canvas, "Field plot"},
     {"Label16", QAccessible::StaticText, "Electric field"},
     {"Label9", QAccessible::StaticText, "x, 0.000 m"},
@@ -130,8 +135,31 @@ TEST_F(GuiAccessible, ControlsHaveTheirNamesAndRoles) {
         EXPECT_EQ(NameOf(control), expected.name);
     }
     EXPECT_EQ(form->Label16->text(), "Electric Filed:");
+    EXPECT_EQ(form->GroupBox1->title(), " Inputs ") << "the names are trimmed, not the titles";
+    EXPECT_EQ(form->GroupBox2->title(), " Outputs ");
     EXPECT_EQ(Accessible(form->Announcements)->role(), QAccessible::Notification);
     EXPECT_EQ(form->Announcements->size(), QSize(0, 0));
+}
+
+// A student who has never heard of F6 meets it on the window and on the
+// input boxes, where the focus starts, and once more on the first F6.
+TEST_F(GuiAccessible, KeysOfTheDrawingAreaAreSaidWhereTheStudentStarts) {
+    const std::string hint = "F6 moves to the field plot; arrow keys move, Enter reads the field.";
+    for (QWidget* described : std::initializer_list<QWidget*>{form.get(), form->Edit1, form->Edit2})
+        EXPECT_EQ(DescriptionOf(described), hint) << described->objectName().toStdString();
+    Press(Qt::Key_F6);
+    EXPECT_EQ(Announcements(), (std::vector<Announcement>{{hint, ""}}));
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_F6);
+    EXPECT_EQ(Announcements().size(), 1u) << "said once";
+}
+
+// The error box keeps the program file's name as its caption; a screen
+// reader announces it by a name that reads as a sentence.
+TEST_F(GuiAccessible, ErrorBoxHasANameThatReadsAsASentence) {
+    const auto box = ui::MakeErrorReportBox("Invalid floating point operation.");
+    EXPECT_EQ(NameOf(box.get()), "The command stopped with an error");
+    EXPECT_EQ(box->windowTitle(), ui::ApplicationTitle(QCoreApplication::applicationFilePath()));
 }
 
 // Qt reads focusability from the focus policy, which keeps the area out of
@@ -158,7 +186,7 @@ TEST_F(GuiAccessible, ProbeNamesTheReadoutsDescribesTheAreaAndAnnouncesTheValues
                               "E: Simpson, 300 intervals: 0.000011 % above the exact 0.147.";
     EXPECT_EQ(DescriptionOf(form->Shape1),
               readouts + ". " + notes + " " + form->Core().PictureDescription() + " F2 opens Explore.");
-    EXPECT_EQ(Announcements(), (std::vector<Announcement>{{readouts, notes}}));
+    EXPECT_EQ(Announcements(), (std::vector<Announcement>{{readouts, ""}})) << "notes under 0.1 % go unsaid";
 }
 
 TEST_F(GuiAccessible, ProbeOnTheWireSaysTheNoteOnce) {
@@ -167,15 +195,31 @@ TEST_F(GuiAccessible, ProbeOnTheWireSaysTheNoteOnce) {
               std::string::npos);
 }
 
-TEST_F(GuiAccessible, FailedProbeAnnouncesNothingAndDescribesOnlyThePoint) {
-    Click({300, 100});
-    ForgetAnnouncements();
-    Click({240, 200});
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(Announcements().empty());
-    EXPECT_EQ(DescriptionOf(form->Shape1),
-              "x 2.000 m, y 0.000 m. " + form->Core().PictureDescription() + " F2 opens Explore.");
-    EXPECT_EQ(NameOf(form->Label20), "E, 0.147 N/C");
+// A probe that faults on the wire says why before the error box shows; one
+// that faults elsewhere leaves it to the box.
+TEST_F(GuiAccessible, FailedProbeSaysWhyOnTheWireBeforeTheBox) {
+    const struct {
+        const char* length;
+        QPoint pixel;
+        std::string said;
+    } cases[] = {
+        {"4", {240, 200}, "x 2.000 m, y 0.000 m: the field is undefined on the wire's end"},
+        {"4", {164, 200}, "x -1.800 m, y 0.000 m: the field is undefined on the wire"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        Click({300, 100});
+        ForgetAnnouncements();
+        std::size_t heardBeforeTheBox = 0;
+        onReport = [&](const std::string&) { heardBeforeTheBox = Announcements().size(); };
+        Click(c.pixel);
+        ASSERT_EQ(reports.size(), 1u);
+        reports.clear();
+        EXPECT_EQ(heardBeforeTheBox, 1u);
+        EXPECT_EQ(Announcements(), (std::vector<Announcement>{{c.said, ""}}));
+        EXPECT_EQ(DescriptionOf(form->Shape1), c.said + ". " + form->Core().PictureDescription() + " F2 opens Explore.");
+        EXPECT_EQ(NameOf(form->Label20), "E, 0.147 N/C");
+    }
 }
 
 TEST_F(GuiAccessible, PlotDescribesAndAnnouncesThePictureThenTheCursor) {
@@ -195,14 +239,77 @@ TEST_F(GuiAccessible, PlotDescribesAndAnnouncesThePictureThenTheCursor) {
 
 TEST_F(GuiAccessible, CursorKeysAnnounceAndDescribeThePoint) {
     Press(Qt::Key_F6);
+    Press(Qt::Key_Escape);
+    ForgetAnnouncements();  // the keys, said on the first F6
+    Press(Qt::Key_F6);
     EXPECT_TRUE(Announcements().empty()) << "coming in, the area's description says it";
     EXPECT_EQ(DescriptionOf(form->Shape1),
               "x 0.000 m, y 0.000 m. " + form->Core().PictureDescription() + " F2 opens Explore.");
     Press(Qt::Key_Right);
     Press(Qt::Key_Up, Qt::ShiftModifier);
-    EXPECT_EQ(Announcements(), (std::vector<Announcement>{{"x 0.050 m, y 0.000 m", ""}, {"x 0.050 m, y 1.000 m", ""}}));
+    EXPECT_EQ(Announcements(), (std::vector<Announcement>{{"x 0.050 m", ""}, {"y 1.000 m, off the wire", ""}}));
     EXPECT_EQ(DescriptionOf(form->Shape1),
               "x 0.050 m, y 1.000 m. " + form->Core().PictureDescription() + " F2 opens Explore.");
+}
+
+// From the centre of the default 4 m wire: what the last of a few keys says.
+TEST_F(GuiAccessible, CursorKeysSayTheWireAndTheEdges) {
+    struct Keys {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int times;
+        const char* said;
+    };
+    const Keys cases[] = {
+        {"OffTheWire", Qt::Key_Up, Qt::NoModifier, 1, "y 0.050 m, off the wire"},
+        {"ItsEnd", Qt::Key_Right, Qt::ShiftModifier, 2, "x 2.000 m, the wire's end"},
+        {"PastItsEnd", Qt::Key_Left, Qt::ShiftModifier, 3, "x -3.000 m, off the wire"},
+        {"LeftEdge", Qt::Key_Left, Qt::ShiftModifier, 10, "x -10.000 m, left edge"},
+        {"HeldAtTheLeftEdge", Qt::Key_Left, Qt::ShiftModifier, 11, "left edge"},
+        {"RightEdge", Qt::Key_Right, Qt::ShiftModifier, 10, "x 9.950 m, right edge"},
+        {"TopEdge", Qt::Key_Up, Qt::ShiftModifier, 10, "y 10.000 m, top edge"},
+        {"HeldAtTheBottomEdge", Qt::Key_Down, Qt::NoModifier, 205, "bottom edge"},
+    };
+    Press(Qt::Key_F6);
+    for (const Keys& c : cases) {
+        SCOPED_TRACE(c.name);
+        Press(Qt::Key_Home);
+        ForgetAnnouncements();
+        for (int i = 0; i < c.times; ++i)
+            Press(c.key, c.modifiers);
+        ASSERT_FALSE(Announcements().empty());
+        EXPECT_EQ(Announcements().back(), (Announcement{c.said, ""}));
+    }
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Up);
+    EXPECT_EQ(Announcements().back(), (Announcement{"y 0.000 m, on the wire", ""}));
+}
+
+// R in the drawing area says the last reading again; Ctrl+C says that it
+// copied, since the clipboard shows nothing.
+TEST_F(GuiAccessible, RepeatKeyAndCopyAreSaid) {
+    Press(Qt::Key_F6);
+    Press(Qt::Key_R);
+    EXPECT_EQ(Announcements().back(), (Announcement{"No reading yet: Enter reads the field at the cursor.", ""}));
+    Click({300, 100});
+    Press(Qt::Key_Home);
+    Press(Qt::Key_R);
+    EXPECT_EQ(Announcements().back(),
+              (Announcement{"x 5.000 m, y 5.000 m, Ex 0.099 N/C, Ey 0.108 N/C, E 0.147 N/C.", ""}));
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Announcements().back(), (Announcement{"Readings copied.", ""}));
+}
+
+// A wire typed but not plotted is said with the readouts, which are not of it.
+TEST_F(GuiAccessible, ProbeSaysAWireTypedButNotPlotted) {
+    form->Edit1->setText(QStringLiteral("12"));
+    Click({300, 100});
+    EXPECT_EQ(Announcements().back().detail, "Probes use the 4 m wire of the last Plot; press Plot for 12 m.");
+    form->Button1->click();
+    Click({300, 100});
+    EXPECT_EQ(Announcements().back().detail, "");
 }
 
 class GuiKeyboardProbe : public GuiAccessible, public ::testing::WithParamInterface<ProbeRow> {};

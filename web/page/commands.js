@@ -15,6 +15,7 @@ import { showEnded } from './ended.js';
 import { fitToViewport } from './viewport.js';
 import { presetFromAddress } from './link_preset.js';
 import { decimalSeparator } from './decimal_separator.js';
+import { NO_READING_YET } from './window_layout.js';
 
 function commandStarted(command) {
   update({ phase: 'busy', command });
@@ -46,11 +47,15 @@ export function stopPlotCommand() {
   if (plotUnderWay()) send({ kind: Message.STOP_PLOT });
 }
 
+// The input boxes' texts: a probe says so where they hold a wire not
+// plotted yet, since it uses the wire of the last Plot.
+const boxTexts = () => ({ length: $('Edit1').value, density: $('Edit2').value });
+
 export function probeCommand(X, Y) {
   if (!isIdle()) return;
   commandStarted('probe');
   placeCursor(X, Y, false);
-  send({ kind: Message.PROBE, X, Y });
+  send({ kind: Message.PROBE, X, Y, ...boxTexts() });
 }
 
 // Metres typed beside the table, read by the program as it reads the wire's
@@ -59,7 +64,7 @@ function typedProbeCommand() {
   if (!isIdle()) return;
   commandStarted('probe');
   $('ProbeNote').textContent = '';
-  send({ kind: Message.PROBE_TYPED, x: $('ProbeX').value, y: $('ProbeY').value });
+  send({ kind: Message.PROBE_TYPED, x: $('ProbeX').value, y: $('ProbeY').value, ...boxTexts() });
 }
 
 export function exitCommand() {
@@ -99,6 +104,13 @@ function plotted({ error, description, notes, caption, wireCaption, fileStem, wi
 // the potential, a row of the table, the sentence a screen reader says; for
 // typed metres the pixel used and, when its point differs from the typed
 // one, which point. Then the charts at that point.
+// What the last probe said, for the key that says it again.
+let lastReading = '';
+
+export function repeatReadingCommand() {
+  announce(lastReading || NO_READING_YET);
+}
+
 function probed({ error, readouts, notes, reading, point, potential, accuracy, spoken, typed, described }) {
   if (typed) {
     placeCursor(typed.X, typed.Y, false);
@@ -111,8 +123,14 @@ function probed({ error, readouts, notes, reading, point, potential, accuracy, s
     showAccuracy(accuracy);
     addReading(readouts, reading);
     announce(spoken);
+    lastReading = spoken;
   } else {
     clearNotes();
+    // On the wire the program says why there is no field, before its box.
+    if (spoken) {
+      announce(spoken);
+      lastReading = spoken;
+    }
   }
   commandEnded(error);
   if (point) askCharts(point);

@@ -186,15 +186,18 @@ class Core {
   }
 
   // A probe's record (PROBE_RECORD), all texts the program made; without
-  // readouts (null) where it failed.
-  probe(X, Y) {
-    return JSON.parse(this.text(this.m._qv_probe(X, Y)));
+  // readouts (null) where it failed. `length` and `density`: the input
+  // boxes' texts, which may hold a wire not plotted yet.
+  probe(X, Y, length, density) {
+    return JSON.parse(this.text(this.withTexts([length, density],
+      (a, na, b, nb) => this.m._qv_probe(X, Y, a, na, b, nb))));
   }
 
   // The same at a point typed in metres, with `typed`, the pixel it landed
   // on; or only the error where a text is not a number.
-  probeTyped(x, y) {
-    return JSON.parse(this.text(this.withTexts([x, y], (a, na, b, nb) => this.m._qv_probe_typed(a, na, b, nb))));
+  probeTyped(x, y, length, density) {
+    return JSON.parse(this.text(this.withTexts([x, y, length, density],
+      (a, na, b, nb, c, nc, d, nd) => this.m._qv_probe_typed(a, na, b, nb, c, nc, d, nd))));
   }
 
   // The wire of the last Plot as numbers: { length (m), chargeDensity (C/m) }.
@@ -244,8 +247,9 @@ class Core {
     return this.text(this.m._qv_wire_caption());
   }
 
-  // The point a press at (X, Y) of Shape1 probes: "x 2.500 m, y -1.000 m".
-  pointDescription(X, Y) {
-    return this.text(this.m._qv_point_description(X, Y));
+  // The point a press at (X, Y) of Shape1 probes, with where it lies: "x
+  // 2.500 m, y -1.000 m", "x 2.000 m, y 0.000 m, the wire's end".
+  cursorPlace(X, Y) {
+    return this.text(this.m._qv_cursor_place(X, Y));
   }
 }

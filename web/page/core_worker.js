@@ -165,21 +165,22 @@ function plotCommand({ length, density }) {
 
 // A probe's answer carries the probed point in words too (`described`),
 // for the drawing area's cursor: one message each way.
+// The cursor's point with where it lies, the drawing area's value.
 function described(X, Y) {
-  return { X, Y, text: core.pointDescription(X, Y) };
+  return { X, Y, text: core.cursorPlace(X, Y) };
 }
 
-function probeCommand({ X, Y }) {
-  postMessage({ kind: Message.PROBED, ...core.probe(X, Y), described: described(X, Y) });
+function probeCommand({ X, Y, length, density }) {
+  postMessage({ kind: Message.PROBED, ...core.probe(X, Y, length, density), described: described(X, Y) });
 }
 
-function probeTypedCommand({ x, y }) {
-  const record = core.probeTyped(x, y);
+function probeTypedCommand({ x, y, length, density }) {
+  const record = core.probeTyped(x, y, length, density);
   postMessage({ kind: Message.PROBED, ...record, described: record.typed ? described(record.typed.X, record.typed.Y) : null });
 }
 
 function describePoint({ X, Y }) {
-  postMessage({ kind: Message.POINT_DESCRIBED, X, Y, text: core.pointDescription(X, Y) });
+  postMessage({ kind: Message.POINT_DESCRIBED, ...described(X, Y) });
 }
 
 function run(message) {

@@ -50,8 +50,9 @@ export function cursorDescribed({ X, Y, text }) {
 // (1 m); Home takes it home, Enter or Space probes it as a press there would.
 const cursorMoves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
 
-// `probe(X, Y)` probes a pixel of Shape1.
-export function initDrawingArea({ probe }) {
+// `probe(X, Y)` probes a pixel of Shape1; `repeat()` says the last reading
+// again (R).
+export function initDrawingArea({ probe, repeat }) {
   watch(showCursor);
   const shape = $('Shape1');
   shape.addEventListener('pointerdown', (event) => {
@@ -72,6 +73,8 @@ export function initDrawingArea({ probe }) {
       placeCursorHome();
     } else if (event.key === 'Enter' || event.key === ' ') {
       if (!event.repeat) probe(X, Y);
+    } else if (event.key === 'r' || event.key === 'R') {
+      repeat();
     } else {
       return;
     }

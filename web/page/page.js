@@ -16,7 +16,7 @@ import { initInputGuard } from './input_guard.js';
 import { initTitleBar } from './title_bar.js';
 import { initViewport } from './viewport.js';
 import { initEnded } from './ended.js';
-import { exitCommand, initCommands, plotCommand, probeCommand, startProgram, stopPlotCommand } from './commands.js';
+import { exitCommand, initCommands, plotCommand, probeCommand, repeatReadingCommand, startProgram, stopPlotCommand } from './commands.js';
 
 // A self-contained copy of the page makes its workers its own way.
 export { setWorkerFactory } from './workers.js';
@@ -27,7 +27,7 @@ export function start() {
   initPictureTools();
   initLines();
   initCharts();
-  initDrawingArea({ probe: probeCommand });
+  initDrawingArea({ probe: probeCommand, repeat: repeatReadingCommand });
   initMenu({ Refresh1: plotCommand, Exit1: exitCommand });
   initCommands();
   initEnded();

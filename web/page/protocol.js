@@ -15,8 +15,10 @@ export const Message = Object.freeze({
                                   // (each answer held back that long, 0 but in the browser tests)
   SET_SEPARATOR: 'set-separator', // { separator }
   PLOT: 'plot',                   // { length, density }: the two input texts
-  PROBE: 'probe',                 // { X, Y }: pixels from Shape1's top-left corner
-  PROBE_TYPED: 'probe-typed',     // { x, y }: the texts of a point typed in metres
+  PROBE: 'probe',                 // { X, Y, length, density }: pixels from Shape1's top-left corner, and the
+                                  // input boxes' texts, which may hold a wire not plotted yet
+  PROBE_TYPED: 'probe-typed',     // { x, y, length, density }: the texts of a point typed in metres, and the
+                                  // input boxes' texts
   DESCRIBE_POINT: 'describe-point', // { X, Y }: the point a press there probes, in words
   STOP_PLOT: 'stop-plot',         // {}: ends the Plot under way where it stands; taken at once, ahead of
                                   // any command waiting
@@ -71,7 +73,8 @@ export const Message = Object.freeze({
 // null; readouts: the readouts' texts by quantity, or null; notes: the
 // exact-field note beside each field readout, or null; reading: the rest of
 // the probe's row in the readings table, as its cells show them, or null;
-// spoken: the readouts and the potential as a sentence; point: the probed
+// spoken: the readouts and the potential as a sentence, or where a probe on
+// the wire found no field, why; point: the probed
 // point in metres (numbers), or null; potential: the exact potential there,
 // as shown beside the window and as the table's cell, or null; accuracy:
 // where E lies more than 1 % from the exact value, a sentence saying so

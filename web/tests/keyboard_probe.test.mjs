@@ -13,6 +13,10 @@ import {
 } from './support.mjs';
 
 const rows = desktopProbeRows();
+// Where the rows on the wire and the edges lie, said after their point.
+const placeOf = {
+  TopLeftCorner: ', top left corner', BottomRightCorner: ', bottom right corner', MiddleOfTheWire: ', on the wire',
+};
 
 let session;
 before(async () => (session = await startSession()));
@@ -56,18 +60,32 @@ test('the desktop\'s probe rows through the keys: Enter, or Space, at the cursor
     const picture = await canvasPixels(page);
     await focusDrawingArea(page);
     assert.deepEqual(await cursorPixel(page), { X: 200, drawnAt: [200, 200], shown: true }, 'the cursor starts at the centre');
-    await expectCursorSaid(page, 'x 0.000 m, y 0.000 m');
+    await expectCursorSaid(page, 'x 0.000 m, y 0.000 m, on the wire');
     assert.equal(pictureDifference(picture, await canvasPixels(page)), '', 'the cursor is not drawn into the picture');
     for (const [i, row] of rows.entries()) {
       await moveProbeCursor(page, row.X, row.Y);
       assert.deepEqual((await cursorPixel(page)).drawnAt, [row.X, row.Y], `the cursor drawn at ${row.name}`);
-      await expectCursorSaid(page, `x ${row.readouts[0]} m, y ${row.readouts[1]} m`);
+      await expectCursorSaid(page, `x ${row.readouts[0]} m, y ${row.readouts[1]} m${placeOf[row.name] ?? ''}`);
       await runCommand(page, () => page.keyboard.press(i % 2 ? 'Space' : 'Enter'));
       assert.deepEqual(await readouts(page), row.readouts, row.name);
       assert.equal(await tableRows(page), i + 1, `a row of the readings table for ${row.name}`);
     }
     await page.locator('#Edit1').focus();
     assert.equal((await cursorPixel(page)).shown, false, 'the cursor goes with the focus');
+  }));
+
+test('R says the last reading again, and before any probe how to take one', () =>
+  withPage(session, {}, async (page) => {
+    const spoken = () => page.locator('#ProbeSpoken').evaluate((e) => e.textContent.trimEnd());
+    await focusDrawingArea(page);
+    await page.keyboard.press('r');
+    assert.equal(await spoken(), 'No reading yet: Enter reads the field at the cursor.');
+    await runCommand(page, () => page.keyboard.press('Enter'));
+    const reading = await spoken();
+    assert.match(reading, /^x 0\.000 m, y 0\.000 m, Ex /);
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('R');
+    await page.waitForFunction((said) => document.getElementById('ProbeSpoken').textContent === `${said}\u00a0`, reading);
   }));
 
 test('corners, edges, the wire\'s ends and its middle: a key probe gives what a press on the pixel gives', () =>

@@ -107,6 +107,31 @@ test('after a failed Plot: the area blank, and which wire the probes now use', (
     assert.equal(await shownNote(page, 'PlotNote'), '', 'gone after a Plot that drew');
   }));
 
+test('a probe on the wire says why it found no field before the error box; elsewhere the box says it', () =>
+  withPage(session, {}, async (page) => {
+    const cases = [
+      { X: 240, Y: 200, said: ['x 2.000 m, y 0.000 m: the field is undefined on the wire\'s end'] },
+      { X: 164, Y: 200, said: ['x -1.800 m, y 0.000 m: the field is undefined on the wire'] },
+    ];
+    for (const c of cases) {
+      await recordSpoken(page);
+      await pressPixel(page, c.X, c.Y);
+      assert.deepEqual(await spokenSince(page), c.said, `(${c.X}, ${c.Y})`);
+      assert.equal(await closeErrorBox(page), 'Invalid floating point operation.');
+    }
+  }));
+
+test('a probe says when the input boxes hold a wire not plotted yet', () =>
+  withPage(session, {}, async (page) => {
+    await typeInto(page, 'Edit1', '12');
+    await pressPixel(page, 300, 100);
+    assert.ok((await spoken(page)).trimEnd().endsWith('. Probes use the 4 m wire of the last Plot; press Plot for 12 m.'),
+      await spoken(page));
+    await plot(page, '12', '2');
+    await pressPixel(page, 300, 100);
+    assert.ok(!(await spoken(page)).includes('Probes use'), 'nothing once plotted');
+  }));
+
 test('E far from the exact value: a note beside the readouts, spoken, with a link to the method\'s chart', () =>
   withPage(session, {}, async (page) => {
     await plot(page, '100', '2');

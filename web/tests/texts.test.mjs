@@ -44,7 +44,7 @@ const cases = [
   { name: 'a wire without charge: the axes and the bar, no arrows', check: async (page) => {
     await plot(page, '4', '0');
     assert.equal(await description(page),
-      'Electric field of a 4 m wire with 0 x 10^-10 C/m: the axes and the wire as a blue bar; a wire without charge has no field, so there are no arrows.');
+      'Electric field of a 4 m wire with 0 x 10^-10 C/m: the axes and the wire as a blue bar on the x axis from -2 m to 2 m; a wire without charge has no field, so there are no arrows.');
   } },
   { name: 'a report of 10,000 characters: inside the viewport, OK in view, the text scrolling', check: async (page) => {
     await page.locator('#Edit1').fill('7'.repeat(5000) + 'x'.repeat(5000));
