@@ -3,9 +3,11 @@
 #include "app/error_report.h"
 #include "ui/core_text.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 
@@ -42,7 +44,13 @@ void ShowErrorReport(const std::string& text) {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
     // Without a parent the box blocks every window of the program while open.
+    // Closing it gives the keyboard back to the window that had it, as a
+    // desktop's window manager may or may not: a screen reader hears nothing
+    // of the keys that follow until a window of ours is active again.
+    const QPointer<QWidget> active = QApplication::activeWindow();
     MakeErrorReportBox(text)->exec();
+    if (active)
+        active->activateWindow();
 }
 
 } // namespace ui
