@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the window under Orca, the screen reader, on a virtual X server, walks
-# it with the keyboard (the Tab cycle, a Plot, F6 and keyboard probes, an
-# error box, Exit) and prints what Orca spoke at each step.
+# it with the keyboard (the Tab cycle, a Plot, F6 and keyboard probes, the
+# reading said again, Ctrl+C, the wire's end and an edge, an error box, a
+# length typed and not plotted, Exit) and prints what Orca spoke at each step.
 #   scripts/orca_check.sh [OUTPUT]   (default: screenshots/orca-speech.txt;
 #                                     Orca's whole debug log beside it, *-orca.log)
 #   scripts/orca_check.sh --explore [OUTPUT]
