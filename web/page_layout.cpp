@@ -3,7 +3,9 @@
 //   <site>/index.html        page/index.html with the window's controls
 //                            where it says @window-controls, and the
 //                            drawing area's keys in the core's words where
-//                            it says @keyboard-help
+//                            it says @keyboard-help, and the error box's
+//                            opening with its spoken name where it says
+//                            @error-box
 //   <site>/style.css         page/style.css with the window's places, sizes,
 //                            fonts and colours where it says @window-styles
 //   <site>/window_layout.js  the client size, the colours, the window font,
@@ -29,6 +31,7 @@
 #include <vector>
 
 #include "app/describe.h"
+#include "app/error_report.h"
 #include "app/json_text.h"
 #include "app/window_layout.h"
 
@@ -404,6 +407,13 @@ bool Write(const std::string& path, const std::string& text) {
 
 // The drawing area's keys, in the core's words, as the window says them
 // after its own way in.
+// The error box keeps the program's name as its caption; a screen reader
+// calls it by a sentence, as the window's.
+std::string ErrorBoxOpening() {
+    return "<dialog id=\"ErrorBox\" role=\"alertdialog\" aria-label=\"" + Escaped(app::kErrorBoxName) +
+           "\" aria-describedby=\"ErrorBoxText\" class=\"f-window\">\n";
+}
+
 std::string KeyboardHelp() {
     return "  <p id=\"" + std::string(kKeyboardHelp) + "\">" + Escaped(app::PageKeysHelp()) + "</p>\n";
 }
@@ -454,7 +464,9 @@ int main(int argc, char* argv[]) {
     const std::string page = argv[1], site = argv[2];
     const bool written =
         FillPage(page + "/index.html", site + "/index.html",
-                 {{"@window-controls", Markup().Window()}, {"@keyboard-help", KeyboardHelp()}}) &&
+                 {{"@window-controls", Markup().Window()},
+                  {"@keyboard-help", KeyboardHelp()},
+                  {"@error-box", ErrorBoxOpening()}}) &&
         FillPage(page + "/style.css", site + "/style.css", {{"@window-styles", Styles()}});
     if (!written)
         return 1;

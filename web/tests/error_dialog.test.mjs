@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  desktopProbeRows, expectNothingStarts, pointInShape1, probe, readouts, runCommand, startSession, typeInto,
-  withPage,
+  accessibleNode, desktopProbeRows, expectNothingStarts, pointInShape1, probe, readouts, runCommand, startSession,
+  typeInto, withPage,
 } from './support.mjs';
 
 const aboveCentre = desktopProbeRows().find((row) => row.name === 'AboveCentre');
@@ -29,6 +29,9 @@ test('a text that is not a number: the stop box, modal, then the program goes on
     assert.ok(await box.evaluate((dialog) => dialog.open && dialog.matches(':modal')), 'shown modally');
     assert.equal(await box.getAttribute('role'), 'alertdialog');
     assert.equal(await page.locator('#ErrorBoxCaption').textContent(), 'Quelvane');
+    const spoken = await accessibleNode(page, '#ErrorBox');
+    assert.deepEqual([spoken.name, spoken.description], ['The command stopped with an error',
+      "'abc' is not a valid floating point value."], 'called by a sentence, the report its description');
     assert.equal(await page.locator('#ErrorBoxText').textContent(), "'abc' is not a valid floating point value.");
     const icon = page.locator('#ErrorBoxIcon');
     assert.ok(await icon.isVisible(), 'the stop icon is shown');
