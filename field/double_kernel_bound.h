@@ -75,6 +75,14 @@ struct ErrorBound {
         // itself may be) is never confirmed: which way the x87's value
         // rounds then depends on what the bound cannot see.
         const typename L::Doubles distance = L::Abs(t - single) + kTerm * L::Abs(weighted);
+        // Nearly every block of lanes is confirmed by the margin alone, and
+        // that answer is the whole one: a lane within a margin has a nonzero
+        // F (a zero's margin is zero), so the tests below would add nothing.
+        // Leaving them out of the common step halves the SIMD128 grid's time
+        // in V8.
+        const typename L::Wide normal = distance < margin;
+        if (__builtin_expect(L::All(normal), 1))
+            return normal;
         // Below 2^-126 (subnormal floats, zero, and the power of two 2^-126,
         // whose lower neighbour is subnormal) floats lie 2^-149 apart, so
         // every value closer than 2^-150 rounds to F; there |t| < 2^-125 and
