@@ -40,12 +40,16 @@ ArrowTally TallyOf(const plot::WalkTally& walk) {
 // E at: near, mid-way and at the edge of the drawing area.
 constexpr float kBisectorDistances[] = {1.0f, 5.0f, 10.0f};
 
-std::vector<BisectorField> BisectorFields(const field::FieldState& record) {
+// Taken from the finished walk's arrows where it has them: those points are
+// on the grid, and the walk's fields are the probe's to the bit. Worked out
+// afresh otherwise (a walk that integrated them itself).
+std::vector<BisectorField> BisectorFields(const field::FieldState& record, const plot::ArrowWalk& walk) {
     std::vector<BisectorField> fields;
     const std::optional<ErrorReport> error = Guarded([&] {
         for (const float distance : kBisectorDistances) {
+            const std::optional<float> drawn = walk.DrawnMagnitude(0.0f, distance);
             const field::FieldQuery query{record.WireLength, record.ChargeDensity, 0.0f, distance};
-            fields.push_back({distance, field::FieldAt(query).magnitude});
+            fields.push_back({distance, drawn ? *drawn : field::FieldAt(query).magnitude});
         }
     });
     if (error)
@@ -133,12 +137,8 @@ const std::string& Readouts::Of(std::string_view quantity) const {
 
 LayoutRect Program::BlankShape1() {
     const LayoutRect& area = kShape1;
-    const int right = area.left + area.width - 1, bottom = area.top + area.height - 1;
-    for (int y = area.top; y <= bottom; ++y)
-        for (int x = area.left; x <= right; ++x) {
-            const bool outline = x == area.left || x == right || y == area.top || y == bottom;
-            state_->picture.SetPixel(x, y, outline ? platform::kBlack : platform::kWhite);
-        }
+    state_->picture.Box(area.left, area.top, area.left + area.width, area.top + area.height, platform::kBlack,
+                        platform::kWhite);
     return area;
 }
 
@@ -169,7 +169,6 @@ std::optional<ErrorReport> Program::BeginPlot(std::string_view lengthText, std::
         s.lastPlot.length = s.wire.length;
         s.lastPlot.density = s.wire.density;
         s.lastPlot.chargeDensity = s.record.ChargeDensity;
-        s.lastPlot.bisector = BisectorFields(s.record);
         s.lastPlot.beyondEnd = FieldBeyondTheEnd(s.record);
     }
     return error;
@@ -215,10 +214,13 @@ std::optional<ErrorReport> Program::DrawArrivedArrows() {
 std::optional<ErrorReport> Program::AfterDrawing(std::optional<ErrorReport> error) {
     State& s = *state_;
     s.lastPlot.arrows = TallyOf(s.walk->Drawn());
-    if (error)
+    if (error) {
         s.lastPlot.outcome = PlotSummary::Outcome::Faulted;
-    else if (s.walk->Finished())
+    } else if (s.walk->Finished()) {
         s.lastPlot.outcome = PlotSummary::Outcome::Complete;
+        // Only a whole Plot's words give E on the bisector.
+        s.lastPlot.bisector = BisectorFields(s.record, *s.walk);
+    }
     if (error || s.walk->Finished())
         s.walk.reset();
     return error;

@@ -68,9 +68,23 @@ const probeAt = (X, Y) => `() => {
     clientX: r.left + ${X} + 0.5, clientY: r.top + ${Y} + 0.5, pointerType: 'mouse', isPrimary: true }));
 }`;
 
+// Until the page has settled: idle, with the charts of the command before
+// drawn. Each command is timed from there, as a user's next click comes:
+// timed one after another, each would share the cores with the lesson
+// worker's charts for the one before (up to a few hundred milliseconds of
+// work on long wires).
+async function settle(page) {
+  await page.waitForFunction(() => document.body.dataset.state === 'idle' &&
+    document.getElementById('Charts').getAttribute('aria-busy') !== 'true', null, { timeout: 120000 });
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 20))));
+}
+
 async function measure(page, what, start, repeats) {
   const runs = [];
-  for (let i = 0; i < repeats; ++i) runs.push(await timeCommand(page, start));
+  for (let i = 0; i < repeats; ++i) {
+    await settle(page);
+    runs.push(await timeCommand(page, start));
+  }
   return { what, ms: median(runs.map((r) => r.elapsed)), gap: Math.max(...runs.map((r) => r.longestGap)) };
 }
 
@@ -79,6 +93,7 @@ async function measure(page, what, start, repeats) {
 async function measureCharts(page, start, repeats) {
   const runs = [];
   for (let i = 0; i < repeats; ++i) {
+    await settle(page);
     runs.push(await page.evaluate(async (startSource) => {
       const charts = document.getElementById('Charts');
       const t0 = performance.now();

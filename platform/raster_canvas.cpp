@@ -13,14 +13,27 @@ constexpr std::uint32_t kOpaque = 0xFF000000u;
 __extension__ typedef __int128 Wide;
 
 // round(numerator / denominator) with exact halves going down; denominator > 0.
-std::int64_t RoundHalfDown(Wide numerator, Wide denominator) {
+template <typename Int>
+std::int64_t RoundHalfDown(Int numerator, Int denominator) {
     // ceil((2n - d) / 2d)
-    const Wide top = 2 * numerator - denominator;
-    const Wide bottom = 2 * denominator;
+    const Int top = 2 * numerator - denominator;
+    const Int bottom = 2 * denominator;
     auto q = static_cast<std::int64_t>(top / bottom);
     if (top % bottom != 0 && top > 0)
         ++q;
     return q;
+}
+
+// Lines shorter than this many steps (every line on the picture) round in
+// 64 bits: a step index times a span is then below 2^62. WebAssembly has no
+// 128-bit division, and emulating it was a tenth of a short Plot.
+constexpr std::int64_t kNarrowSteps = std::int64_t{1} << 31;
+
+// The offset across the major axis at step i of `steps`, for a span `delta`.
+std::int64_t MinorOffset(std::int64_t delta, std::int64_t i, std::int64_t steps) {
+    if (steps < kNarrowSteps)
+        return RoundHalfDown<std::int64_t>(delta * i, steps);
+    return RoundHalfDown<Wide>(Wide{delta} * i, steps);
 }
 
 } // namespace
@@ -64,10 +77,10 @@ void RasterCanvas::LineTo(int x, int y) {
         std::int64_t px, py;
         if (xMajor) {
             px = x0 + sign * i;
-            py = y0 + RoundHalfDown(Wide{dy} * i, steps);
+            py = y0 + MinorOffset(dy, i, steps);
         } else {
             py = y0 + sign * i;
-            px = x0 + RoundHalfDown(Wide{dx} * i, steps);
+            px = x0 + MinorOffset(dx, i, steps);
         }
         PaintPen(px, py);
     }
@@ -89,16 +102,31 @@ void RasterCanvas::PaintPen(std::int64_t x, std::int64_t y) {
             SetPixel(static_cast<int>(column), static_cast<int>(row), penColor_);
 }
 
-void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) { Box(x1, y1, x2, y2, penColor_, brushColor_); }
+
+void RasterCanvas::Box(int x1, int y1, int x2, int y2, Color outline, Color inside) {
     if (x1 >= x2 || y1 >= y2)
         return;
+    // Row by row, only the rows inside the image: the outline's rows whole,
+    // the others inside between the outline's two columns.
+    FillRow(y1, x1, x2, outline);
+    const int top = std::max(y1 + 1, 0), bottom = std::min(y2 - 1, height_);
+    for (int y = top; y < bottom; ++y) {
+        FillRow(y, x1, x1 + 1, outline);
+        FillRow(y, x1 + 1, x2 - 1, inside);
+        FillRow(y, x2 - 1, x2, outline);
+    }
+    FillRow(y2 - 1, x1, x2, outline);
+}
+
+void RasterCanvas::FillRow(int y, int x1, int x2, Color color) {
+    if (y < 0 || y >= height_)
+        return;
     const int left = std::max(x1, 0), right = std::min(x2, width_);
-    const int top = std::max(y1, 0), bottom = std::min(y2, height_);
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) {
-            const bool edge = x == x1 || x == x2 - 1 || y == y1 || y == y2 - 1;
-            SetPixel(x, y, edge ? penColor_ : brushColor_);
-        }
+    if (left >= right)
+        return;
+    const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+    std::fill(row + left, row + right, kOpaque | color);
 }
 
 Color RasterCanvas::PixelAt(int x, int y) const {

@@ -33,6 +33,8 @@ public:
     // The colour at (x, y) as 0xRRGGBB; the point must lie inside the image.
     Color PixelAt(int x, int y) const;
     void SetPixel(int x, int y, Color color);
+    // Rectangle's box in given colours, the pen and the brush left alone.
+    void Box(int x1, int y1, int x2, int y2, Color outline, Color inside);
 
     std::uint32_t* Bits() { return pixels_.data(); }
     const std::uint32_t* Bits() const { return pixels_.data(); }
@@ -40,6 +42,8 @@ public:
 private:
     std::int64_t PenSide() const;
     void PaintPen(std::int64_t x, std::int64_t y);
+    // The pixels x1 <= x < x2 of row y, those inside the image.
+    void FillRow(int y, int x1, int x2, Color color);
 
     int width_;
     int height_;

@@ -210,6 +210,14 @@ void ArrowWalk::DrawArrived(platform::Canvas& canvas) {
     }
 }
 
+std::optional<float> ArrowWalk::DrawnMagnitude(float x, float y) const {
+    const std::size_t end = std::min(drawn_, firstFault_);
+    for (std::size_t i = 0; i < end; ++i)
+        if (queries_[i].x == x && queries_[i].y == y)
+            return arrows_[i].magnitude;
+    return std::nullopt;
+}
+
 std::size_t ShapeArrows(std::span<const field::FieldQuery> queries, std::span<ArrowRecord> arrows,
                         std::span<ArrowRecord> images) noexcept {
     std::vector<std::optional<field::FieldValue>> fields(queries.size());

@@ -117,6 +117,10 @@ public:
     // included.
     std::size_t PointsNeeded() const { return std::min(WorkedOutPoints(), firstFault_ + 1); }
     const WalkTally& Drawn() const { return tally_; }
+    // The field's magnitude at the grid point (x, y) as the walk drew it
+    // from a worked-out arrow (or its image); none where it has not, or
+    // where the walk integrated that point itself.
+    std::optional<float> DrawnMagnitude(float x, float y) const;
 
 private:
     std::vector<field::FieldQuery> queries_;

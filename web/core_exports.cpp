@@ -11,6 +11,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -29,7 +30,7 @@ namespace {
 
 std::unique_ptr<app::Program> program;
 std::string text;                      // the last text handed out
-std::vector<std::uint8_t> rgba;        // the picture as the canvas takes it
+std::vector<std::uint32_t> rgba;       // the picture as the canvas takes it
 // A batch of records on its way in: a field worker's queries, or the arrows
 // arriving at the core worker with their images; and a field worker's arrows
 // and their images on their way out.
@@ -73,18 +74,18 @@ EMSCRIPTEN_KEEPALIVE void qv_set_separator(const char* separator, int separatorL
 }
 
 // The picture of the client area as RGBA bytes; returns their address.
+// Whole pixels at a time: 0x??RRGGBB becomes the bytes R, G, B, 255, which
+// WebAssembly's little-endian memory holds as the word 0xFFBBGGRR.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* qv_picture() {
+    static_assert(std::endian::native == std::endian::little);
     const app::PictureView picture = program->Picture();
     const std::size_t count = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
-    rgba.resize(count * 4);
+    rgba.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t pixel = picture.bits[i];
-        rgba[4 * i] = static_cast<std::uint8_t>(pixel >> 16);
-        rgba[4 * i + 1] = static_cast<std::uint8_t>(pixel >> 8);
-        rgba[4 * i + 2] = static_cast<std::uint8_t>(pixel);
-        rgba[4 * i + 3] = 0xFF;
+        rgba[i] = 0xFF000000u | (pixel & 0xFFu) << 16 | (pixel & 0xFF00u) | (pixel >> 16 & 0xFFu);
     }
-    return rgba.data();
+    return reinterpret_cast<const std::uint8_t*>(rgba.data());
 }
 
 // The first stage of a Plot: -1 when it goes on to the arrows, else the

@@ -132,4 +132,35 @@ TEST(ProgramPlot, StagedPlotOfHalfTheGridWithItsImagesDrawsWhatThePlotDraws) {
     }
 }
 
+// E on the perpendicular bisector, in the finished picture's words, is what
+// a probe finds there, whether the Plot worked the points out in one go or
+// took them from batches arriving from the last.
+TEST(ProgramPlot, BisectorFieldsAreWhatAProbeFindsThere) {
+    struct OnTheBisector {
+        float distance;  // m
+        int X, Y;        // the pixel probed there
+    };
+    constexpr OnTheBisector kPoints[] = {{1.0f, 200, 180}, {5.0f, 200, 100}, {10.0f, 200, 0}};
+    for (const char* length : {"4", "30", "1e5"}) {
+        app::Program whole(0xC0C0C0, "."), staged(0xC0C0C0, ".");
+        whole.PlotField(length, "2");
+        ASSERT_FALSE(staged.BeginPlot(length, "2"));
+        for (std::size_t end = staged.GridPointsNeeded(); end > 0;) {
+            const std::size_t first = end > 8 ? end - 8 : 0;
+            quelvane_test::ArriveBatch(staged, first, end - first);
+            end = first;
+        }
+        ASSERT_FALSE(staged.DrawArrivedArrows());
+        for (app::Program* program : {&whole, &staged}) {
+            const std::vector<app::BisectorField> fields = program->LastPlot().bisector;
+            ASSERT_EQ(fields.size(), std::size(kPoints)) << length;
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                ASSERT_FALSE(program->Probe(kPoints[i].X, kPoints[i].Y).error);
+                EXPECT_EQ(fields[i].distance, kPoints[i].distance);
+                EXPECT_EQ(fields[i].magnitude, program->Field().FieldMagnitude) << length << " at " << fields[i].distance;
+            }
+        }
+    }
+}
+
 } // namespace

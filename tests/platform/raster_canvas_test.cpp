@@ -72,16 +72,25 @@ TEST(RasterLine, DropsWhatFallsOutsideTheImage) {
 }
 
 TEST(RasterRectangle, OutlineAndFillCoverTheHalfOpenBox) {
-    RasterCanvas canvas(20, 20);
-    canvas.SetPenColor(kBlack);
-    canvas.SetBrushColor(kBlue);
-    canvas.Rectangle(2, 3, 6, 8);
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 20; ++x) {
-            const bool inside = x >= 2 && x <= 5 && y >= 3 && y <= 7;
-            const bool edge = x == 2 || x == 5 || y == 3 || y == 7;
-            EXPECT_EQ(canvas.PixelAt(x, y), !inside ? kWhite : edge ? kBlack : kBlue) << x << "," << y;
-        }
+    struct Box {
+        int x1, y1, x2, y2;
+    };
+    // Inside, partly and far outside the image, and boxes one pixel wide or
+    // high (all outline).
+    for (const Box box : {Box{2, 3, 6, 8}, Box{-3, -2, 4, 5}, Box{15, 12, 40, 30}, Box{INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+                          Box{4, 4, 5, 9}, Box{1, 6, 9, 7}, Box{7, 1, 9, 3}}) {
+        RasterCanvas canvas(20, 20);
+        canvas.SetPenColor(kBlack);
+        canvas.SetBrushColor(kBlue);
+        canvas.Rectangle(box.x1, box.y1, box.x2, box.y2);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const bool inside = x >= box.x1 && x < box.x2 && y >= box.y1 && y < box.y2;
+                const bool edge = x == box.x1 || x == box.x2 - 1 || y == box.y1 || y == box.y2 - 1;
+                ASSERT_EQ(canvas.PixelAt(x, y), !inside ? kWhite : edge ? kBlack : kBlue)
+                    << box.x1 << "," << box.y1 << "," << box.x2 << "," << box.y2 << " at " << x << "," << y;
+            }
+    }
     RasterCanvas empty(20, 20);
     empty.Rectangle(5, 3, 5, 8);  // no width
     empty.Rectangle(-30, -30, 0, 40);
