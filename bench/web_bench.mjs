@@ -141,6 +141,11 @@ try {
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
   await page.goto(url);
   await page.waitForFunction(() => document.body.dataset.state === 'idle', null, { timeout: 120000 });
+  // Every worker's code warmed up first (WebAssembly starts in V8's quick
+  // compiler and only hot functions are optimised), so that the medians are
+  // the page's steady state rather than how soon V8 optimises.
+  for (const [start, repeats] of [[plotOf('6000'), 2], [probeAt(200, 180), 3], [plotOf('4'), 5], [probeAt(200, 180), 3]])
+    await measure(page, 'warming up', start, repeats);
   rows.push({ ...(await measure(page, 'Plot, 4 m (the default)', plotOf('4'), 9)), desktop: 'ProgramPlot/4', limit: 3 });
   rows.push({ ...(await measure(page, 'probe, 4 m', probeAt(200, 180), 21)), desktop: 'ProgramProbe/4' });
   rows.push({ ...(await measure(page, 'Plot, 120 m', plotOf('120'), 5)), desktop: 'ProgramPlot/120' });

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+#include "platform/wide_multiply.h"
+
 namespace platform {
 
 namespace extended_math_detail {
@@ -109,7 +111,7 @@ constexpr int CountLeadingZeros(u128 v) {  // v != 0
 constexpr u128 MulHigh(u128 a, u128 b) {
     const auto ah = static_cast<u64>(a >> 64), al = static_cast<u64>(a);
     const auto bh = static_cast<u64>(b >> 64), bl = static_cast<u64>(b);
-    const u128 hh = u128{ah} * bh, hl = u128{ah} * bl, lh = u128{al} * bh, ll = u128{al} * bl;
+    const u128 hh = Multiply64(ah, bh), hl = Multiply64(ah, bl), lh = Multiply64(al, bh), ll = Multiply64(al, bl);
     const u128 middle = (hl & ~u64{0}) + (lh & ~u64{0}) + (ll >> 64);
     return hh + (hl >> 64) + (lh >> 64) + (middle >> 64);
 }
@@ -178,12 +180,12 @@ Wide Divide(Wide n, Wide d) {
     // As reals: n' = num 2^-127 in [1/2, 2), d' = den 2^-127 in [1, 2), q = n'/d' in [1/2, 1).
     const auto denHi = static_cast<u64>(den >> 64);
     const auto reciprocal = static_cast<u64>((~u128{0} >> 1) / denHi);  // 1/d' ~ reciprocal 2^-64
-    const auto q0 = static_cast<u64>((u128{static_cast<u64>(num >> 64)} * reciprocal) >> 64);  // q ~ q0 2^-63
+    const auto q0 = static_cast<u64>(Multiply64(static_cast<u64>(num >> 64), reciprocal) >> 64);  // q ~ q0 2^-63
     // The remainder (n' - d' q0 2^-63) 2^190 = num 2^63 - den q0, in 192 bits;
     // |q - q0 2^-63| < 2^-61, so it is below 2^130 in magnitude.
     const u64 n2 = static_cast<u64>(num >> 65), n1 = static_cast<u64>(num >> 1), n0 = static_cast<u64>(num) << 63;
-    const u128 pLo = u128{static_cast<u64>(den)} * q0;
-    const u128 pHi = u128{denHi} * q0;
+    const u128 pLo = Multiply64(static_cast<u64>(den), q0);
+    const u128 pHi = Multiply64(denHi, q0);
     const u128 pMid = (pLo >> 64) + static_cast<u64>(pHi);
     const auto p0 = static_cast<u64>(pLo), p1 = static_cast<u64>(pMid);
     const auto p2 = static_cast<u64>((pHi >> 64) + (pMid >> 64));
@@ -202,7 +204,7 @@ Wide Divide(Wide n, Wide d) {
     // quotient's 2^-127 units: a shift by 124.
     const u128 rem = (u128{r2} << 125) | (u128{r1} << 61) | (r0 >> 3);
     const u128 correction =
-        (u128{static_cast<u64>(rem >> 64)} * reciprocal + ((u128{static_cast<u64>(rem)} * reciprocal) >> 64)) >> 60;
+        (Multiply64(static_cast<u64>(rem >> 64), reciprocal) + (Multiply64(static_cast<u64>(rem), reciprocal) >> 64)) >> 60;
     const u128 q = (u128{q0} << 64);
     return Normalized(remainderNegative ? q - correction : q + correction, exp);
 }
@@ -310,7 +312,7 @@ Reduced Reduce(u64 abs) {  // pi/4 < |v| < inf
     u64 f[5];
     u128 carry = 0;
     for (int i = 4; i >= 0; --i) {
-        const u128 p = u128{m} * window[i] + carry;
+        const u128 p = Multiply64(m, window[i]) + carry;
         f[i] = static_cast<u64>(p);
         carry = p >> 64;
     }

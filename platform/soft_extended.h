@@ -16,6 +16,8 @@
 
 #include <cstdint>
 
+#include "platform/wide_multiply.h"
+
 namespace platform {
 
 // GCC and Clang have 128-bit integers on every target, WebAssembly included.
@@ -157,27 +159,7 @@ namespace soft_extended_detail {
 
 using u128 = SoftExtendedU128;
 
-// The full product of two 64-bit integers from four 32-bit products.
-constexpr u128 Multiply64ByHalves(std::uint64_t a, std::uint64_t b) {
-    const std::uint64_t aLow = a & 0xFFFFFFFFu, aHigh = a >> 32;
-    const std::uint64_t bLow = b & 0xFFFFFFFFu, bHigh = b >> 32;
-    const std::uint64_t low = aLow * bLow, cross1 = aLow * bHigh, cross2 = aHigh * bLow, high = aHigh * bHigh;
-    const std::uint64_t middle = (low >> 32) + (cross1 & 0xFFFFFFFFu) + (cross2 & 0xFFFFFFFFu);
-    const std::uint64_t productLow = (middle << 32) | (low & 0xFFFFFFFFu);
-    const std::uint64_t productHigh = high + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32);
-    return (u128{productHigh} << 64) | productLow;
-}
-
-// The full product of two 64-bit integers. Where the processor has no 64 x 64
-// -> 128 multiply (32-bit targets, WebAssembly) the compiler would call a
-// general 128 x 128 routine; the four 32-bit products are quicker there.
-constexpr u128 Multiply64(std::uint64_t a, std::uint64_t b) {
-#if defined(__x86_64__) || defined(__aarch64__)
-    return u128{a} * b;
-#else
-    return Multiply64ByHalves(a, b);
-#endif
-}
+using platform::Multiply64;
 
 // v >> n with every bit shifted out folded into the lowest bit.
 constexpr u128 ShiftRightJam(u128 v, std::int64_t n) {

@@ -284,7 +284,7 @@ TEST(ExtendedDifferential, RootNarrowingAndQueriesMatchTheHardware) {
 // The product the software type builds from 32-bit halves where the
 // processor has no 64 x 64 -> 128 multiply (WebAssembly), held against it.
 TEST(ExtendedDifferential, ProductsFromHalvesAreExact) {
-    using platform::soft_extended_detail::Multiply64ByHalves;
+    using platform::Multiply64ByHalves;
     using U128 = platform::SoftExtendedU128;
     Random r(17);
     for (std::uint64_t i = OperandCount(); i-- > 0;) {
