@@ -4,7 +4,7 @@
 import { Message } from './protocol.js';
 import { $ } from './dom.js';
 import { hasEnded, isIdle, plotUnderWay, state, update } from './state.js';
-import { askLesson, send, startWorkers, stopWorkers } from './workers.js';
+import { askLesson, holdLesson, send, startWorkers, stopWorkers } from './workers.js';
 import { blankPicture, describePicture, showPicture } from './picture.js';
 import { cursorDescribed, placeCursor, placeCursorHome } from './drawing_area.js';
 import { announce, clearNotes, showAccuracy, showPlotNotes, showPotential, showReadouts } from './readouts.js';
@@ -17,7 +17,9 @@ import { presetFromAddress } from './link_preset.js';
 import { decimalSeparator } from './decimal_separator.js';
 import { NO_READING_YET } from './window_layout.js';
 
+// No charts are worked out while a command runs (workers.js).
 function commandStarted(command) {
+  holdLesson(true);
   update({ phase: 'busy', command });
 }
 
@@ -27,6 +29,7 @@ function commandEnded(error) {
   if (hasEnded()) return;
   const menuAt = state.menuAfterCommand;
   update({ phase: 'idle', command: null, menuAfterCommand: null });
+  holdLesson(false);
   if (error !== null && error !== undefined) reportError(error);
   else if (menuAt) openMenu(menuAt.x, menuAt.y, false);
 }

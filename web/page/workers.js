@@ -20,17 +20,28 @@ let coreWorker = null;
 let fieldWorkers = [];
 let lessonWorker = null;
 
-// The lesson worker has one request at a time. Of those asked for while it
-// works only the newest waits, sent once it answers; an answer to a request
-// that a newer one has replaced is dropped.
+// The lesson worker has one request for charts at a time. Of those asked
+// for while it works only the newest waits, sent once it answers; an answer
+// to a request that a newer one has replaced is dropped. And it works only
+// while no command is under way (holdLesson): charts still being worked out
+// when a command starts would only be replaced by the charts the command
+// asks for at its end, while they took cores from the command. So that work
+// ends there, the worker replaced, and its request waits for the command's
+// end, sent then unless a newer one has replaced it.
 let lessonAsked = 0;     // the newest request's number
-let lessonWorking = false;
+let lessonWorking = null; // the request being worked out, or null
 let lessonWaiting = null;
+let lessonHeld = false;
+let linesAsked = [];     // requests for lines not answered yet, oldest first
+let startLessonWorker = () => {};
 
 function sendLessonWaiting() {
-  lessonWorking = lessonWaiting !== null;
-  if (lessonWorking) lessonWorker?.postMessage(lessonWaiting);
+  if (lessonWorking || lessonHeld || lessonWaiting === null) return;
+  if (!lessonWorker) startLessonWorker();
+  if (!lessonWorker) return; // the workers have stopped
+  lessonWorking = lessonWaiting;
   lessonWaiting = null;
+  lessonWorker.postMessage(lessonWorking);
 }
 
 // Asks the lesson worker for the charts (Message.EXPLORE's members but the
@@ -38,14 +49,32 @@ function sendLessonWaiting() {
 // unless a newer request has replaced it by then.
 export function askLesson(request) {
   lessonWaiting = { ...request, kind: Message.EXPLORE, request: ++lessonAsked };
-  if (!lessonWorking) sendLessonWaiting();
+  sendLessonWaiting();
 }
 
 // Asks the lesson worker for a wire's field lines and equipotentials
 // ({ length, chargeDensity, separator }); the answer, LINES_DRAWN, names the
 // wire it is for.
 export function askLines(request) {
-  lessonWorker?.postMessage({ ...request, kind: Message.LINES });
+  const message = { ...request, kind: Message.LINES };
+  linesAsked.push(message);
+  lessonWorker?.postMessage(message);
+}
+
+// A command has started (held) or ended: see above. Charts asked for as it
+// ends go out at once; the request held back goes out a moment later, when
+// no newer one has come.
+export function holdLesson(held) {
+  lessonHeld = held;
+  if (!held) {
+    setTimeout(sendLessonWaiting, 0);
+    return;
+  }
+  if (!lessonWorking) return;
+  lessonWaiting ??= lessonWorking;
+  lessonWorking = null;
+  lessonWorker.terminate();
+  lessonWorker = null;
 }
 
 function fieldWorkerCount() {
@@ -102,16 +131,27 @@ export function startWorkers(handlers) {
   };
   const ports = [];
   for (let i = 0; i < fieldWorkerCount(); ++i) ports.push(startFieldWorker(i, broken, (index) => replace(index, true)));
-  lessonWorker = makeWorker('lesson_worker.js');
-  lessonWorker.postMessage({ kind: Message.START, wasmBinaries, workDelayMs: lessonWorkDelayMs() });
-  lessonWorker.onerror = broken;
-  lessonWorker.onmessage = ({ data }) => {
-    if (data.kind === Message.EXPLORED) {
-      sendLessonWaiting();
-      if (data.request !== lessonAsked) return;
-    }
-    answer(data);
+  // Loaded at once, for the start-up Plot's charts; again after a command
+  // has ended the work of one, when charts or lines are next asked for.
+  startLessonWorker = () => {
+    const worker = makeWorker('lesson_worker.js');
+    lessonWorker = worker;
+    worker.postMessage({ kind: Message.START, wasmBinaries, workDelayMs: lessonWorkDelayMs() });
+    worker.onerror = broken;
+    worker.onmessage = ({ data }) => {
+      if (worker !== lessonWorker) return; // one whose work a command ended
+      if (data.kind === Message.EXPLORED) {
+        lessonWorking = null;
+        sendLessonWaiting();
+        if (data.request !== lessonAsked) return;
+      } else if (data.kind === Message.LINES_DRAWN) {
+        linesAsked.shift();
+      }
+      answer(data);
+    };
+    for (const message of linesAsked) worker.postMessage(message);
   };
+  startLessonWorker();
   coreWorker = makeWorker('core_worker.js');
   coreWorker.onmessage = ({ data }) => {
     if (data.kind === Message.FIELD_LOST) replace(data.index, false);
@@ -129,8 +169,11 @@ export function stopWorkers() {
   coreWorker = null;
   lessonWorker = null;
   fieldWorkers = [];
-  lessonWorking = false;
+  lessonWorking = null;
   lessonWaiting = null;
+  lessonHeld = false;
+  linesAsked = [];
+  startLessonWorker = () => {};
 }
 
 // To the core worker, while it runs; `transfer` as postMessage takes it.

@@ -3,8 +3,9 @@
 // headings the program's (the desktop's quelvane --explore says the same);
 // each table opened from the keyboard and downloaded as CSV in the
 // language's separators, each chart saved as a picture at one and two times
-// the size; the readouts never wait for the charts, and a newer probe
-// replaces the charts asked for before it. The offline page draws them too.
+// the size; the readouts never wait for the charts, a newer probe replaces
+// the charts asked for before it, and a command ends those under way. The
+// offline page draws them too.
 
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
@@ -13,7 +14,7 @@ import { after, before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  accessibleNode, chartsShown, decodePng, desktopExplore, downloaded, focusedId, pressPixel, probe, readouts, runCommand,
+  accessibleNode, chartsShown, closeErrorBox, decodePng, desktopExplore, downloaded, focusedId, pressPixel, probe, readouts, runCommand,
   startSession, withPage,
 } from './support.mjs';
 
@@ -140,6 +141,31 @@ test('the readouts never wait for the charts; a newer probe replaces the charts 
     assert.match(await chartsShown(page), /x 2\.000 m, y 3\.000 m/);
     assert.deepEqual(await page.evaluate(() => window.headings.filter((h, i, all) => h !== all[i - 1])),
       ['At x 2.000 m, y 3.000 m'], 'only the last probe\'s charts drawn');
+  }));
+
+// A command that starts while charts are being worked out ends that work
+// (the lesson worker is replaced: it would only take cores from the
+// command); the request goes again once the command has ended, here a probe
+// on the wire that asks for no charts of its own.
+test('a command ends the charts under way, and they are asked for again after it', () =>
+  withPage(session, {
+    prepare: async (context) => {
+      await holdLessonWorkerBack(context);
+      context.lessonWorkers = 0;
+      await context.route('**/lesson_worker.js', (route) => {
+        context.lessonWorkers += 1;
+        return route.continue();
+      });
+    },
+  }, async (page) => {
+    await chartsShown(page);
+    const started = page.context().lessonWorkers;
+    await probe(page, 240, 180);
+    assert.equal(await page.locator('#Charts').getAttribute('aria-busy'), 'true', 'the charts still to come');
+    await probe(page, 160, 200); // the wire's end: an integration sample
+    await closeErrorBox(page);
+    assert.match(await chartsShown(page), /x 2\.000 m, y 1\.000 m/);
+    assert.equal(page.context().lessonWorkers, started + 1, 'the charts\' work ended by the probe');
   }));
 
 test('quelvane.html from a file draws the charts with the library it carries', () =>
