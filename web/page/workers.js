@@ -131,8 +131,9 @@ export function startWorkers(handlers) {
   };
   const ports = [];
   for (let i = 0; i < fieldWorkerCount(); ++i) ports.push(startFieldWorker(i, broken, (index) => replace(index, true)));
-  // Loaded at once, for the start-up Plot's charts; again after a command
-  // has ended the work of one, when charts or lines are next asked for.
+  // Loaded at once, for the start-up Plot's charts; and again once a command
+  // has ended the work of one, when the charts held back go out (with the
+  // lines asked for meanwhile).
   startLessonWorker = () => {
     const worker = makeWorker('lesson_worker.js');
     lessonWorker = worker;
