@@ -18,10 +18,17 @@ after(() => session?.close());
 const POINTS = [[240, 180], [300, 100], [100, 350], [200, 250]];
 
 // The box's answer is carried out on its close event, which the browser
-// fires a moment after the box has closed; its handler ends by giving the
-// focus back to Clear.
-const answered = (page) =>
-  page.waitForFunction(() => document.activeElement?.id === 'ClearReadings', null, { timeout: 5000 });
+// fires a moment after the box has closed. The focus is no sign of it: the
+// browser gives it back to Clear as the box closes, before that event. So a
+// listener added before the answer, and so run after the page's own, is.
+async function answered(page, answer) {
+  await page.evaluate(() => {
+    window.clearBoxClosed = new Promise((resolve) =>
+      document.getElementById('ClearBox').addEventListener('close', resolve, { once: true }));
+  });
+  await answer();
+  await page.evaluate(() => window.clearBoxClosed.then(() => undefined));
+}
 
 async function reloaded(page) {
   await page.reload();
@@ -54,14 +61,13 @@ test('the readings survive a reload, Exit during a Plot and Start again; only Cl
     assert.equal(await focusedId(page), 'ClearBoxKeep', 'the focus on the button that keeps them');
     assert.match(await page.locator('#ClearBoxText').textContent(), /^Clear all 4 readings\?/);
     assert.deepEqual(await axeViolations(page), [], 'axe-core with the question open');
-    await page.keyboard.press('Escape');
+    await answered(page, () => page.keyboard.press('Escape'));
     assert.equal(await box.evaluate((dialog) => dialog.open), false);
-    await answered(page);
+    assert.equal(await focusedId(page), 'ClearReadings');
     assert.deepEqual(await readingsRows(page), rows, 'kept');
 
     await page.locator('#ClearReadings').click();
-    await page.locator('#ClearBoxClear').click();
-    await answered(page);
+    await answered(page, () => page.locator('#ClearBoxClear').click());
     assert.deepEqual(await readingsRows(page), [], 'cleared');
     await reloaded(page);
     assert.deepEqual(await readingsRows(page), [], 'and still empty after a reload');
