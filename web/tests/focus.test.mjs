@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  TAB_ORDER, chartsShown, decodePng, focusedId, holdFieldWorkersBack, probe, runCommand, startSession, typeInto, withPage,
+  TAB_ORDER, answerClearBox, chartsShown, decodePng, focusedId, holdFieldWorkersBack, probe, runCommand, startSession, typeInto, withPage,
 } from './support.mjs';
 
 let session;
@@ -127,10 +127,9 @@ test('the error report\'s OK, the menu\'s items, the way out of full screen, Sto
     assert.equal(await focusedId(page), 'ClearBoxKeep');
     await withAndWithout('ClearBoxKeep', () => page.keyboard.press('Shift+Tab'));
     await withAndWithout('ClearBoxClear', () => page.keyboard.press('Tab'));
-    await page.keyboard.press('Escape');
-    // The box gives the focus back to Clear on its close event, a moment
-    // after it has closed: awaited, or it could take the focus from Exit.
-    await page.waitForFunction(() => document.activeElement?.id === 'ClearReadings');
+    // Its close handler gives the focus back to Clear: awaited, or it could
+    // take the focus from Exit.
+    await answerClearBox(page, () => page.keyboard.press('Escape'));
 
     await page.locator('#Button2').focus();
     await page.keyboard.press('Enter');

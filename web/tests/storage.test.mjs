@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  axeViolations, focusedId, pointInWindow, probe, readingsRows, startSession, typeInto, withPage,
+  answerClearBox, axeViolations, focusedId, pointInWindow, probe, readingsRows, startSession, typeInto, withPage,
 } from './support.mjs';
 
 let session;
@@ -16,19 +16,6 @@ before(async () => (session = await startSession()));
 after(() => session?.close());
 
 const POINTS = [[240, 180], [300, 100], [100, 350], [200, 250]];
-
-// The box's answer is carried out on its close event, which the browser
-// fires a moment after the box has closed. The focus is no sign of it: the
-// browser gives it back to Clear as the box closes, before that event. So a
-// listener added before the answer, and so run after the page's own, is.
-async function answered(page, answer) {
-  await page.evaluate(() => {
-    window.clearBoxClosed = new Promise((resolve) =>
-      document.getElementById('ClearBox').addEventListener('close', resolve, { once: true }));
-  });
-  await answer();
-  await page.evaluate(() => window.clearBoxClosed.then(() => undefined));
-}
 
 async function reloaded(page) {
   await page.reload();
@@ -61,13 +48,13 @@ test('the readings survive a reload, Exit during a Plot and Start again; only Cl
     assert.equal(await focusedId(page), 'ClearBoxKeep', 'the focus on the button that keeps them');
     assert.match(await page.locator('#ClearBoxText').textContent(), /^Clear all 4 readings\?/);
     assert.deepEqual(await axeViolations(page), [], 'axe-core with the question open');
-    await answered(page, () => page.keyboard.press('Escape'));
+    await answerClearBox(page, () => page.keyboard.press('Escape'));
     assert.equal(await box.evaluate((dialog) => dialog.open), false);
     assert.equal(await focusedId(page), 'ClearReadings');
     assert.deepEqual(await readingsRows(page), rows, 'kept');
 
     await page.locator('#ClearReadings').click();
-    await answered(page, () => page.locator('#ClearBoxClear').click());
+    await answerClearBox(page, () => page.locator('#ClearBoxClear').click());
     assert.deepEqual(await readingsRows(page), [], 'cleared');
     await reloaded(page);
     assert.deepEqual(await readingsRows(page), [], 'and still empty after a reload');

@@ -277,6 +277,19 @@ export async function closeErrorBox(page) {
   return text;
 }
 
+// The Clear box's answer is carried out on its close event, which the
+// browser fires a moment after the box has closed. The focus is no sign of
+// it: the browser gives it back to Clear as the box closes, before that
+// event. A listener added before the answer runs after the page's own.
+export async function answerClearBox(page, answer) {
+  await page.evaluate(() => {
+    window.clearBoxClosed = new Promise((resolve) =>
+      document.getElementById('ClearBox').addEventListener('close', resolve, { once: true }));
+  });
+  await answer();
+  await page.evaluate(() => window.clearBoxClosed.then(() => undefined));
+}
+
 // Everything the keyboard reaches on the page, in order, from Edit1 (the
 // charts' tables closed).
 export const TAB_ORDER = [
