@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/wire_input.h"
+#include "app/internal/wire_input.h"
 #include "platform/extended.h"
 #include "platform/number_text.h"
 #include "plot/coordinates.h"

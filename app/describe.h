@@ -8,11 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
+#include "app/results.h"
 
 namespace app {
-
-struct WireAsRead;  // app/wire_input.h
 
 // The field point a press at pixel (X, Y) of Shape1 probes, as the readouts
 // would show it: "x 2.500 m, y -1.000 m".

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "app/guard.h"
+#include "app/internal/guard.h"
 #include "app/json_text.h"
-#include "app/wire_input.h"
+#include "app/internal/wire_input.h"
+#include "field/exact_field.h"
 #include "field/field_state.h"
 #include "lesson/lines.h"
 #include "lesson/method.h"
@@ -153,7 +154,7 @@ JsonMembers ExploreMembers(const lesson::Wire& wire, float x, float y, bool poin
         x = kDefaultX;
         y = kDefaultY;
     }
-    const bool exactDefined = !(y == 0 && std::fabs(double(x)) <= wire.length / 2.0);
+    const bool exactDefined = !field::OnTheWire(wire.length, x, y);
     return {
         {"point", JsonObject({{"x", Number(x)}, {"y", Number(y)}, {"given", pointGiven ? "true" : "false"}})},
         {"heading", JsonString("At x " + platform::FormatReadout(x, separator) + " m, y " +

@@ -9,8 +9,9 @@
 #include "app/describe.h"
 #include "app/explore_record.h"
 #include "app/explore_texts.h"
-#include "app/guard.h"
-#include "app/wire_input.h"
+#include "app/internal/guard.h"
+#include "app/internal/wire_input.h"
+#include "app/internal/wire_place.h"
 #include "field/exact_field.h"
 #include "field/fast_field.h"
 #include "field/field_math.h"
@@ -57,29 +58,14 @@ std::vector<BisectorField> BisectorFields(const field::FieldState& record, const
     return fields;
 }
 
-// Whether the probe point of the pixel (X, Y) lies on the wire, its ends
-// included: where the field has no value.
-bool OnTheWire(const field::FieldState& record, int X, int Y) {
-    const plot::MetrePoint point = plot::ProbePoint(X, Y);
-    return point.y == 0.0f && std::fabs(point.x) <= record.WireLength * 0.5f;  // exact: halving a float
-}
-
-// Whether it is the wire's last pixel on its side: the next one outward is
-// off the wire.
-bool AtTheWireEnd(const field::FieldState& record, int X, int Y) {
-    if (!OnTheWire(record, X, Y))
-        return false;
-    const int outward = plot::ProbePoint(X, Y).x < 0.0f ? -1 : 1;
-    return !OnTheWire(record, X + outward, Y);
-}
-
 // Why a probe at (X, Y) can have found no field: only the wire itself says
 // more than the error box.
 std::string WhyNoField(const field::FieldState& record, int X, int Y) {
-    if (AtTheWireEnd(record, X, Y))
-        return "the field is undefined on the wire's end";
-    if (OnTheWire(record, X, Y))
-        return "the field is undefined on the wire";
+    switch (WirePlaceOf(record.WireLength, X, Y)) {
+    case WirePlace::End: return "the field is undefined on the wire's end";
+    case WirePlace::On: return "the field is undefined on the wire";
+    case WirePlace::Off: break;
+    }
     return "";
 }
 
@@ -89,7 +75,7 @@ std::optional<FieldBeyondEnd> FieldBeyondTheEnd(const field::FieldState& record)
     if (record.WireLength == 0.0f || record.ChargeDensity == 0.0f)
         return std::nullopt;
     int X = plot::kProbeOrigin;
-    while (X < kShape1.width && OnTheWire(record, X, plot::kProbeOrigin))
+    while (X < kShape1.width && WirePlaceOf(record.WireLength, X, plot::kProbeOrigin) != WirePlace::Off)
         ++X;
     if (X == kShape1.width)
         return std::nullopt;
@@ -381,12 +367,13 @@ std::string Program::CursorNews(int fromX, int fromY, int X, int Y) const {
         pieces.push_back("x " + Readout(point.x) + " m");
     if (both || Y != fromY)
         pieces.push_back("y " + Readout(point.y) + " m");
-    const bool onWire = OnTheWire(record, X, Y), wasOnWire = OnTheWire(record, fromX, fromY);
-    if (AtTheWireEnd(record, X, Y))
+    const WirePlace place = WirePlaceOf(record.WireLength, X, Y);
+    const bool wasOnWire = WirePlaceOf(record.WireLength, fromX, fromY) != WirePlace::Off;
+    if (place == WirePlace::End)
         pieces.emplace_back("the wire's end");
-    else if (onWire && !wasOnWire)
+    else if (place == WirePlace::On && !wasOnWire)
         pieces.emplace_back("on the wire");
-    else if (!onWire && wasOnWire)
+    else if (place == WirePlace::Off && wasOnWire)
         pieces.emplace_back("off the wire");
     if (!edge.empty() && edge != EdgeOf(fromX, fromY))
         pieces.push_back(edge);
@@ -406,10 +393,11 @@ Speech Program::ProbeSpeech(const ProbeResult& probe, std::string_view lengthTex
 std::string Program::CursorPlace(int X, int Y) const {
     const field::FieldState& record = state_->record;
     std::string place = PointDescription(X, Y);
-    if (AtTheWireEnd(record, X, Y))
-        place += ", the wire's end";
-    else if (OnTheWire(record, X, Y))
-        place += ", on the wire";
+    switch (WirePlaceOf(record.WireLength, X, Y)) {
+    case WirePlace::End: place += ", the wire's end"; break;
+    case WirePlace::On: place += ", on the wire"; break;
+    case WirePlace::Off: break;
+    }
     const std::string edge = EdgeOf(X, Y);
     return edge.empty() ? place : place + ", " + edge;
 }

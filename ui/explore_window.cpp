@@ -69,12 +69,6 @@ QString ChooseSaveFile(QWidget* parent, const QString& suggested, const QString&
     return QFileDialog::getSaveFileName(parent, QString(), QDir(folder).filePath(suggested), filter);
 }
 
-bool ExploreWindow::Request::operator==(const Request& other) const {
-    const app::LessonSubject &a = subject, &b = other.subject;
-    return a.length == b.length && a.chargeDensity == b.chargeDensity && a.probed == b.probed && a.x == b.x &&
-           a.y == b.y && a.plotted == b.plotted && a.decimalSeparator == b.decimalSeparator && a.wire == b.wire;
-}
-
 ExploreWindow::ExploreWindow(const app::Program& program, QWidget* mainWindow, LinesOverlay* overlay,
                              ErrorReporter report, SaveChooser choose)
     : program_(program), mainWindow_(mainWindow), overlay_(overlay), report_(std::move(report)),

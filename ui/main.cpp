@@ -21,7 +21,7 @@
 #include "app/explore_record.h"
 #include "ui/decimal_separator.h"
 #include "ui/display.h"
-#include "ui/error_report.h"
+#include "ui/error_box.h"
 #include "ui/form1.h"
 #include "ui/layout_listing.h"
 #include "ui/program_icon.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/guard.h"
+#include "app/internal/guard.h"
 #include "app/program.h"
 #include "platform/canvas.h"
 #include "platform/errors.h"
