@@ -9,6 +9,7 @@
 #include "app/describe.h"
 #include "app/explore_record.h"
 #include "app/explore_texts.h"
+#include "app/say.h"
 #include "app/internal/guard.h"
 #include "app/internal/wire_input.h"
 #include "app/internal/wire_place.h"
@@ -60,13 +61,36 @@ std::vector<BisectorField> BisectorFields(const field::FieldState& record, const
 
 // Why a probe at (X, Y) can have found no field: only the wire itself says
 // more than the error box.
-std::string WhyNoField(const field::FieldState& record, int X, int Y) {
+// The clause names the point: "x 2.000 m, y 0.000 m: the field is undefined
+// on the wire's end".
+std::string WhyNoField(const field::FieldState& record, int X, int Y, std::string_view separator) {
     switch (WirePlaceOf(record.WireLength, X, Y)) {
-    case WirePlace::End: return "the field is undefined on the wire's end";
-    case WirePlace::On: return "the field is undefined on the wire";
+    case WirePlace::End: return Say("probe.undefined-on-end", "point"_is = DescribePoint(X, Y, separator));
+    case WirePlace::On: return Say("probe.undefined-on-wire", "point"_is = DescribePoint(X, Y, separator));
     case WirePlace::Off: break;
     }
     return "";
+}
+
+// Where the probe cursor stands against the wire, as a phrase after its
+// point: at the end, on the wire; nothing off it.
+std::string OnTheWirePhrase(WirePlace place) {
+    switch (place) {
+    case WirePlace::End: return Say("place.wire-end");
+    case WirePlace::On: return Say("place.on-wire");
+    case WirePlace::Off: break;
+    }
+    return "";
+}
+
+// Parts of the probe cursor's news, the empty ones left out: "x 2.000 m,
+// the wire's end, right edge".
+std::string News(const std::vector<std::string>& parts) {
+    std::string news;
+    for (const std::string& part : parts)
+        if (!part.empty())
+            news = news.empty() ? part : Say("place.news", "first"_is = news, "next"_is = part);
+    return news;
 }
 
 // The first probe point past the wire's right end on the x axis, and the
@@ -100,7 +124,7 @@ struct Program::State {
     PlotSummary lastPlot;
     bool probedSincePlot = false;
     // What the last probe said, for the key that says it again.
-    std::string lastReading{kNoReadingYet};
+    std::string lastReading = Say("reading.none-yet");
     std::string decimalSeparator;
 };
 
@@ -226,8 +250,7 @@ std::optional<ErrorReport> Program::AbandonPlot() {
         return std::nullopt;
     state_->walk.reset();
     state_->lastPlot.outcome = PlotSummary::Outcome::Faulted;
-    return ErrorReport("The arrows could not all be worked out: a worker computing them failed. Press Plot to "
-                       "run the Plot again.");
+    return Say("error.arrows-lost");
 }
 
 const PlotSummary& Program::LastPlot() const { return state_->lastPlot; }
@@ -245,11 +268,19 @@ std::string Program::PlotNotes() const {
 }
 
 std::string Program::DescribeShape1(std::string_view news) const {
-    return Sentences({news, PictureDescription(), kExploreKeyHint});
+    return JoinSentences({news, PictureDescription(), Say("keys.explore")});
+}
+
+std::string Program::DescribeShape1(int X, int Y) const { return DescribeShape1(AsSentence(PointDescription(X, Y))); }
+
+std::string Program::DescribeShape1AfterProbe(const ProbeResult& probe, int X, int Y) const {
+    if (probe.exact)
+        return DescribeShape1(probe.found);
+    return DescribeShape1(AsSentence(probe.spoken.empty() ? PointDescription(X, Y) : probe.spoken));
 }
 
 std::string Program::DescribeShape1AfterPlot(int X, int Y) const {
-    return Sentences({PictureDescription(), PointDescription(X, Y), kExploreKeyHint});
+    return JoinSentences({PictureDescription(), AsSentence(PointDescription(X, Y)), Say("keys.explore")});
 }
 
 LessonSubject Program::Lesson() const {
@@ -267,7 +298,7 @@ LessonSubject Program::Lesson() const {
         lesson.potential = potential.shown;
         lesson.potentialName = potential.name;
     } else {
-        lesson.potential = lesson.potentialName = kPotentialBeforeProbe;
+        lesson.potential = lesson.potentialName = Say("potential.before-probe");
     }
     lesson.wire = WireCaption();
     lesson.decimalSeparator = s.decimalSeparator;
@@ -295,10 +326,10 @@ ProbeResult Program::Probe(int X, int Y) {
     result.error = Guarded([&] { ProbeField(X, Y); });
     state_->probedSincePlot = true;
     if (result.error) {
-        const std::string why = WhyNoField(state_->record, X, Y);
-        if (!why.empty())
-            result.spoken = PointDescription(X, Y) + ": " + why;
-        state_->lastReading = why.empty() ? Sentences({PointDescription(X, Y), *result.error}) : Sentences({result.spoken});
+        result.spoken = WhyNoField(state_->record, X, Y, state_->decimalSeparator);
+        state_->lastReading = result.spoken.empty()
+                                  ? JoinSentences({AsSentence(PointDescription(X, Y)), *result.error})
+                                  : AsSentence(result.spoken);
         return result;
     }
     const field::FieldState& record = state_->record;
@@ -308,9 +339,9 @@ ProbeResult Program::Probe(int X, int Y) {
     result.exact = CompareWithExact(Field(), separator);
     result.spoken = DescribeReadouts(*result.readouts);
     result.notes = ExactNotes(*result.exact);
-    result.found = Sentences({result.spoken, result.notes});
+    result.found = JoinSentences({AsSentence(result.spoken), result.notes});
     result.spokenNotes = NotesWorthSaying(*result.exact);
-    state_->lastReading = Sentences({result.spoken, result.spokenNotes});
+    state_->lastReading = JoinSentences({AsSentence(result.spoken), result.spokenNotes});
     result.length = WireNumber(state_->wire.length, separator);
     result.density = WireNumber(state_->wire.density, separator);
     result.pointX = record.PointX;
@@ -350,7 +381,7 @@ TypedPoint Program::PixelForTyped(std::string_view xText, std::string_view yText
     // across, 10 and -9.95 m down, as the typed texts read.
     const bool outside = xSingle < -10.0f || xSingle > 9.95f || ySingle < -9.95f || ySingle > 10.0f;
     if (outside)
-        typed.note = "Probed at " + PointDescription(typed.X, typed.Y) + ", the nearest point of the drawing area.";
+        typed.note = Say("probe.typed-moved", "point"_is = PointDescription(typed.X, typed.Y));
     return typed;
 }
 
@@ -362,44 +393,34 @@ std::string Program::CursorNews(int fromX, int fromY, int X, int Y) const {
     const plot::MetrePoint point = plot::ProbePoint(X, Y);
     // Both coordinates where both changed (Home), or where neither did.
     const bool both = (X == fromX) == (Y == fromY);
-    std::vector<std::string> pieces;
-    if (both || X != fromX)
-        pieces.push_back("x " + Readout(point.x) + " m");
-    if (both || Y != fromY)
-        pieces.push_back("y " + Readout(point.y) + " m");
+    std::string coordinates;
+    if (both)
+        coordinates = PointDescription(X, Y);
+    else if (X != fromX)
+        coordinates = Say("cursor.x", "x"_is = Readout(point.x));
+    else
+        coordinates = Say("cursor.y", "y"_is = Readout(point.y));
+    // Arriving on the wire or leaving it is news; at its end, always.
     const WirePlace place = WirePlaceOf(record.WireLength, X, Y);
     const bool wasOnWire = WirePlaceOf(record.WireLength, fromX, fromY) != WirePlace::Off;
-    if (place == WirePlace::End)
-        pieces.emplace_back("the wire's end");
-    else if (place == WirePlace::On && !wasOnWire)
-        pieces.emplace_back("on the wire");
+    std::string wire;
+    if (place == WirePlace::End || (place == WirePlace::On && !wasOnWire))
+        wire = OnTheWirePhrase(place);
     else if (place == WirePlace::Off && wasOnWire)
-        pieces.emplace_back("off the wire");
-    if (!edge.empty() && edge != EdgeOf(fromX, fromY))
-        pieces.push_back(edge);
-    std::string news;
-    for (const std::string& piece : pieces)
-        news += (news.empty() ? "" : ", ") + piece;
-    return news;
+        wire = Say("place.off-wire");
+    return News({coordinates, wire, edge != EdgeOf(fromX, fromY) ? edge : ""});
 }
 
 Speech Program::ProbeSpeech(const ProbeResult& probe, std::string_view lengthText,
                             std::string_view densityText) const {
     if (probe.spoken.empty())
         return {};
-    return {probe.spoken, Sentences({UnplottedWire(lengthText, densityText), probe.spokenNotes})};
+    return {probe.spoken, JoinSentences({UnplottedWire(lengthText, densityText), probe.spokenNotes})};
 }
 
 std::string Program::CursorPlace(int X, int Y) const {
     const field::FieldState& record = state_->record;
-    std::string place = PointDescription(X, Y);
-    switch (WirePlaceOf(record.WireLength, X, Y)) {
-    case WirePlace::End: place += ", the wire's end"; break;
-    case WirePlace::On: place += ", on the wire"; break;
-    case WirePlace::Off: break;
-    }
-    const std::string edge = EdgeOf(X, Y);
-    return edge.empty() ? place : place + ", " + edge;
+    return News({PointDescription(X, Y), OnTheWirePhrase(WirePlaceOf(record.WireLength, X, Y)), EdgeOf(X, Y)});
 }
 
 std::string Program::LastReading() const { return state_->lastReading; }
@@ -410,21 +431,20 @@ std::string Program::UnplottedWire(std::string_view lengthText, std::string_view
     field::FieldState scratch = s.record;
     WireAsRead typed = s.wire;
     const bool readable = !Guarded([&] { ReadWire(scratch, lengthText, densityText, separator, typed); });
-    const std::string length = WireNumber(s.wire.length, separator) + " m";
-    const std::string density = WireNumber(s.wire.density, separator) + " x 10^-10 C/m";
+    const std::string length = WireNumber(s.wire.length, separator);
+    const std::string density = WireNumber(s.wire.density, separator);
     if (!readable)
-        return "Probes use the " + length + " wire with " + density +
-               " of the last Plot; the input boxes hold no wire to plot.";
+        return Say("probe.unreadable-boxes", "length"_is = length, "density"_is = density);
     const bool newLength = typed.length != s.wire.length, newDensity = typed.density != s.wire.density;
-    const std::string typedLength = WireNumber(typed.length, separator) + " m";
-    const std::string typedDensity = WireNumber(typed.density, separator) + " x 10^-10 C/m";
+    const std::string typedLength = WireNumber(typed.length, separator);
+    const std::string typedDensity = WireNumber(typed.density, separator);
     if (newLength && newDensity)
-        return "Probes use the " + length + " wire with " + density + " of the last Plot; press Plot for " +
-               typedLength + " with " + typedDensity + ".";
+        return Say("probe.unplotted-both", "length"_is = length, "density"_is = density,
+                   "typedLength"_is = typedLength, "typedDensity"_is = typedDensity);
     if (newLength)
-        return "Probes use the " + length + " wire of the last Plot; press Plot for " + typedLength + ".";
+        return Say("probe.unplotted-length", "length"_is = length, "typedLength"_is = typedLength);
     if (newDensity)
-        return "Probes use the wire with " + density + " of the last Plot; press Plot for " + typedDensity + ".";
+        return Say("probe.unplotted-density", "density"_is = density, "typedDensity"_is = typedDensity);
     return "";
 }
 
@@ -441,6 +461,6 @@ FieldRecord Program::Field() const {
     return {r.WireLength, r.ChargeDensity, r.PointX, r.PointY, r.FieldX, r.FieldY, r.FieldMagnitude};
 }
 
-std::string Program::Readout(float value) const { return platform::FormatReadout(value, state_->decimalSeparator); }
+std::string Program::Readout(float value) const { return ReadoutNumber(value, state_->decimalSeparator); }
 
 } // namespace app

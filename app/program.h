@@ -101,7 +101,7 @@ public:
 
     // The last probe's result as it was said, for the key that says it
     // again: the readouts and the notes worth saying, or why the probe
-    // failed; kNoReadingYet before any probe.
+    // failed; "No reading yet: ..." (reading.none-yet) before any probe.
     std::string LastReading() const;
 
     // What a screen reader says after `probe`: the readouts, or why a probe
@@ -126,10 +126,16 @@ public:
     // Plot that left the area blank, which wire the probes now use. Empty
     // where there is nothing to add.
     std::string PlotNotes() const;
-    // The window's drawing area described with `news` first (where the probe
-    // cursor is, what a probe found), then the picture, then the key that
-    // opens Explore.
+    // The window's drawing area described with `news` first (sentences:
+    // where the probe cursor is, what a probe found), then the picture,
+    // then the key that opens Explore.
     std::string DescribeShape1(std::string_view news) const;
+    // The same with the news of the probe cursor at (X, Y) of Shape1: its
+    // point.
+    std::string DescribeShape1(int X, int Y) const;
+    // The same after `probe` at (X, Y): what it found, why it found no
+    // field on the wire, or else the point it faulted at.
+    std::string DescribeShape1AfterProbe(const ProbeResult& probe, int X, int Y) const;
     // The window's drawing area described after a Plot: the picture first,
     // then where the probe cursor stands, at (X, Y) of Shape1, then the key
     // that opens Explore.

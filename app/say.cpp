@@ -82,7 +82,10 @@ std::optional<std::string> SayAtRunTime(std::string_view key, std::vector<Fill> 
     return words::SayFilled(*found, fills);
 }
 
-std::string JoinSentences(std::initializer_list<std::string_view> sentences) {
+namespace {
+
+template <typename Sentences>
+std::string Joined(const Sentences& sentences) {
     std::string text;
     for (const std::string_view sentence : sentences) {
         if (sentence.empty())
@@ -91,6 +94,12 @@ std::string JoinSentences(std::initializer_list<std::string_view> sentences) {
     }
     return text;
 }
+
+} // namespace
+
+std::string JoinSentences(std::initializer_list<std::string_view> sentences) { return Joined(sentences); }
+
+std::string JoinSentences(const std::vector<std::string>& sentences) { return Joined(sentences); }
 
 std::string ListOf(const std::vector<std::string>& items) {
     if (items.empty())

@@ -187,6 +187,7 @@ std::optional<std::string> SayAtRunTime(std::string_view key, std::vector<Fill> 
 // "sentences.join"), the empty ones left out. Each sentence carries its own
 // final punctuation.
 std::string JoinSentences(std::initializer_list<std::string_view> sentences);
+std::string JoinSentences(const std::vector<std::string>& sentences);
 
 // Items as a list the language reads ("a, b and c": "list.two" for the last
 // two, "list.more" before them); empty for none.

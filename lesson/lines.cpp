@@ -6,7 +6,6 @@
 
 #include "lesson/geometry.h"
 #include "lesson/potential.h"
-#include "platform/number_text.h"
 
 namespace lesson {
 
@@ -97,29 +96,13 @@ std::vector<Point> FieldLine(double x0, double c, int sign) {
     return points;
 }
 
-std::string Volts(double volts, std::string_view separator) {
-    return platform::FormatSignificant(volts, 6, separator) + " V";
-}
-
-// "2, 4 and 6 V"
-std::string VoltsList(const std::vector<Equipotential>& lines, std::string_view separator) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == lines.size() ? " and " : ", ";
-        text += platform::FormatSignificant(lines[i].volts, 6, separator);
-    }
-    return text + " V";
-}
-
 } // namespace
 
-Lines LinesOf(const Wire& wire, std::string_view decimalSeparator) {
+Lines LinesOf(const Wire& wire) {
     Lines lines;
-    if (wire.length <= 0 || wire.chargeDensity <= 0) {
-        lines.description = "A wire without length or charge has no field: no field lines, no equipotentials.";
+    if (wire.length <= 0 || wire.chargeDensity <= 0)
         return lines;
-    }
+    lines.field = true;
     const double c = wire.length / 2.0;
 
     double low = *Potential(wire, kViewHalfWidth, kViewHalfWidth);
@@ -129,7 +112,7 @@ Lines LinesOf(const Wire& wire, std::string_view decimalSeparator) {
     const double high = *Potential(wire, 0, 0.25);
     for (const double volts : RoundValuesBetween(low, high))
         if (const std::optional<double> axis = EllipseAxisForPotential(wire, volts))
-            lines.equipotentials.push_back({volts, Volts(volts, decimalSeparator), Ellipse(*axis, c)});
+            lines.equipotentials.push_back({volts, Ellipse(*axis, c)});
 
     // Equally spaced along the wire: eight on a short wire, one every two
     // metres or so on a long one; only those that can come into view (a
@@ -149,12 +132,6 @@ Lines LinesOf(const Wire& wire, std::string_view decimalSeparator) {
         lines.fieldLines.push_back({{c, 0}, {kDetailHalfWidth, 0}});
         lines.fieldLines.push_back({{-c, 0}, {-kDetailHalfWidth, 0}});
     }
-
-    lines.description = "Field lines leave the wire at right angles and bend away from it, as hyperbolas with the "
-                        "wire's ends as foci.";
-    if (!lines.equipotentials.empty())
-        lines.description += " Equipotentials at " + VoltsList(lines.equipotentials, decimalSeparator) +
-                             " surround it, as ellipses with the same foci.";
     return lines;
 }
 

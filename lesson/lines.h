@@ -4,8 +4,6 @@
 // equipotentials are the ellipses r1 + r2 = constant, the field lines the
 // hyperbolas r1 - r2 = constant, r1 and r2 the distances to the ends.
 
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "lesson/wire.h"
@@ -18,15 +16,15 @@ struct Point {
 
 struct Equipotential {
     double volts;
-    std::string label;          // "2 V"
     std::vector<Point> points;  // the whole ellipse, closed: the last point is the first
 };
 
 struct Lines {
+    // False for a wire without length or charge, which has no field and no lines.
+    bool field = false;
     std::vector<Equipotential> equipotentials;
     // Each leaves the wire (or an end, along the axis) and runs out of view.
     std::vector<std::vector<Point>> fieldLines;
-    std::string description;  // what they show, for a screen reader
 };
 
 // The half-width of the view the lines are drawn for (the drawing area runs
@@ -40,6 +38,6 @@ inline constexpr double kDetailHalfWidth = 12;
 // wire's middle), and field lines leaving the wire at equal steps along it
 // (equal steps of charge, so that their density shows the field's
 // strength), plus the two along the axis beyond the ends.
-Lines LinesOf(const Wire& wire, std::string_view decimalSeparator);
+Lines LinesOf(const Wire& wire);
 
 } // namespace lesson

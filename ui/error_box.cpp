@@ -1,6 +1,6 @@
 #include "ui/error_box.h"
 
-#include "app/error_report.h"
+#include "app/say.h"
 #include "ui/core_text.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ std::unique_ptr<QMessageBox> MakeErrorBox(const std::string& text) {
         QMessageBox::Ok);
     // The text quotes what the user typed, which must not be read as markup.
     box->setTextFormat(Qt::PlainText);
-    box->setAccessibleName(CoreText(app::kErrorBoxName));
+    box->setAccessibleName(CoreText(app::Say("error.box-name")));
     return box;
 }
 

@@ -20,7 +20,7 @@ TEST(ExploreRecord, TheProfilesNumericalFieldIsTheProbesAtThosePoints) {
         const app::FieldRecord wire = program.Field();
         int compared = 0;
         for (const lesson::ProfileRow& row :
-             lesson::ProfileAlong({wire.WireLength, wire.ChargeDensity}, 0, std::nullopt, ".").rows) {
+             lesson::ProfileAlong({wire.WireLength, wire.ChargeDensity}, 0, std::nullopt).rows) {
             const double pixels = row.distance * 20;
             if (pixels != static_cast<int>(pixels) || pixels > 200)
                 continue;
@@ -31,6 +31,52 @@ TEST(ExploreRecord, TheProfilesNumericalFieldIsTheProbesAtThosePoints) {
         }
         EXPECT_GE(compared, 10) << length;
     }
+}
+
+// The text of the string member `name` of the JSON `record` after the
+// member `after` (texts without quotes or escapes).
+std::string TextAfter(const std::string& record, std::string_view after, std::string_view name) {
+    const std::size_t from = record.find(std::string(1, '"').append(after).append("\":"));
+    const std::string opening = std::string(1, '"').append(name).append("\":\"");
+    const std::size_t at = record.find(opening, from);
+    if (from == std::string::npos || at == std::string::npos)
+        return "(none)";
+    const std::size_t start = at + opening.size();
+    return record.substr(start, record.find('"', start) - start);
+}
+
+// What the lesson found, in the program's words: where the field looks like
+// a line or a point, how good the integration is, what the lines show.
+TEST(ExploreRecord, TheChartsAndTheLinesSayWhatTheLessonFound) {
+    const struct {
+        float length, x, y;
+        bool given;
+        const char *separator, *profile, *method;
+    } cases[] = {
+        {4, 0, 0, false, ".", "Within 1 % of an infinite line up to 0.28 m; within 1 % of a point charge beyond 14 m.",
+         "With this wire's 300 intervals E is "},
+        {100, 0, 0, false, ",",
+         "Within 1 % of an infinite line up to 7,1 m; within 1 % of a point charge beyond 350 m.", "With this wire's "},
+        {4, 3, 1, true, ".", "Beyond the wire's ends it never looks like an infinite line; within 1 % of a point charge "
+                             "beyond ", "With this wire's 300 intervals E is "},
+        {4, 1, 0, true, ".", "Within 1 % of an infinite line up to ",
+         "On the wire itself the exact field is undefined, so the error cannot be told."},
+        {0, 0, 0, false, ".", "A wire without length or charge has no field.", "With this wire's "},
+    };
+    for (const auto& c : cases) {
+        const std::string record = app::ExploreRecord(c.length, 2e-10f, c.x, c.y, c.given, c.separator);
+        EXPECT_EQ(TextAfter(record, "profile", "sentence").rfind(c.profile, 0), 0u) << c.length << " m at " << c.x;
+        EXPECT_EQ(TextAfter(record, "method", "sentence").rfind(c.method, 0), 0u) << c.length << " m at " << c.x;
+    }
+    EXPECT_EQ(TextAfter(app::LinesRecord(0, 2e-10f, "."), "fieldLines", "description"),
+              "A wire without length or charge has no field: no field lines, no equipotentials.");
+    const std::string lines = app::LinesRecord(4, 2e-10f, ",");
+    EXPECT_EQ(TextAfter(lines, "equipotentials", "label"), "1 V");
+    EXPECT_EQ(TextAfter(lines, "fieldLines", "description").rfind(
+                  "Field lines leave the wire at right angles and bend away from it, as hyperbolas with the wire's ends "
+                  "as foci. Equipotentials at 1, 2, ",
+                  0),
+              0u);
 }
 
 TEST(ExploreRecord, AProbeSaysThePotentialThere) {
@@ -89,7 +135,7 @@ TEST(ExploreTexts, CsvIsWhatSpreadsheetsReadInTheUsersLanguage) {
     const std::vector<std::vector<std::string>> rows = {{"d (m)", "Program's E (N/C)"}, {"0,01", "fault"}, {"say \"x\"", ""}};
     EXPECT_EQ(app::CsvText(rows, ","), "d (m);Program's E (N/C)\r\n0,01;fault\r\n\"say \"\"x\"\"\";\r\n");
     EXPECT_EQ(app::CsvText(rows, "."), "d (m),Program's E (N/C)\r\n\"0,01\",fault\r\n\"say \"\"x\"\"\",\r\n");
-    EXPECT_EQ(app::ChartCaption("Wire 4 m, 2 x 10^-10 C/m.", "Within 1 % of a line up to 0.28 m"),
+    EXPECT_EQ(app::ChartCaption("Wire 4 m, 2 x 10^-10 C/m.", "Within 1 % of a line up to 0.28 m."),
               "Wire 4 m, 2 x 10^-10 C/m. Within 1 % of a line up to 0.28 m.");
 }
 
