@@ -49,6 +49,32 @@ inline constexpr auto kMessages = std::to_array<Message>({
      "An item of a series read without a conjunction (values at distances): {first}, then {rest} (the other "
      "items)."},
 
+    // ---- the window ----
+    {"window.inputs", " Inputs ",
+     "The title of the window's group of input boxes, 170 pixels wide; the spaces keep it off the frame's line."},
+    {"window.outputs", " Outputs ",
+     "The title of the window's group of readouts, 170 pixels wide; the spaces keep it off the frame's line."},
+    {"window.length", "Length of wire in meter:", "The label above the length's input box: 110 pixels, it may grow."},
+    {"window.length-name", "Length of wire, m", "What a screen reader calls the length's input box."},
+    {"window.density", "Charge Density in C/m :",
+     "The label above the charge density's input box: 112 pixels, it may grow."},
+    {"window.density-name", "Charge density, 10^-10 C/m", "What a screen reader calls the density's input box."},
+    {"window.plot", "Plot", "The button that draws the field: 157 x 33 pixels."},
+    {"window.exit", "Exit", "The button that ends the program: 156 x 29 pixels."},
+    {"window.hint", "Click on the drawing area.", "The hint above the readouts: 150 pixels, it may grow."},
+    {"window.position", "Position:", "The heading above the point's readouts: 50 pixels, it may grow."},
+    {"window.field", "Electric Filed:",
+     "The heading above the field's readouts, 79 pixels, it may grow: the window's own spelling, which a screen "
+     "reader hears as window.field-name."},
+    {"window.field-name", "Electric field", "What a screen reader calls the heading above the field's readouts."},
+    {"window.field-plot", "Field plot", "What a screen reader calls the drawing area."},
+    {"window.numbers-across", "Horizontal axis numbers and Exit",
+     "What a screen reader calls the strip below the drawing area: the x axis's numbers and the Exit button."},
+    {"window.numbers-down", "Vertical axis numbers",
+     "What a screen reader calls the strip beside the drawing area: the y axis's numbers."},
+    {"menu.plot", "Plot", "An item of the drawing area's context menu: draws the field."},
+    {"menu.exit", "Exit", "An item of the drawing area's context menu: ends the program."},
+
     // ---- errors that end a command ----
     {"error.invalid-operation", "Invalid floating point operation.",
      "The report in the error box of a computation that had no valid result, such as 0/0."},

@@ -9,10 +9,10 @@
 #include "app/describe.h"
 #include "app/explore_record.h"
 #include "app/explore_texts.h"
-#include "app/say.h"
 #include "app/internal/guard.h"
 #include "app/internal/wire_input.h"
 #include "app/internal/wire_place.h"
+#include "app/say.h"
 #include "field/exact_field.h"
 #include "field/fast_field.h"
 #include "field/field_math.h"
@@ -59,10 +59,9 @@ std::vector<BisectorField> BisectorFields(const field::FieldState& record, const
     return fields;
 }
 
-// Why a probe at (X, Y) can have found no field: only the wire itself says
-// more than the error box.
-// The clause names the point: "x 2.000 m, y 0.000 m: the field is undefined
-// on the wire's end".
+// Why a probe at (X, Y) can have found no field, as a clause that names the
+// point ("x 2.000 m, y 0.000 m: the field is undefined on the wire's end"):
+// only the wire itself says more than the error box.
 std::string WhyNoField(const field::FieldState& record, int X, int Y, std::string_view separator) {
     switch (WirePlaceOf(record.WireLength, X, Y)) {
     case WirePlace::End: return Say("probe.undefined-on-end", "point"_is = DescribePoint(X, Y, separator));

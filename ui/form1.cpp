@@ -115,7 +115,7 @@ void TForm1::BuildWindow() {
 // window and on both input boxes.
 void TForm1::NameForScreenReaders() {
     for (const app::Control& control : app::kControls) {
-        const std::string_view name = app::ScreenReaderName(control);
+        const std::string name = app::ScreenReaderName(control);
         if (name.empty())
             continue;
         findChild<QWidget*>(CoreText(control.name))->setAccessibleName(CoreText(name));

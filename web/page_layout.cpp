@@ -208,7 +208,7 @@ private:
         const std::string_view element = container.kind == ControlKind::GroupBox ? "fieldset" : "div";
         Line(1, Opening(element, container, classes) + attributes + '>');
         if (container.kind == ControlKind::GroupBox)
-            Line(2, "<legend>" + CaptionText(container.text) + "</legend>");
+            Line(2, "<legend>" + CaptionText(container.text.Shown()) + "</legend>");
 
         std::vector<const Control*> keyboard;
         for (const Control* child : app::ChildrenOf(container.name)) {
@@ -245,7 +245,7 @@ private:
         case ControlKind::Label: Label(control, fontClass, insideHidden); break;
         case ControlKind::Edit: Edit(control); break;
         case ControlKind::Button:
-            Line(2, Opening("button", control, "button") + " type=\"button\">" + CaptionText(control.text) + "</button>");
+            Line(2, Opening("button", control, "button") + " type=\"button\">" + CaptionText(control.text.Shown()) + "</button>");
             break;
         case ControlKind::DrawingArea:
         case ControlKind::GroupBox:
@@ -254,7 +254,7 @@ private:
     }
 
     void Label(const Control& control, const std::string& fontClass, bool insideHidden) {
-        const std::string text = CaptionText(control.text);
+        const std::string text = CaptionText(control.text.Shown());
         if (const std::optional<std::string_view> box = BoxCaptionedBy(control.name)) {
             Line(2, Opening("label", control, "label" + fontClass) + " for=\"" + std::string(*box) + "\">" + text +
                         "</label>");
@@ -273,7 +273,7 @@ private:
     }
 
     void Edit(const Control& control) {
-        std::string line = Opening("input", control, "edit") + " type=\"text\" value=\"" + Escaped(control.text) +
+        std::string line = Opening("input", control, "edit") + " type=\"text\" value=\"" + Escaped(control.text.Shown()) +
                            "\" spellcheck=\"false\" autocomplete=\"off\"";
         if (const std::optional<std::string_view> description = DescriptionOf(control.name))
             line += " aria-describedby=\"" + std::string(*description) + '"';
@@ -285,7 +285,7 @@ private:
     // window.
     void DrawingArea(const Control& control) {
         Line(1, "<div id=\"" + std::string(control.name) + "\" tabindex=\"0\" role=\"slider\" aria-label=\"" +
-                    Escaped(control.accessibleName) + "\" aria-describedby=\"" + std::string(kKeyboardHelp) + "\"");
+                    Escaped(control.accessibleName.Shown()) + "\" aria-describedby=\"" + std::string(kKeyboardHelp) + "\"");
         Line(1, "     aria-valuemin=\"0\" aria-valuemax=\"" + std::to_string(control.rect.width - 1) +
                     "\" aria-valuenow=\"" + std::to_string(app::kProbeCursor.home) + "\"></div>");
     }
@@ -298,7 +298,7 @@ private:
                 Line(2, "<div id=\"" + std::string(item.name) + "\" class=\"separator\" role=\"separator\"></div>");
             else
                 Line(2, "<div id=\"" + std::string(item.name) + "\" class=\"menuitem\" role=\"menuitem\" tabindex=\"-1\">" +
-                            CaptionText(item.caption) + "</div>");
+                            CaptionText(item.caption.Shown()) + "</div>");
         }
         Line(1, "</div>");
     }
@@ -362,7 +362,7 @@ std::string Module() {
     for (const app::AxisLabel& label : app::AxisLabels()) {
         const app::FontStyle& style = app::StyleOf(*label.control->font);
         js << "  Object.freeze({ name: " << app::JsonString(label.control->name)
-           << ", text: " << app::JsonString(label.control->text) << ", " << JsRect(label.aroundShape1)
+           << ", text: " << app::JsonString(label.control->text.Shown()) << ", " << JsRect(label.aroundShape1)
            << ", font: " << app::JsonString(CssFont(style)) << ", colour: " << app::JsonString(Hex(TextColour(style)))
            << " }),\n";
     }

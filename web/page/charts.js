@@ -67,8 +67,11 @@ const KINDS = {
       ['single', say('chart.method.single'), m.single],
     ],
     marks: (m) => [
-      ['programIntervals', say('chart.method.program-intervals', { intervals: m.programIntervals }), m.programIntervals, null],
-      ...(m.programError > 0 ? [['programError', say('chart.method.program-error'), m.programIntervals, m.programError]] : []),
+      ['programIntervals', say('chart.method.program-intervals', { intervals: m.programIntervals }),
+        m.programIntervals, null],
+      ...(m.programError > 0
+        ? [['programError', say('chart.method.program-error'), m.programIntervals, m.programError]]
+        : []),
     ],
     ranged: (m) => [m.single, m.double, m.programError > 0 ? [m.programError] : []],
   },

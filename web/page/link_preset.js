@@ -41,7 +41,8 @@ export function spaceLikeCharacters(text) {
     const name = SPACE_NAMES.get(c) ?? (/\p{Zs}/u.test(character) && c !== 0x20 ? 'SPACE SEPARATOR' : null);
     if (name !== null && !found.includes(c)) found.push(c);
   }
-  return found.map((c) => say('preset.character', { code: codePoint(c), name: SPACE_NAMES.get(c) ?? 'SPACE SEPARATOR' }));
+  return found.map((c) =>
+    say('preset.character', { code: codePoint(c), name: SPACE_NAMES.get(c) ?? 'SPACE SEPARATOR' }));
 }
 
 // What a link's query presets, and what in it the program does not read:
@@ -53,7 +54,9 @@ export function readPreset(search) {
   for (const [name, value] of query) {
     if (PRESETS.some(([known]) => known === name)) {
       if (!Object.hasOwn(texts, name)) texts[name] = value;
-    } else unknown.push(value === '' ? say('preset.parameter-bare', { name }) : say('preset.parameter', { name, value }));
+    } else {
+      unknown.push(value === '' ? say('preset.parameter-bare', { name }) : say('preset.parameter', { name, value }));
+    }
   }
   const notes = [];
   if (unknown.length > 0) {
