@@ -31,15 +31,15 @@ double OutsideDetail(Point p) {
 
 double Distance(Point p, Point q) { return Length(q.x - p.x, q.y - p.y); }
 
-// The parameter after s (below `end`) along the curve `at`, which moves at
+// The parameter after s (up to `end`) along the curve `at`, which moves at
 // `speed` m per unit of parameter at s (above zero) and whose angle turns a
 // radian per `perRadian` units there. Its chord from at(s) is no longer than
-// a detail step inside the box and no longer than the box is far outside
-// it: then each of its points stays beyond the box's edge by what that
-// excess is, less a detail step, and no chord ever cuts across the view
-// (nor does one whose ends are held at some far distance, coordinate by
-// coordinate, as a record writes them). Always at least the next double,
-// so that every walk ends.
+// a detail step inside the box, and outside it no longer than at(s) lies
+// beyond it: the coordinate by which at(s) lies out then keeps the whole
+// chord beyond the box's edge, less a detail step, so that no chord cuts
+// across the view (nor one whose ends a record holds at some far distance,
+// coordinate by coordinate). Always at least the next double, so that every
+// walk ends.
 template <typename Curve>
 double NextParameter(const Curve& at, double s, double end, double speed, double perRadian) {
     const Point from = at(s);
