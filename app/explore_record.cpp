@@ -11,7 +11,7 @@
 #include "lesson/method.h"
 #include "lesson/potential.h"
 #include "lesson/profile.h"
-#include "platform/fpu.h"
+#include "platform/extended.h"
 #include "platform/number_text.h"
 
 namespace app {
@@ -193,12 +193,11 @@ ExploreOutcome ExploreFromTexts(std::string_view length, std::string_view densit
                                 std::string_view y, std::string_view decimalSeparator) {
     field::FieldState record;
     WireAsRead wire;
-    float pointX = 0, pointY = 0;
+    PointAsRead point;
     ExploreOutcome outcome;
     outcome.error = Guarded([&] {
         ReadWire(record, length, density, decimalSeparator, wire);
-        pointX = platform::StoreSingle(platform::StrToFloat(x, decimalSeparator));
-        pointY = platform::StoreSingle(platform::StrToFloat(y, decimalSeparator));
+        point = ReadPoint(x, y, decimalSeparator);
     });
     if (outcome.error)
         return outcome;
@@ -209,7 +208,7 @@ ExploreOutcome ExploreFromTexts(std::string_view length, std::string_view densit
                              {"chargeDensity", Number(record.ChargeDensity)}})},
         {"lines", LinesJson(lesson::LinesOf(lessonWire, decimalSeparator))},
     };
-    for (auto& member : ExploreMembers(lessonWire, pointX, pointY, true, decimalSeparator))
+    for (auto& member : ExploreMembers(lessonWire, point.storedX, point.storedY, true, decimalSeparator))
         members.push_back(std::move(member));
     outcome.json = JsonObject(members);
     return outcome;

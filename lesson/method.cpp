@@ -58,7 +58,7 @@ std::optional<double> RelativeError(double value, double exact) {
 }
 
 std::string Percent(double fraction, std::string_view separator) {
-    return platform::FormatSignificant(fraction * 100, 2, separator) + " %";
+    return platform::FormatSignificantWords(fraction * 100, 2, separator) + " %";
 }
 
 std::string Sentence(const Method& method, bool exactDefined, std::string_view separator) {

@@ -77,7 +77,9 @@ bool Close(double model, std::optional<double> exact) {
     return exact && *exact > 0 && std::fabs(model / *exact - 1) <= kTolerance;
 }
 
-std::string Metres(double d, std::string_view separator) { return platform::FormatSignificant(d, 2, separator) + " m"; }
+std::string Metres(double d, std::string_view separator) {
+    return platform::FormatSignificantWords(d, 2, separator) + " m";
+}
 
 std::string Sentence(const Wire& wire, double x, std::string_view separator) {
     if (wire.length <= 0 || wire.chargeDensity <= 0)

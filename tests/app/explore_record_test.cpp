@@ -1,12 +1,15 @@
 // The lesson as the front ends take it: its records beside the probes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "app/explore_record.h"
 #include "app/explore_texts.h"
 #include "app/program.h"
+#include "app/wire_input.h"
 #include "lesson/profile.h"
+#include "platform/fpu.h"
 #include "platform/number_text.h"
 
 namespace {
@@ -99,6 +102,18 @@ TEST(ExploreRecord, TextsAreReadAsTheInputBoxesReadThem) {
     EXPECT_EQ(good.json.rfind(R"({"wire":{"length":4,"density":2,"chargeDensity":2E-10},"lines":{)", 0), 0u);
     EXPECT_EQ(app::ExploreFromTexts("4", "2", "abc", "1", ".").error, "'abc' is not a valid floating point value.");
     EXPECT_EQ(app::ExploreFromTexts("4", "2", "1e39", "1", ".").error, "Floating point overflow.");
+
+    // Just below the halfway point between 9.95f and the float above it:
+    // rounded straight to single it would be 9.95f; through double, as a
+    // probe reads it, it lands on the halfway point and goes to the even
+    // float above, beyond the point of the area's last pixel. The lesson
+    // takes the point the probe takes.
+    const char* beside = "9.9500002861022949";
+    ASSERT_EQ(platform::StoreSingle(platform::StrToFloat(beside, ".")), 9.95f) << "the two roundings differ";
+    EXPECT_EQ(app::ReadPoint(beside, "1", ".").storedX, std::nextafter(9.95f, 10.0f));
+    EXPECT_FALSE(app::Program(0xEFEFEF, ".").PixelForTyped(beside, "1").note.empty()) << "beyond the area";
+    const app::ExploreOutcome typed = app::ExploreFromTexts("4", "2", beside, "1", ".");
+    EXPECT_NE(typed.json.find(R"("point":{"x":9.950001,"y":1,"given":true})"), std::string::npos);
 }
 
 } // namespace

@@ -16,11 +16,22 @@ namespace {
 // On the perpendicular bisector the ratios to the two shapes are closed:
 // line / exact = sqrt(1 + (d/c)^2), point / exact = sqrt(1 + (c/d)^2), so
 // each is within 1 % up to (beyond) c sqrt(1.01^2 - 1) (its reciprocal).
+// Distances beyond the plain form's range in words, as the program's
+// sentences write numbers.
 TEST(Profile, SaysWhereTheWireLooksLikeALineAndWhereLikeAPoint) {
-    EXPECT_EQ(lesson::ProfileAlong({4, 2e-10f}, 0, std::nullopt, ".").sentence,
-              "Within 1 % of an infinite line up to 0.28 m; within 1 % of a point charge beyond 14 m.");
-    EXPECT_EQ(lesson::ProfileAlong({100, 2e-10f}, 0, std::nullopt, ",").sentence,
-              "Within 1 % of an infinite line up to 7,1 m; within 1 % of a point charge beyond 350 m.");
+    struct Case {
+        float length;
+        const char* separator;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {4, ".", "Within 1 % of an infinite line up to 0.28 m; within 1 % of a point charge beyond 14 m."},
+        {100, ",", "Within 1 % of an infinite line up to 7,1 m; within 1 % of a point charge beyond 350 m."},
+        {1e12f, ".", "Within 1 % of an infinite line up to 7.1 x 10^10 m; within 1 % of a point charge beyond 3.5 x 10^12 m."},
+        {1e-30f, ".", "Nowhere within 1 % of an infinite line here; within 1 % of a point charge beyond 1 x 10^-9 m."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lesson::ProfileAlong({c.length, 2e-10f}, 0, std::nullopt, c.separator).sentence, c.sentence);
     EXPECT_EQ(lesson::ProfileAlong({4, 2e-10f}, 3, std::nullopt, ".").sentence.rfind(
                   "Beyond the wire's ends it never looks like an infinite line; ", 0),
               0u);
@@ -63,6 +74,9 @@ TEST(Method, TheReadoutsErrorAndTheRulesFourthOrder) {
     EXPECT_EQ(method.rows.front().intervals, 2);
     EXPECT_EQ(method.rows.back().intervals, 1'000'000);
     EXPECT_EQ(lesson::MethodAt({6000, 2e-10f}, 0, 1, ".").programIntervals, 500000);
+    EXPECT_EQ(lesson::MethodAt(wire, 0, 1, ",").sentence,
+              "With this wire's 300 intervals E is 7 x 10^-5 % from the exact value here. There the single-precision "
+              "sums, not the rule, set the error.");
 }
 
 TEST(Method, OnTheWireThereIsNoErrorToTell) {
