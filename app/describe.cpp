@@ -248,8 +248,8 @@ std::string ReadoutNumber(float value, std::string_view decimalSeparator) {
     return platform::FormatReadout(value, decimalSeparator);
 }
 
-std::string SignificantNumber(double value, int digits, std::string_view decimalSeparator) {
-    return platform::FormatSignificant(value, digits, decimalSeparator);
+std::string SignificantInWords(double value, int digits, std::string_view decimalSeparator) {
+    return platform::FormatSignificantWords(value, digits, decimalSeparator);
 }
 
 std::string AsSentence(std::string_view clause) { return Say("sentence.said", "clause"_is = clause); }

@@ -86,9 +86,10 @@ std::string WireNumber(double value, std::string_view decimalSeparator);
 // A readout's text: "0.099", "-2.000", "1E10".
 std::string ReadoutNumber(float value, std::string_view decimalSeparator);
 
-// A value to `digits` significant digits, trailing zeros dropped: "0.28",
-// "350", "2.5E-7".
-std::string SignificantNumber(double value, int digits, std::string_view decimalSeparator);
+// A value to `digits` significant digits in a sentence, trailing zeros
+// dropped, the power of ten in words where it has one: "0.28", "350",
+// "7.1 x 10^-5".
+std::string SignificantInWords(double value, int digits, std::string_view decimalSeparator);
 
 // A clause said on its own as a sentence: "x 2.000 m, y 0.000 m: the field
 // is undefined on the wire's end."

@@ -14,7 +14,7 @@
 #include "lesson/method.h"
 #include "lesson/potential.h"
 #include "lesson/profile.h"
-#include "platform/fpu.h"
+#include "platform/extended.h"
 #include "platform/number_text.h"
 
 namespace app {
@@ -88,18 +88,27 @@ std::string Points(const std::vector<lesson::Point>& points) {
 }
 
 // An equipotential's potential in words and labels: six significant digits.
-std::string Volts(double volts, std::string_view separator) { return SignificantNumber(volts, 6, separator); }
+std::string Volts(double volts, std::string_view separator) { return SignificantInWords(volts, 6, separator); }
 
-// What the lines show, for a screen reader.
+// What the lines show, for a screen reader: the field lines as the view
+// shows them, then the equipotentials' potentials.
 std::string LinesDescription(const lesson::Lines& lines, std::string_view separator) {
-    if (!lines.field)
-        return Say("lines.no-field");
-    if (lines.equipotentials.empty())
-        return Say("lines.field");
-    std::vector<std::string> volts;
+    std::vector<std::string> potentials;
     for (const lesson::Equipotential& line : lines.equipotentials)
-        volts.push_back(Volts(line.volts, separator));
-    return JoinSentences({Say("lines.field"), Say("lines.equipotentials", "volts"_is = ListOf(volts))});
+        potentials.push_back(Volts(line.volts, separator));
+    const std::string volts = ListOf(potentials);
+    switch (lines.view) {
+    case lesson::LinesView::None: return Say("lines.no-field");
+    case lesson::LinesView::Parallel:
+        return JoinSentences(
+            {Say("lines.parallel"), volts.empty() ? "" : Say("lines.parallel-equipotentials", "volts"_is = volts)});
+    case lesson::LinesView::Radial:
+        return JoinSentences(
+            {Say("lines.radial"), volts.empty() ? "" : Say("lines.radial-equipotentials", "volts"_is = volts)});
+    case lesson::LinesView::Conics: break;
+    }
+    return JoinSentences(
+        {Say("lines.conics"), volts.empty() ? "" : Say("lines.conics-equipotentials", "volts"_is = volts)});
 }
 
 std::string LinesJson(const lesson::Lines& lines, std::string_view separator) {
@@ -120,10 +129,10 @@ std::string LinesJson(const lesson::Lines& lines, std::string_view separator) {
 std::string ProfileSentence(const lesson::ProfileShapes& shapes, std::string_view separator) {
     if (!shapes.field)
         return Say("profile.no-field");
-    const std::string far = SignificantNumber(shapes.pointChargeBeyond, 2, separator);
+    const std::string far = SignificantInWords(shapes.pointChargeBeyond, 2, separator);
     switch (shapes.line) {
     case lesson::ProfileShapes::Line::Near:
-        return Say("profile.line-and-point", "near"_is = SignificantNumber(shapes.lineUpTo, 2, separator),
+        return Say("profile.line-and-point", "near"_is = SignificantInWords(shapes.lineUpTo, 2, separator),
                    "far"_is = far);
     case lesson::ProfileShapes::Line::Nowhere: return Say("profile.no-line", "far"_is = far);
     case lesson::ProfileShapes::Line::BeyondTheEnds: break;
@@ -141,7 +150,7 @@ std::string MethodSentence(const lesson::Method& method, std::string_view separa
     }
     const std::string error =
         Say("method.error", "intervals"_is = n,
-            "percent"_is = SignificantNumber(method.programError.value_or(0) * 100, 2, separator));
+            "percent"_is = SignificantInWords(method.programError.value_or(0) * 100, 2, separator));
     switch (method.verdict) {
     case lesson::MethodVerdict::NeedsIntervals:
         return JoinSentences({error, Say("method.needs", "needed"_is = method.neededIntervals)});
@@ -249,12 +258,11 @@ ExploreOutcome ExploreFromTexts(std::string_view length, std::string_view densit
                                 std::string_view y, std::string_view decimalSeparator) {
     field::FieldState record;
     WireAsRead wire;
-    float pointX = 0, pointY = 0;
+    PointAsRead point;
     ExploreOutcome outcome;
     outcome.error = Guarded([&] {
         ReadWire(record, length, density, decimalSeparator, wire);
-        pointX = platform::StoreSingle(platform::StrToFloat(x, decimalSeparator));
-        pointY = platform::StoreSingle(platform::StrToFloat(y, decimalSeparator));
+        point = ReadPoint(x, y, decimalSeparator);
     });
     if (outcome.error)
         return outcome;
@@ -265,7 +273,7 @@ ExploreOutcome ExploreFromTexts(std::string_view length, std::string_view densit
                              {"chargeDensity", Number(record.ChargeDensity)}})},
         {"lines", LinesJson(lesson::LinesOf(lessonWire), decimalSeparator)},
     };
-    for (auto& member : ExploreMembers(lessonWire, pointX, pointY, true, decimalSeparator))
+    for (auto& member : ExploreMembers(lessonWire, point.storedX, point.storedY, true, decimalSeparator))
         members.push_back(std::move(member));
     outcome.json = JsonObject(members);
     return outcome;

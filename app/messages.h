@@ -373,11 +373,26 @@ inline constexpr auto kMessages = std::to_array<Message>({
      "After method.error; n^-4 stays as it is."},
     {"lines.no-field", "A wire without length or charge has no field: no field lines, no equipotentials.",
      "Beside the lines over the drawing area, for a wire without length or charge."},
-    {"lines.field",
+    {"lines.conics",
      "Field lines leave the wire at right angles and bend away from it, as hyperbolas with the wire's ends as foci.",
-     "What the field lines over the drawing area show."},
-    {"lines.equipotentials", "Equipotentials at {volts} V surround it, as ellipses with the same foci.",
-     "After lines.field: {volts} the potentials of the equipotentials drawn (numbers joined by list.two and "
+     "What the field lines over the drawing area show, where they bend."},
+    {"lines.conics-equipotentials", "Equipotentials at {volts} V surround it, as ellipses with the same foci.",
+     "After lines.conics: {volts} the potentials of the equipotentials drawn (numbers joined by list.two and "
+     "list.more)."},
+    {"lines.parallel",
+     "Field lines leave the wire at right angles and run straight away from it, parallel to one another: its ends "
+     "lie too far away to bend them here.",
+     "What the field lines over the drawing area show beside a wire whose ends lie far outside it."},
+    {"lines.parallel-equipotentials",
+     "Equipotentials at {volts} V run along it on both sides, as lines parallel to the wire.",
+     "After lines.parallel: {volts} the potentials of the equipotentials drawn (numbers joined by list.two and "
+     "list.more)."},
+    {"lines.radial",
+     "Field lines run straight out from the wire in every direction, as from a point charge: the wire is too short "
+     "for its length to show.",
+     "What the field lines over the drawing area show around a wire too short to see."},
+    {"lines.radial-equipotentials", "Equipotentials at {volts} V surround it, as circles centred on it.",
+     "After lines.radial: {volts} the potentials of the equipotentials drawn (numbers joined by list.two and "
      "list.more)."},
     {"lines.label", "{volts} V", "The label of an equipotential over the drawing area: {volts} its potential in volts."},
     {"chart.key-name", "Key: {names}",

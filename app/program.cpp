@@ -18,7 +18,6 @@
 #include "field/field_math.h"
 #include "field/field_state.h"
 #include "field/integration.h"
-#include "platform/fpu.h"
 #include "platform/number_text.h"
 #include "platform/raster_canvas.h"
 #include "plot/coordinates.h"
@@ -359,26 +358,21 @@ bool Program::PlotWorthSharing() const {
 
 TypedPoint Program::PixelForTyped(std::string_view xText, std::string_view yText) const {
     TypedPoint typed;
-    platform::Extended x = 0, y = 0;
-    float xSingle = 0, ySingle = 0;
-    typed.error = Guarded([&] {
-        x = platform::StrToFloat(xText, state_->decimalSeparator);
-        y = platform::StrToFloat(yText, state_->decimalSeparator);
-        // As the record would store the point: a number beyond the single
-        // range overflows here, as a length typed into its box would.
-        xSingle = platform::StoreSingle(platform::RoundDouble(x));
-        ySingle = platform::StoreSingle(platform::RoundDouble(y));
-    });
+    PointAsRead point;
+    // As the record would store the point: a number beyond the single range
+    // overflows here, as a length typed into its box would.
+    typed.error = Guarded([&] { point = ReadPoint(xText, yText, state_->decimalSeparator); });
     if (typed.error)
         return typed;
-    typed.X = plot::NearestProbeColumn(x);
-    typed.Y = plot::NearestProbeRow(y);
+    typed.X = plot::NearestProbeColumn(point.x);
+    typed.Y = plot::NearestProbeRow(point.y);
     // Inside the area every point lands on its nearest pixel, as a press
     // would, and needs no word; only a point beyond the area's first and
     // last pixels' points is moved onto its edge.
     // The points of the area's first and last pixels: -10 and 9.95 m
     // across, 10 and -9.95 m down, as the typed texts read.
-    const bool outside = xSingle < -10.0f || xSingle > 9.95f || ySingle < -9.95f || ySingle > 10.0f;
+    const bool outside =
+        point.storedX < -10.0f || point.storedX > 9.95f || point.storedY < -9.95f || point.storedY > 10.0f;
     if (outside)
         typed.note = Say("probe.typed-moved", "point"_is = PointDescription(typed.X, typed.Y));
     return typed;

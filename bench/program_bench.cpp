@@ -4,6 +4,7 @@
 // (bench/web_bench.mjs) prints these beside the page's times.
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <string>
 
 #include "app/explore_record.h"
@@ -33,6 +34,22 @@ void LessonLines(benchmark::State& state) {
         benchmark::DoNotOptimize(app::LinesRecord(static_cast<float>(state.range(0)), 2e-10f, "."));
 }
 
+// The lines at lengths from far below a pixel to the longest a float holds.
+struct LineLength {
+    float metres;
+    const char* label;
+};
+constexpr LineLength kLineLengths[] = {{1e-30f, "1e-30 m"}, {1e-3f, "1e-3 m"}, {4, "4 m"},        {100, "100 m"},
+                                       {6000, "6000 m"},    {6e5f, "6e5 m"},    {1e9f, "1e9 m"}, {1e20f, "1e20 m"},
+                                       {3e38f, "3e38 m"}};
+
+void LessonLinesEveryLength(benchmark::State& state) {
+    const LineLength& length = kLineLengths[state.range(0)];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(app::LinesRecord(length.metres, 2e-10f, "."));
+    state.SetLabel(length.label);
+}
+
 void LessonCharts(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(app::ExploreRecord(static_cast<float>(state.range(0)), 2e-10f, 0, 1, true, "."));
@@ -60,6 +77,7 @@ BENCHMARK(ProgramPlotExtreme)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(LessonLines)->Arg(4)->Arg(6000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LessonLinesEveryLength)->DenseRange(0, std::size(kLineLengths) - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LessonCharts)->Arg(4)->Arg(6000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ProgramPlot)->Arg(4)->Arg(120)->Arg(6000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ProgramProbe)->Arg(4)->Arg(6000)->Unit(benchmark::kMicrosecond);

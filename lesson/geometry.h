@@ -17,12 +17,8 @@ inline double Length(double u, double v) {
     return m * std::sqrt(p * p + q * q);
 }
 
-// 10^k, exact for 0 <= k <= 22 and one rounding of a division below.
-inline double PowerOfTen(int k) {
-    double p = 1;
-    for (int i = 0; i < (k < 0 ? -k : k); ++i)
-        p *= 10;
-    return k < 0 ? 1 / p : p;
-}
+// 10^k correctly rounded, for every k: from a table of the doubles' range,
+// zero below it and infinity above it.
+double PowerOfTen(int k);
 
 } // namespace lesson

@@ -1,6 +1,7 @@
 #include "lesson/potential.h"
 
 #include <cmath>
+#include <limits>
 
 #include "field/exact_field.h"
 #include "lesson/geometry.h"
@@ -32,22 +33,23 @@ std::optional<double> Potential(const Wire& wire, double x, double y) {
     return PotentialOfExcess(wire, Excess(r1, x + c, y) + Excess(r2, c - x, y));
 }
 
-std::optional<double> EllipseAxisForPotential(const Wire& wire, double volts) {
+std::optional<double> EllipseExcessForPotential(const Wire& wire, double volts) {
     if (wire.length <= 0 || wire.chargeDensity <= 0 || !(volts > 0) || !std::isfinite(volts))
         return std::nullopt;
-    // The potential falls as the excess w = r1 + r2 - L grows: bisection on
-    // w between a hair's breadth and far away, halving its logarithm's
-    // interval each step (a geometric mean), to the last bit or so.
-    double low = wire.length * 1e-30, high = wire.length * 1e30;
+    // The potential falls as the excess grows: bisection on w between the
+    // least and the greatest normal double, which hold the excess of every
+    // wire's equipotentials in any view, halving its logarithm's interval
+    // each step (a geometric mean), down to neighbouring doubles.
+    double low = std::numeric_limits<double>::min(), high = std::numeric_limits<double>::max();
     if (PotentialOfExcess(wire, low) < volts || PotentialOfExcess(wire, high) > volts)
         return std::nullopt;
-    for (int step = 0; step < 200 && low < high; ++step) {
+    for (int step = 0; step < 200; ++step) {
         const double middle = std::sqrt(low) * std::sqrt(high);
         if (middle <= low || middle >= high)
             break;
         (PotentialOfExcess(wire, middle) > volts ? low : high) = middle;
     }
-    return wire.length + std::sqrt(low) * std::sqrt(high);
+    return std::sqrt(low) * std::sqrt(high);
 }
 
 double DistanceToWire(const Wire& wire, double x, double y) { return field::DistanceToWire(wire.length, x, y); }

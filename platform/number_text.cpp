@@ -350,16 +350,24 @@ std::pair<std::string, int> ShortestDigits(Float value, int maxDigits, ReadsBack
     return {digits, exponent};
 }
 
+// Whether a number whose first significant digit has this decimal exponent
+// is written plain: from 0.0001 up to below 10^10.
+bool WrittenPlain(int exponent) { return exponent >= -4 && exponent < 10; }
+
+// The significant digits with the separator after the first: "2.5" of "25".
+std::string Mantissa(const std::string& digits, std::string_view decimalSeparator) {
+    std::string out = digits.substr(0, 1);
+    if (digits.size() > 1)
+        out.append(decimalSeparator).append(digits.substr(1));
+    return out;
+}
+
 // Significant digits and the exponent of the first as a number text: plain
 // from 0.0001 up to below 10^10, else the readouts' exponent form ("1E36",
 // "2.5E-7").
 std::string LayOutDigits(const std::string& digits, int exponent, std::string_view decimalSeparator) {
-    if (exponent < -4 || exponent >= 10) {
-        std::string out = digits.substr(0, 1);
-        if (digits.size() > 1)
-            out.append(decimalSeparator).append(digits.substr(1));
-        return out + "E" + std::to_string(exponent);
-    }
+    if (!WrittenPlain(exponent))
+        return Mantissa(digits, decimalSeparator) + "E" + std::to_string(exponent);
     if (exponent < 0)
         return std::string("0").append(decimalSeparator).append(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     const auto whole = static_cast<std::size_t>(exponent) + 1;
@@ -368,8 +376,17 @@ std::string LayOutDigits(const std::string& digits, int exponent, std::string_vi
     return digits.substr(0, whole) + std::string(decimalSeparator) + digits.substr(whole);
 }
 
+// As LayOutDigits, with the power of ten in words where it writes one:
+// "7 x 10^-5", "7.1 x 10^10".
+std::string LayOutDigitsInWords(const std::string& digits, int exponent, std::string_view decimalSeparator) {
+    if (WrittenPlain(exponent))
+        return LayOutDigits(digits, exponent, decimalSeparator);
+    return Mantissa(digits, decimalSeparator) + " x 10^" + std::to_string(exponent);
+}
+
 template <typename Float, typename ReadsBack>
-std::string FormatShortestOf(Float value, int maxDigits, std::string_view decimalSeparator, ReadsBack readsBack) {
+std::string FormatShortestOf(Float value, int maxDigits, std::string_view decimalSeparator, ReadsBack readsBack,
+                             decltype(&LayOutDigits) layOut = LayOutDigits) {
     if (std::isnan(value))
         return "NAN";
     if (std::isinf(value))
@@ -378,7 +395,7 @@ std::string FormatShortestOf(Float value, int maxDigits, std::string_view decima
         return "0";
     const auto [digits, exponent] = ShortestDigits(std::fabs(value), maxDigits, readsBack);
     std::string text = std::signbit(value) ? "-" : "";
-    return text.append(LayOutDigits(digits, exponent, decimalSeparator));
+    return text.append(layOut(digits, exponent, decimalSeparator));
 }
 
 } // namespace
@@ -525,11 +542,24 @@ std::string FormatShortest(double value, std::string_view decimalSeparator) {
                             [magnitude](const std::string& text) { return StrToFloat(text, ".").ToDouble() == magnitude; });
 }
 
-std::string FormatSignificant(double value, int digits, std::string_view decimalSeparator) {
+namespace {
+
+// No shorter text is wanted: every count of digits up to the one asked for
+// is refused, so the last, rounded to that many digits, is taken.
+std::string FormatSignificantLaidOut(double value, int digits, std::string_view decimalSeparator,
+                                     decltype(&LayOutDigits) layOut) {
     const int kept = digits < 1 ? 1 : (digits > 17 ? 17 : digits);
-    // No shorter text is wanted: every count of digits up to `kept` is
-    // refused, so the last, rounded to `kept` digits, is taken.
-    return FormatShortestOf(value, kept, decimalSeparator, [](const std::string&) { return false; });
+    return FormatShortestOf(value, kept, decimalSeparator, [](const std::string&) { return false; }, layOut);
+}
+
+} // namespace
+
+std::string FormatSignificant(double value, int digits, std::string_view decimalSeparator) {
+    return FormatSignificantLaidOut(value, digits, decimalSeparator, LayOutDigits);
+}
+
+std::string FormatSignificantWords(double value, int digits, std::string_view decimalSeparator) {
+    return FormatSignificantLaidOut(value, digits, decimalSeparator, LayOutDigitsInWords);
 }
 
 } // namespace platform

@@ -54,4 +54,11 @@ std::string FormatShortest(double value, std::string_view decimalSeparator);
 //   (123456.7, 2) -> "120000"       (2.5e-7, 9) -> "2.5E-7"
 std::string FormatSignificant(double value, int digits, std::string_view decimalSeparator);
 
+// The same digits for a sentence: plain where FormatSignificant writes them
+// plain, else the power of ten in words, as the program writes numbers in
+// its sentences ("2 x 10^-10 C/m").
+//   (7.1e-5, 2) -> "7.1 x 10^-5"   (7.06e10, 2) -> "7.1 x 10^10"
+//   (1e-9, 2) -> "1 x 10^-9"       (0.28, 2) -> "0.28"    (350, 2) -> "350"
+std::string FormatSignificantWords(double value, int digits, std::string_view decimalSeparator);
+
 } // namespace platform

@@ -42,4 +42,13 @@ void ReadWire(field::FieldState& state, std::string_view lengthText, std::string
     read.densitySignDropped = Negative(density);
 }
 
+PointAsRead ReadPoint(std::string_view xText, std::string_view yText, std::string_view decimalSeparator) {
+    PointAsRead point;
+    point.x = platform::StrToFloat(xText, decimalSeparator);
+    point.y = platform::StrToFloat(yText, decimalSeparator);
+    point.storedX = platform::StoreSingle(platform::RoundDouble(point.x));
+    point.storedY = platform::StoreSingle(platform::RoundDouble(point.y));
+    return point;
+}
+
 } // namespace app

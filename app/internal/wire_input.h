@@ -25,4 +25,18 @@ double SetChargeDensity(field::FieldState& state, platform::Extended densityInBo
 void ReadWire(field::FieldState& state, std::string_view lengthText, std::string_view densityText,
               std::string_view decimalSeparator, WireAsRead& read);
 
+// A typed point, as a probe reads its two texts: each read, both before
+// either is stored, then each stored as the record would store it, rounded
+// to double and then to single (as a length is), where a number beyond the
+// single range overflows. Rounding the read value straight to single could
+// give another float: a text just beside a halfway point between two floats
+// may round onto it in double and then to the even one.
+struct PointAsRead {
+    platform::Extended x = 0, y = 0;  // the values read
+    float storedX = 0, storedY = 0;
+};
+
+// Errors propagate as platform errors.
+PointAsRead ReadPoint(std::string_view xText, std::string_view yText, std::string_view decimalSeparator);
+
 } // namespace app

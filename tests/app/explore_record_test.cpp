@@ -1,12 +1,15 @@
 // The lesson as the front ends take it: its records beside the probes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "app/explore_record.h"
 #include "app/explore_texts.h"
 #include "app/program.h"
+#include "app/internal/wire_input.h"
 #include "lesson/profile.h"
+#include "platform/fpu.h"
 #include "platform/number_text.h"
 
 namespace {
@@ -55,8 +58,19 @@ TEST(ExploreRecord, TheChartsAndTheLinesSayWhatTheLessonFound) {
     } cases[] = {
         {4, 0, 0, false, ".", "Within 1 % of an infinite line up to 0.28 m; within 1 % of a point charge beyond 14 m.",
          "With this wire's 300 intervals E is "},
+        {4, 0, 0, false, ",", "Within 1 % of an infinite line up to 0,28 m; ",
+         "With this wire's 300 intervals E is 7 x 10^-5 % from the exact value here. There the single-precision "
+         "sums, not the rule, set the error."},
         {100, 0, 0, false, ",",
          "Within 1 % of an infinite line up to 7,1 m; within 1 % of a point charge beyond 350 m.", "With this wire's "},
+        // Distances beyond the plain form's range in words, as the program's
+        // sentences write numbers.
+        {1e12f, 0, 0, false, ".",
+         "Within 1 % of an infinite line up to 7.1 x 10^10 m; within 1 % of a point charge beyond 3.5 x 10^12 m.",
+         "With this wire's "},
+        {1e-30f, 0, 0, false, ".",
+         "Nowhere within 1 % of an infinite line here; within 1 % of a point charge beyond 1 x 10^-9 m.",
+         "With this wire's "},
         {4, 3, 1, true, ".", "Beyond the wire's ends it never looks like an infinite line; within 1 % of a point charge "
                              "beyond ", "With this wire's 300 intervals E is "},
         {4, 1, 0, true, ".", "Within 1 % of an infinite line up to ",
@@ -70,13 +84,31 @@ TEST(ExploreRecord, TheChartsAndTheLinesSayWhatTheLessonFound) {
     }
     EXPECT_EQ(TextAfter(app::LinesRecord(0, 2e-10f, "."), "fieldLines", "description"),
               "A wire without length or charge has no field: no field lines, no equipotentials.");
-    const std::string lines = app::LinesRecord(4, 2e-10f, ",");
-    EXPECT_EQ(TextAfter(lines, "equipotentials", "label"), "1 V");
-    EXPECT_EQ(TextAfter(lines, "fieldLines", "description").rfind(
-                  "Field lines leave the wire at right angles and bend away from it, as hyperbolas with the wire's ends "
-                  "as foci. Equipotentials at 1, 2, ",
-                  0),
-              0u);
+    EXPECT_EQ(TextAfter(app::LinesRecord(4, 2e-10f, ","), "equipotentials", "label"), "1 V");
+    EXPECT_EQ(TextAfter(app::LinesRecord(1e-30f, 2e-10f, ","), "equipotentials", "label"), "1 x 10^-30 V");
+    // Each view of the lines has its own sentences.
+    const struct {
+        float length;
+        const char* fieldLines;
+        const char* equipotentials;  // the end of their sentence
+    } views[] = {
+        {4, "Field lines leave the wire at right angles and bend away from it, as hyperbolas with the wire's ends as "
+            "foci. ",
+         " surround it, as ellipses with the same foci."},
+        {6000,
+         "Field lines leave the wire at right angles and run straight away from it, parallel to one another: its ends "
+         "lie too far away to bend them here. ",
+         " run along it on both sides, as lines parallel to the wire."},
+        {1e-30f,
+         "Field lines run straight out from the wire in every direction, as from a point charge: the wire is too short "
+         "for its length to show. ",
+         " surround it, as circles centred on it."},
+    };
+    for (const auto& view : views) {
+        const std::string text = TextAfter(app::LinesRecord(view.length, 2e-10f, "."), "fieldLines", "description");
+        EXPECT_EQ(text.rfind(std::string(view.fieldLines) + "Equipotentials at ", 0), 0u) << text;
+        EXPECT_TRUE(text.ends_with(view.equipotentials)) << text;
+    }
 }
 
 TEST(ExploreRecord, AProbeSaysThePotentialThere) {
@@ -145,6 +177,18 @@ TEST(ExploreRecord, TextsAreReadAsTheInputBoxesReadThem) {
     EXPECT_EQ(good.json.rfind(R"({"wire":{"length":4,"density":2,"chargeDensity":2E-10},"lines":{)", 0), 0u);
     EXPECT_EQ(app::ExploreFromTexts("4", "2", "abc", "1", ".").error, "'abc' is not a valid floating point value.");
     EXPECT_EQ(app::ExploreFromTexts("4", "2", "1e39", "1", ".").error, "Floating point overflow.");
+
+    // Just below the halfway point between 9.95f and the float above it:
+    // rounded straight to single it would be 9.95f; through double, as a
+    // probe reads it, it lands on the halfway point and goes to the even
+    // float above, beyond the point of the area's last pixel. The lesson
+    // takes the point the probe takes.
+    const char* beside = "9.9500002861022949";
+    ASSERT_EQ(platform::StoreSingle(platform::StrToFloat(beside, ".")), 9.95f) << "the two roundings differ";
+    EXPECT_EQ(app::ReadPoint(beside, "1", ".").storedX, std::nextafter(9.95f, 10.0f));
+    EXPECT_FALSE(app::Program(0xEFEFEF, ".").PixelForTyped(beside, "1").note.empty()) << "beyond the area";
+    const app::ExploreOutcome typed = app::ExploreFromTexts("4", "2", beside, "1", ".");
+    EXPECT_NE(typed.json.find(R"("point":{"x":9.950001,"y":1,"given":true})"), std::string::npos);
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST(Lines, RoundPotentialsAndEvenlySpacedFieldLines) {
     for (const lesson::Wire& wire : kWires) {
         SCOPED_TRACE(::testing::Message() << wire.length << " m");
         const lesson::Lines lines = lesson::LinesOf(wire);
-        EXPECT_TRUE(lines.field);
+        EXPECT_NE(lines.view, lesson::LinesView::None);
         EXPECT_GE(lines.equipotentials.size(), 6u);
         EXPECT_LE(lines.equipotentials.size(), 10u);
         const double step = lines.equipotentials[1].volts - lines.equipotentials[0].volts;
@@ -83,7 +83,7 @@ TEST(Lines, RoundPotentialsAndEvenlySpacedFieldLines) {
 TEST(Lines, NoneForAWireWithoutLengthOrCharge) {
     for (const lesson::Wire wire : {lesson::Wire{0, 2e-10f}, lesson::Wire{4, 0}}) {
         const lesson::Lines lines = lesson::LinesOf(wire);
-        EXPECT_FALSE(lines.field);
+        EXPECT_EQ(lines.view, lesson::LinesView::None);
         EXPECT_TRUE(lines.equipotentials.empty());
         EXPECT_TRUE(lines.fieldLines.empty());
     }

@@ -19,7 +19,7 @@ namespace {
 // program words them (tests/app/explore_record_test.cpp).
 TEST(Profile, SaysWhereTheWireLooksLikeALineAndWhereLikeAPoint) {
     const double root = std::sqrt(1.01 * 1.01 - 1);
-    for (const float length : {4.0f, 100.0f}) {
+    for (const float length : {4.0f, 100.0f, 1e12f}) {
         const double c = length / 2.0;
         const lesson::ProfileShapes shapes = lesson::ProfileAlong({length, 2e-10f}, 0, std::nullopt).shapes;
         EXPECT_TRUE(shapes.field);
@@ -29,6 +29,8 @@ TEST(Profile, SaysWhereTheWireLooksLikeALineAndWhereLikeAPoint) {
     }
     EXPECT_EQ(lesson::ProfileAlong({4, 2e-10f}, 3, std::nullopt).shapes.line,
               lesson::ProfileShapes::Line::BeyondTheEnds);
+    EXPECT_EQ(lesson::ProfileAlong({1e-30f, 2e-10f}, 0, std::nullopt).shapes.line,
+              lesson::ProfileShapes::Line::Nowhere);
     EXPECT_FALSE(lesson::ProfileAlong({0, 2e-10f}, 0, std::nullopt).shapes.field);
 }
 

@@ -540,5 +540,32 @@ TEST(NumberTextSignificant, RoundsToTheDigitsAndLaysOutAsTheProgramsTexts) {
     EXPECT_EQ(platform::FormatSignificant(0.5, 9, ","), "0,5");
 }
 
+// The same digits in a sentence: the power of ten in words wherever the
+// table's form has an exponent, plain everywhere else.
+TEST(NumberTextSignificant, InWordsWhereTheTablesFormHasAnExponent) {
+    struct Case {
+        double value;
+        int digits;
+        const char* text;
+    };
+    const Case cases[] = {
+        {7.06e-7, 1, "7 x 10^-7"},
+        {7.06e10, 2, "7.1 x 10^10"},
+        {1e-9, 2, "1 x 10^-9"},
+        {-2.5e-30, 6, "-2.5 x 10^-30"},
+        {9.96e9, 2, "1 x 10^10"},      // the carry takes it past the plain form
+        {9.94e9, 2, "9900000000"},
+        {0.000123, 2, "0.00012"},
+        {0.0000123, 2, "1.2 x 10^-5"},
+        {0.28, 2, "0.28"},
+        {1e300, 3, "1 x 10^300"},
+        {5e-324, 1, "5 x 10^-324"},    // the least subnormal
+        {0, 6, "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::FormatSignificantWords(c.value, c.digits, "."), c.text) << c.value;
+    EXPECT_EQ(platform::FormatSignificantWords(7.06e10, 2, ","), "7,1 x 10^10");
+}
+
 } // namespace
 

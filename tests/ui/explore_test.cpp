@@ -275,6 +275,30 @@ TEST_F(GuiExplore, LinesGoOverTheAreaNeverIntoThePictureAndIntoTheFigureOnlyWhil
     EXPECT_TRUE(explore->ShowLines->isChecked()) << "kept for the next time Explore opens";
 }
 
+// The lines of a wire far shorter than a pixel and of the longest a float
+// holds draw as those of the usual ones do: only what lies near the area is
+// kept (the ellipses of a long wire reach its ends, held a million
+// kilometres out by the record), and each equipotential that shows has its
+// label inside the area.
+TEST(GuiExploreLines, EveryLengthDrawsWithinTheArea) {
+    const QRectF area(0, 0, 400, 400), kept = area.adjusted(-20.001, -20.001, 20.001, 20.001);
+    for (const float length : {1e-30f, 1e-3f, 6e5f, 1e20f, 3e38f}) {
+        SCOPED_TRACE(length);
+        const ui::LinesDrawing drawing =
+            ui::DrawingOfLinesRecord(QByteArray::fromStdString(app::LinesRecord(length, 2e-10f, ".")));
+        EXPECT_GE(drawing.fieldLines.size(), 8u);
+        EXPECT_GE(drawing.equipotentials.size(), 2u);
+        std::vector<QPolygonF> lines = drawing.fieldLines;
+        for (const ui::LinesDrawing::Equipotential& equipotential : drawing.equipotentials) {
+            EXPECT_TRUE(area.contains(equipotential.labelAt)) << equipotential.label.toStdString();
+            lines.insert(lines.end(), equipotential.pieces.begin(), equipotential.pieces.end());
+        }
+        for (const QPolygonF& line : lines)
+            for (const QPointF& p : line)
+                ASSERT_TRUE(kept.contains(p)) << p.x() << ", " << p.y();
+    }
+}
+
 // Esc gives the keyboard back to the main window, where it was.
 TEST_F(GuiExplore, F2AndCtrlEOpenItEscClosesItAndTheMainWindowStaysAsItWas) {
     form->Button1->setFocus();

@@ -2,7 +2,8 @@
 // box beside the window is ticked, the choice kept over a reload; an SVG
 // exactly over the area that leaves the window's pixels (still the desktop's
 // picture) and its presses alone; every equipotential with its volts and its
-// label inside the area, on a short wire and a long one; in the saved and
+// label inside the area, on a short wire and a long one, and on wires far
+// shorter than a pixel and as long as a float holds; in the saved and
 // printed figures only while shown, and there only inside the area.
 
 import assert from 'node:assert/strict';
@@ -89,8 +90,8 @@ test('off at first; on, exactly over the drawing area, the window\'s pixels and 
     assert.equal(await page.locator('#ShowLines').isChecked(), false, 'and so is taking it off');
   }));
 
-test('every equipotential carries its volts and its label inside the area, on a short wire and a long one', async (t) => {
-  for (const [length, density] of [['4', '2'], ['6000', '2']]) {
+test('every equipotential carries its volts and its label inside the area, on wires of every length', async (t) => {
+  for (const [length, density] of [['4', '2'], ['6000', '2'], ['1e-30', '2'], ['3e38', '2']]) {
     await t.test(`${length} m`, () =>
       withPage(session, {}, async (page) => {
         await showLines(page, true);
