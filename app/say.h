@@ -136,8 +136,10 @@ struct Placeholder {
     Filled<Name> operator=(std::string_view text) const { return {std::string(text)}; }
     template <CountType T>
     Counted<Name> operator=(T count) const {
-        if (count < 0)
-            throw std::invalid_argument("a count below zero");
+        if constexpr (std::is_signed_v<T>) {
+            if (count < 0)
+                throw std::invalid_argument("a count below zero");
+        }
         return {static_cast<std::uint64_t>(count)};
     }
 };
