@@ -4,15 +4,12 @@
 // Both front ends show these texts as they are, so a student hears the same
 // sentences in the window and on the page.
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
+#include "app/results.h"
 
 namespace app {
-
-struct WireAsRead;  // app/wire_input.h
 
 // The field point a press at pixel (X, Y) of Shape1 probes, as the readouts
 // would show it: "x 2.500 m, y -1.000 m".
@@ -52,10 +49,6 @@ std::string FigureCaption(const PlotSummary& plot, std::string_view decimalSepar
 // wire itself).
 std::string ExactNotes(const ExactComparison& exact);
 
-// Sentences for a screen reader, each closed by a period, the empty ones
-// left out, in order.
-std::string Sentences(std::initializer_list<std::string_view> parts);
-
 // A readout as a screen reader names it, by quantity, value and unit: "Ex,
 // 0.099 N/C".
 std::string ReadoutName(const ReadoutMeaning& meaning, std::string_view text);
@@ -63,10 +56,6 @@ std::string ReadoutName(const ReadoutMeaning& meaning, std::string_view text);
 // The tooltip of a field readout in the window, whose Ctrl+C copies: the
 // exact-field note, then how to copy.
 std::string ReadoutTooltip(const ExactReadout& note);
-
-// What the keys do in the field plot, said alike by both front ends' help
-// for the keyboard, each after its own way into the plot.
-inline constexpr std::string_view kFieldPlotKeys = "arrow keys move, Enter reads the field";
 
 // The window's help for the keyboard, for a student who cannot see the
 // drawing area: the window's and the input boxes' descriptions, said once
@@ -79,13 +68,6 @@ std::string WindowKeysHint();
 // the steps and the other keys.
 std::string PageKeysHelp();
 
-// Said when Ctrl+C has put the readouts and the picture on the clipboard,
-// which shows nothing.
-inline constexpr std::string_view kReadingsCopied = "Readings copied.";
-
-// What the repeat key says before any probe.
-inline constexpr std::string_view kNoReadingYet = "No reading yet: Enter reads the field at the cursor.";
-
 // The notes of the exact field worth saying after every probe: those of
 // readouts further than kSpokenNoteAbovePercent from their exact values,
 // or the note on the wire itself, where there is no exact value; empty
@@ -93,12 +75,24 @@ inline constexpr std::string_view kNoReadingYet = "No reading yet: Enter reads t
 // drawing area's description and the readouts' tooltips.
 std::string NotesWorthSaying(const ExactComparison& exact);
 
-// The edges of the drawing area the pixel (X, Y) lies on: "left edge",
-// "top left corner"; empty inside.
+// The edge or corner of the drawing area the pixel (X, Y) lies on: "left
+// edge", "top left corner"; empty inside.
 std::string EdgeOf(int X, int Y);
 
 // A length or a density as the program read it: "4", "100.5", "1E36".
 std::string WireNumber(float value, std::string_view decimalSeparator);
 std::string WireNumber(double value, std::string_view decimalSeparator);
+
+// A readout's text: "0.099", "-2.000", "1E10".
+std::string ReadoutNumber(float value, std::string_view decimalSeparator);
+
+// A value to `digits` significant digits in a sentence, trailing zeros
+// dropped, the power of ten in words where it has one: "0.28", "350",
+// "7.1 x 10^-5".
+std::string SignificantInWords(double value, int digits, std::string_view decimalSeparator);
+
+// A clause said on its own as a sentence: "x 2.000 m, y 0.000 m: the field
+// is undefined on the wire's end."
+std::string AsSentence(std::string_view clause);
 
 } // namespace app

@@ -1,17 +1,13 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace app {
 
-// The report of an error that ended a command: its message and a period,
-// always, whatever the message ends with. The front end shows it in its
-// error box.
+// The report of an error that ended a command: whole sentences of the
+// message table, worded from the error's kind (internal/guard.h). The front
+// end shows it in its error box, which a screen reader calls by the message
+// "error.box-name".
 using ErrorReport = std::string;
-
-// What a screen reader calls the error box, whose caption is the program
-// file's name: a sentence before the report itself.
-inline constexpr std::string_view kErrorBoxName = "The command stopped with an error";
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "app/say.h"
 #include "field/exact_field.h"
 #include "field/field_math.h"
 #include "field/field_state.h"
@@ -36,34 +37,45 @@ std::string Percentage(double percent, std::string_view decimalSeparator) {
     return digits.substr(0, units) + std::string(decimalSeparator) + digits.substr(units);
 }
 
-ExactReadout Compare(float shown, std::optional<double> exact, const std::string& method,
-                     std::string_view decimalSeparator) {
+// How a readout lies against the exact value, the note beside it: "Simpson,
+// 300 intervals: 0.099 % below the exact 72.000".
+std::string Note(int intervals, const std::string& exact, std::optional<double> percent, double difference,
+                 std::string_view decimalSeparator) {
+    if (percent) {
+        const std::string amount = Percentage(std::fabs(*percent), decimalSeparator);
+        return *percent > 0
+                   ? Say("exact.percent-above", "intervals"_is = intervals, "percent"_is = amount, "exact"_is = exact)
+                   : Say("exact.percent-below", "intervals"_is = intervals, "percent"_is = amount, "exact"_is = exact);
+    }
+    const std::string amount = platform::FormatReadout(NearestSingle(std::fabs(difference)), decimalSeparator);
+    if (amount == platform::FormatReadout(0.0f, decimalSeparator))
+        return Say("exact.value-is", "intervals"_is = intervals, "exact"_is = exact);
+    return difference > 0 ? Say("exact.above-by", "intervals"_is = intervals, "amount"_is = amount, "exact"_is = exact)
+                          : Say("exact.below-by", "intervals"_is = intervals, "amount"_is = amount, "exact"_is = exact);
+}
+
+ExactReadout Compare(float shown, std::optional<double> exact, int intervals, std::string_view decimalSeparator) {
     ExactReadout readout;
     if (!exact) {
-        readout.tooltip = "On the wire itself the exact field is undefined.";
+        readout.tooltip = Say("exact.undefined");
         return readout;
     }
     readout.value = exact;
     const float exactSingle = NearestSingle(*exact);
     readout.text = platform::FormatReadout(exactSingle, decimalSeparator);
-    const std::string zero = std::string("0").append(decimalSeparator).append("000");
-    const bool exactReadsZero = readout.text == zero || readout.text == "-" + zero;
+    // Zero reads "0.000", and a small negative value "-0.000" (-0.0003 does).
+    const bool exactReadsZero = readout.text == platform::FormatReadout(0.0f, decimalSeparator) ||
+                                readout.text == platform::FormatReadout(-0.0003f, decimalSeparator);
     if (shown == exactSingle) {
-        readout.tooltip = method + "equals the exact " + readout.text;
-    } else if (exactReadsZero) {
-        // Beside a value that reads as zero a percentage says nothing (or
-        // something absurdly large): the difference itself, in N/C.
-        const double difference = static_cast<double>(shown) - *exact;
-        const std::string amount = platform::FormatReadout(NearestSingle(std::fabs(difference)), decimalSeparator);
-        readout.tooltip = method + (amount == zero ? "the exact value is " + readout.text
-                                                   : amount + " N/C " + (difference > 0 ? "above" : "below") +
-                                                         " the exact " + readout.text);
-    } else {
-        const double difference = (static_cast<double>(shown) - *exact) / std::fabs(*exact) * 100;
-        readout.percent = difference;
-        readout.tooltip = method + Percentage(std::fabs(difference), decimalSeparator) + " % " +
-                          (difference > 0 ? "above" : "below") + " the exact " + readout.text;
+        readout.tooltip = Say("exact.equals", "intervals"_is = intervals, "exact"_is = readout.text);
+        return readout;
     }
+    // Beside a value that reads as zero a percentage says nothing (or
+    // something absurdly large): the difference itself, in N/C.
+    const double difference = static_cast<double>(shown) - *exact;
+    if (!exactReadsZero)
+        readout.percent = difference / std::fabs(*exact) * 100;
+    readout.tooltip = Note(intervals, readout.text, readout.percent, difference, decimalSeparator);
     return readout;
 }
 
@@ -90,18 +102,20 @@ ExactComparison CompareWithExact(const FieldRecord& record, std::string_view dec
     const auto component = [&](double field::ExactFieldValue::*member) {
         return exact ? std::optional<double>((*exact).*member) : std::nullopt;
     };
-    const std::string method = "Simpson, " + std::to_string(comparison.intervals) + " intervals: ";
-    comparison.ex = Compare(state.FieldX, component(&field::ExactFieldValue::x), method, decimalSeparator);
-    comparison.ey = Compare(state.FieldY, component(&field::ExactFieldValue::y), method, decimalSeparator);
-    comparison.e = Compare(state.FieldMagnitude, component(&field::ExactFieldValue::magnitude), method,
-                           decimalSeparator);
+    const int n = comparison.intervals;
+    comparison.ex = Compare(state.FieldX, component(&field::ExactFieldValue::x), n, decimalSeparator);
+    comparison.ey = Compare(state.FieldY, component(&field::ExactFieldValue::y), n, decimalSeparator);
+    comparison.e = Compare(state.FieldMagnitude, component(&field::ExactFieldValue::magnitude), n, decimalSeparator);
     // The Simpson rule with the wire's own count of intervals is far off
     // only close to the wire, where the integrand peaks within an interval
     // or two: the charts of the method show how many more it would take.
-    if (comparison.e.percent && std::fabs(*comparison.e.percent) > kAccuracyNoteAbovePercent)
-        comparison.accuracy = "E is " + Percentage(std::fabs(*comparison.e.percent), decimalSeparator) + " % " +
-                              (*comparison.e.percent > 0 ? "above" : "below") + " the exact " + comparison.e.text +
-                              ": too few intervals for this wire at this distance.";
+    if (comparison.e.percent && std::fabs(*comparison.e.percent) > kAccuracyNoteAbovePercent) {
+        const std::string percent = Percentage(std::fabs(*comparison.e.percent), decimalSeparator);
+        comparison.accuracy =
+            *comparison.e.percent > 0
+                ? Say("exact.accuracy-above", "percent"_is = percent, "exact"_is = comparison.e.text)
+                : Say("exact.accuracy-below", "percent"_is = percent, "exact"_is = comparison.e.text);
+    }
     return comparison;
 }
 

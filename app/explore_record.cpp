@@ -3,9 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "app/guard.h"
+#include "app/describe.h"
+#include "app/internal/guard.h"
+#include "app/internal/wire_input.h"
 #include "app/json_text.h"
-#include "app/wire_input.h"
+#include "app/say.h"
+#include "field/exact_field.h"
 #include "field/field_state.h"
 #include "lesson/lines.h"
 #include "lesson/method.h"
@@ -84,22 +87,84 @@ std::string Points(const std::vector<lesson::Point>& points) {
     return JsonArray(pairs);
 }
 
-std::string LinesJson(const lesson::Lines& lines) {
+// An equipotential's potential in words and labels: six significant digits.
+std::string Volts(double volts, std::string_view separator) { return SignificantInWords(volts, 6, separator); }
+
+// What the lines show, for a screen reader: the field lines as the view
+// shows them, then the equipotentials' potentials.
+std::string LinesDescription(const lesson::Lines& lines, std::string_view separator) {
+    std::vector<std::string> potentials;
+    for (const lesson::Equipotential& line : lines.equipotentials)
+        potentials.push_back(Volts(line.volts, separator));
+    const std::string volts = ListOf(potentials);
+    switch (lines.view) {
+    case lesson::LinesView::None: return Say("lines.no-field");
+    case lesson::LinesView::Parallel:
+        return JoinSentences(
+            {Say("lines.parallel"), volts.empty() ? "" : Say("lines.parallel-equipotentials", "volts"_is = volts)});
+    case lesson::LinesView::Radial:
+        return JoinSentences(
+            {Say("lines.radial"), volts.empty() ? "" : Say("lines.radial-equipotentials", "volts"_is = volts)});
+    case lesson::LinesView::Conics: break;
+    }
+    return JoinSentences(
+        {Say("lines.conics"), volts.empty() ? "" : Say("lines.conics-equipotentials", "volts"_is = volts)});
+}
+
+std::string LinesJson(const lesson::Lines& lines, std::string_view separator) {
     std::vector<std::string> equipotentials, fieldLines;
     for (const lesson::Equipotential& line : lines.equipotentials)
-        equipotentials.push_back(JsonObject(
-            {{"volts", Number(line.volts)}, {"label", JsonString(line.label)}, {"points", Points(line.points)}}));
+        equipotentials.push_back(
+            JsonObject({{"volts", Number(line.volts)},
+                        {"label", JsonString(Say("lines.label", "volts"_is = Volts(line.volts, separator)))},
+                        {"points", Points(line.points)}}));
     for (const std::vector<lesson::Point>& line : lines.fieldLines)
         fieldLines.push_back(JsonObject({{"points", Points(line)}}));
     return JsonObject({{"equipotentials", JsonArray(equipotentials)},
                        {"fieldLines", JsonArray(fieldLines)},
-                       {"description", JsonString(lines.description)}});
+                       {"description", JsonString(LinesDescription(lines, separator))}});
+}
+
+// Where the field looks like either shape, under the Near and far chart.
+std::string ProfileSentence(const lesson::ProfileShapes& shapes, std::string_view separator) {
+    if (!shapes.field)
+        return Say("profile.no-field");
+    const std::string far = SignificantInWords(shapes.pointChargeBeyond, 2, separator);
+    switch (shapes.line) {
+    case lesson::ProfileShapes::Line::Near:
+        return Say("profile.line-and-point", "near"_is = SignificantInWords(shapes.lineUpTo, 2, separator),
+                   "far"_is = far);
+    case lesson::ProfileShapes::Line::Nowhere: return Say("profile.no-line", "far"_is = far);
+    case lesson::ProfileShapes::Line::BeyondTheEnds: break;
+    }
+    return Say("profile.beyond-ends", "far"_is = far);
+}
+
+// How good the program's integration is at the point, under its chart.
+std::string MethodSentence(const lesson::Method& method, std::string_view separator) {
+    const int n = method.programIntervals;
+    switch (method.verdict) {
+    case lesson::MethodVerdict::Undefined: return Say("method.undefined");
+    case lesson::MethodVerdict::Faults: return Say("method.faults", "intervals"_is = n);
+    default: break;
+    }
+    const std::string error =
+        Say("method.error", "intervals"_is = n,
+            "percent"_is = SignificantInWords(method.programError.value_or(0) * 100, 2, separator));
+    switch (method.verdict) {
+    case lesson::MethodVerdict::NeedsIntervals:
+        return JoinSentences({error, Say("method.needs", "needed"_is = method.neededIntervals)});
+    case lesson::MethodVerdict::NeverWithin: return JoinSentences({error, Say("method.never")});
+    case lesson::MethodVerdict::SumsSetTheError: return JoinSentences({error, Say("method.sums")});
+    default: break;
+    }
+    return JoinSentences({error, Say("method.falls")});
 }
 
 std::string ProfileJson(const lesson::Profile& profile, std::string_view separator) {
     std::vector<std::vector<std::string>> rows;
     for (const lesson::ProfileRow& row : profile.rows)
-        rows.push_back({Cell(row.distance, "", separator), Cell(row.numerical, "fault", separator),
+        rows.push_back({Cell(row.distance, "", separator), Cell(row.numerical, Say("cell.fault"), separator),
                         Cell(row.exact, "", separator), Cell(row.line, "", separator),
                         Cell(row.pointCharge, "", separator)});
     using Row = lesson::ProfileRow;
@@ -113,14 +178,15 @@ std::string ProfileJson(const lesson::Profile& profile, std::string_view separat
         {"probed", profile.probedDistance ? JsonObject({{"d", Number(profile.probedDistance)},
                                                         {"exact", Number(profile.probedExact)}})
                                           : "null"},
-        {"sentence", JsonString(profile.sentence)},
-        {"columns", Texts({"d (m)", "Program's E (N/C)", "Exact E (N/C)", "Infinite line (N/C)", "Point charge (N/C)"})},
+        {"sentence", JsonString(ProfileSentence(profile.shapes, separator))},
+        {"columns", Texts({Say("column.distance"), Say("column.numerical"), Say("column.exact"), Say("column.line"),
+                           Say("column.point-charge")})},
         {"rows", Table(rows)},
     });
 }
 
 std::string MethodJson(const lesson::Method& method, bool exactDefined, std::string_view separator) {
-    const std::string_view missing = exactDefined ? "fault" : "";
+    const std::string missing = exactDefined ? Say("cell.fault") : "";
     std::vector<std::vector<std::string>> rows;
     for (const lesson::MethodRow& row : method.rows)
         rows.push_back({std::to_string(row.intervals), Cell(row.single, missing, separator),
@@ -132,8 +198,8 @@ std::string MethodJson(const lesson::Method& method, bool exactDefined, std::str
         {"double", Series(method.rows, [](const Row& r) { return r.dbl; })},
         {"programIntervals", std::to_string(method.programIntervals)},
         {"programError", Number(method.programError)},
-        {"sentence", JsonString(method.sentence)},
-        {"columns", Texts({"Intervals", "Relative error, single-precision sums", "Relative error, double-precision sums"})},
+        {"sentence", JsonString(MethodSentence(method, separator))},
+        {"columns", Texts({Say("column.intervals"), Say("column.single"), Say("column.double")})},
         {"rows", Table(rows)},
     });
 }
@@ -153,15 +219,14 @@ JsonMembers ExploreMembers(const lesson::Wire& wire, float x, float y, bool poin
         x = kDefaultX;
         y = kDefaultY;
     }
-    const bool exactDefined = !(y == 0 && std::fabs(double(x)) <= wire.length / 2.0);
+    const bool exactDefined = !field::OnTheWire(wire.length, x, y);
     return {
         {"point", JsonObject({{"x", Number(x)}, {"y", Number(y)}, {"given", pointGiven ? "true" : "false"}})},
-        {"heading", JsonString("At x " + platform::FormatReadout(x, separator) + " m, y " +
-                               platform::FormatReadout(y, separator) + " m")},
+        {"heading", JsonString(Say("explore.heading", "x"_is = ReadoutNumber(x, separator),
+                                   "y"_is = ReadoutNumber(y, separator)))},
         {"potential", PotentialJson(wire, x, y, separator)},
-        {"profile", ProfileJson(lesson::ProfileAlong(wire, x, pointGiven ? std::optional(y) : std::nullopt, separator),
-                                separator)},
-        {"method", MethodJson(lesson::MethodAt(wire, x, y, separator), exactDefined, separator)},
+        {"profile", ProfileJson(lesson::ProfileAlong(wire, x, pointGiven ? std::optional(y) : std::nullopt), separator)},
+        {"method", MethodJson(lesson::MethodAt(wire, x, y), exactDefined, separator)},
     };
 }
 
@@ -172,7 +237,7 @@ std::string WireRecord(const FieldRecord& record) {
 }
 
 std::string LinesRecord(float length, float chargeDensity, std::string_view decimalSeparator) {
-    return LinesJson(lesson::LinesOf({length, chargeDensity}, decimalSeparator));
+    return LinesJson(lesson::LinesOf({length, chargeDensity}), decimalSeparator);
 }
 
 std::string ExploreRecord(float length, float chargeDensity, float x, float y, bool pointGiven,
@@ -184,9 +249,9 @@ PotentialTexts PotentialAt(const FieldRecord& record, std::string_view decimalSe
     const std::optional<double> volts =
         lesson::Potential({record.WireLength, record.ChargeDensity}, record.PointX, record.PointY);
     if (!volts)
-        return {"V undefined", "undefined", "Potential, undefined"};
-    const std::string cell = platform::FormatReadout(platform::Extended(*volts).ToFloat(), decimalSeparator);
-    return {"V " + cell + " V", cell, "Potential, " + cell + " V"};
+        return {Say("potential.shown-undefined"), Say("cell.undefined"), Say("potential.name-undefined")};
+    const std::string cell = ReadoutNumber(platform::Extended(*volts).ToFloat(), decimalSeparator);
+    return {Say("potential.shown", "volts"_is = cell), cell, Say("potential.name", "volts"_is = cell)};
 }
 
 ExploreOutcome ExploreFromTexts(std::string_view length, std::string_view density, std::string_view x,
@@ -206,7 +271,7 @@ ExploreOutcome ExploreFromTexts(std::string_view length, std::string_view densit
         {"wire", JsonObject({{"length", Number(wire.length)},
                              {"density", Number(wire.density)},
                              {"chargeDensity", Number(record.ChargeDensity)}})},
-        {"lines", LinesJson(lesson::LinesOf(lessonWire, decimalSeparator))},
+        {"lines", LinesJson(lesson::LinesOf(lessonWire), decimalSeparator)},
     };
     for (auto& member : ExploreMembers(lessonWire, point.storedX, point.storedY, true, decimalSeparator))
         members.push_back(std::move(member));

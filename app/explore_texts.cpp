@@ -1,21 +1,20 @@
 #include "app/explore_texts.h"
 
-#include "app/describe.h"
+#include "app/say.h"
 
 namespace app {
 
-std::string ProgramIntervalsKey(int intervals) { return "The program's n, " + std::to_string(intervals); }
-
-std::string ChartKeyName(const std::vector<std::string>& names) {
-    std::string text = "Key:";
-    for (std::size_t i = 0; i < names.size(); ++i)
-        text += (i == 0 ? " " : ", ") + names[i];
-    return text;
+std::string ProgramIntervalsKey(int intervals) {
+    return Say("chart.method.program-intervals", "intervals"_is = intervals);
 }
 
-std::string ChartTableName(const ChartWords& chart) { return std::string(chart.title) + ", the numbers"; }
+std::string ChartKeyName(const std::vector<std::string>& names) { return Say("chart.key-name", "names"_is = SeriesOf(names)); }
 
-std::string ChartCaption(std::string_view wire, std::string_view sentence) { return Sentences({wire, sentence}); }
+std::string ChartTableName(const ChartWords& chart) { return Say("chart.table-name", "title"_is = Say(chart.title)); }
+
+std::string ChartCaption(std::string_view wire, std::string_view sentence) { return JoinSentences({wire, sentence}); }
+
+std::string LinesCaption(std::string_view description) { return JoinSentences({description, Say("lines.key")}); }
 
 std::string CsvText(const std::vector<std::vector<std::string>>& rows, std::string_view decimalSeparator) {
     const char separator = decimalSeparator == "," ? ';' : ',';
@@ -43,6 +42,6 @@ std::string CsvText(const std::vector<std::vector<std::string>>& rows, std::stri
     return text;
 }
 
-std::string NotSaved(std::string_view file) { return "The file " + std::string(file) + " could not be written."; }
+std::string NotSaved(std::string_view file) { return Say("file.not-saved", "file"_is = file); }
 
 } // namespace app

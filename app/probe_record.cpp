@@ -4,14 +4,12 @@
 
 #include "app/describe.h"
 #include "app/json_text.h"
+#include "app/say.h"
 #include "platform/number_text.h"
 
 namespace app {
 
 namespace {
-
-// What the reading's table shows where the exact field has no value.
-constexpr std::string_view kUndefined = "undefined";
 
 JsonMembers ReadoutMembers(const Readouts& readouts) {
     JsonMembers members;
@@ -30,7 +28,7 @@ JsonMembers NoteMembers(const ExactComparison& exact) {
 
 JsonMembers ReadingMembers(const ProbeResult& result, const ExactComparison& exact) {
     return {{"distance", JsonString(exact.distanceText)},
-            {"exactE", JsonString(exact.e.value ? exact.e.text : std::string(kUndefined))},
+            {"exactE", JsonString(exact.e.value ? exact.e.text : Say("cell.undefined"))},
             {"potential", JsonString(result.potentialCell)},
             {"length", JsonString(result.length)},
             {"density", JsonString(result.density)}};
@@ -48,26 +46,30 @@ JsonMembers TypedMembers(const TypedPoint& typed) {
     return {{"X", std::to_string(typed.X)}, {"Y", std::to_string(typed.Y)}, {"note", JsonString(typed.note)}};
 }
 
-// What the probe found as spoken, then a wire typed but not plotted; nothing
-// where the probe found nothing to say (the error box says it).
-std::string Spoken(const std::string& found, std::string_view unplotted) {
-    return found.empty() || unplotted.empty() ? found : Sentences({found, unplotted});
+// What the probe found as spoken (a clause), then the sentences after it (an
+// accuracy note, a wire typed but not plotted); the clause alone where
+// nothing follows, nothing where the probe found nothing to say (the error
+// box says it).
+std::string Spoken(const std::string& found, std::string_view accuracy, std::string_view unplotted) {
+    if (found.empty() || (accuracy.empty() && unplotted.empty()))
+        return found;
+    return JoinSentences({AsSentence(found), accuracy, unplotted});
 }
 
 JsonMembers ProbeMembers(const ProbeResult& result, std::string_view unplotted = {}) {
     const std::string error = result.error ? JsonString(*result.error) : "null";
     if (!result.readouts || !result.exact)
         return {{"error", error},        {"readouts", "null"}, {"notes", "null"},     {"reading", "null"},
-                {"spoken", JsonString(Spoken(result.spoken, unplotted))}, {"point", "null"}, {"potential", "null"},
+                {"spoken", JsonString(Spoken(result.spoken, "", unplotted))}, {"point", "null"}, {"potential", "null"},
                 {"accuracy", JsonString("")}};
     const std::string& accuracy = result.exact->accuracy;
     return {{"error", error},
             {"readouts", JsonObject(ReadoutMembers(*result.readouts))},
             {"notes", JsonObject(NoteMembers(*result.exact))},
             {"reading", JsonObject(ReadingMembers(result, *result.exact))},
-            {"spoken", JsonString(Spoken(result.spoken + ", " + result.potentialShown +
-                                             (accuracy.empty() ? "" : ". " + accuracy),
-                                         unplotted))},
+            {"spoken", JsonString(Spoken(Say("probe.with-potential", "readouts"_is = result.spoken,
+                                             "potential"_is = result.potentialShown),
+                                         accuracy, unplotted))},
             {"point", JsonObject(PointMembers(result))},
             {"potential", JsonObject(PotentialMembers(result))},
             {"accuracy", JsonString(accuracy)}};

@@ -9,8 +9,10 @@
 #include "app/describe.h"
 #include "app/explore_record.h"
 #include "app/explore_texts.h"
-#include "app/guard.h"
-#include "app/wire_input.h"
+#include "app/internal/guard.h"
+#include "app/internal/wire_input.h"
+#include "app/internal/wire_place.h"
+#include "app/say.h"
 #include "field/exact_field.h"
 #include "field/fast_field.h"
 #include "field/field_math.h"
@@ -56,30 +58,37 @@ std::vector<BisectorField> BisectorFields(const field::FieldState& record, const
     return fields;
 }
 
-// Whether the probe point of the pixel (X, Y) lies on the wire, its ends
-// included: where the field has no value.
-bool OnTheWire(const field::FieldState& record, int X, int Y) {
-    const plot::MetrePoint point = plot::ProbePoint(X, Y);
-    return point.y == 0.0f && std::fabs(point.x) <= record.WireLength * 0.5f;  // exact: halving a float
-}
-
-// Whether it is the wire's last pixel on its side: the next one outward is
-// off the wire.
-bool AtTheWireEnd(const field::FieldState& record, int X, int Y) {
-    if (!OnTheWire(record, X, Y))
-        return false;
-    const int outward = plot::ProbePoint(X, Y).x < 0.0f ? -1 : 1;
-    return !OnTheWire(record, X + outward, Y);
-}
-
-// Why a probe at (X, Y) can have found no field: only the wire itself says
-// more than the error box.
-std::string WhyNoField(const field::FieldState& record, int X, int Y) {
-    if (AtTheWireEnd(record, X, Y))
-        return "the field is undefined on the wire's end";
-    if (OnTheWire(record, X, Y))
-        return "the field is undefined on the wire";
+// Why a probe at (X, Y) can have found no field, as a clause that names the
+// point ("x 2.000 m, y 0.000 m: the field is undefined on the wire's end"):
+// only the wire itself says more than the error box.
+std::string WhyNoField(const field::FieldState& record, int X, int Y, std::string_view separator) {
+    switch (WirePlaceOf(record.WireLength, X, Y)) {
+    case WirePlace::End: return Say("probe.undefined-on-end", "point"_is = DescribePoint(X, Y, separator));
+    case WirePlace::On: return Say("probe.undefined-on-wire", "point"_is = DescribePoint(X, Y, separator));
+    case WirePlace::Off: break;
+    }
     return "";
+}
+
+// Where the probe cursor stands against the wire, as a phrase after its
+// point: at the end, on the wire; nothing off it.
+std::string OnTheWirePhrase(WirePlace place) {
+    switch (place) {
+    case WirePlace::End: return Say("place.wire-end");
+    case WirePlace::On: return Say("place.on-wire");
+    case WirePlace::Off: break;
+    }
+    return "";
+}
+
+// Parts of the probe cursor's news, the empty ones left out: "x 2.000 m,
+// the wire's end, right edge".
+std::string News(const std::vector<std::string>& parts) {
+    std::string news;
+    for (const std::string& part : parts)
+        if (!part.empty())
+            news = news.empty() ? part : Say("place.news", "first"_is = news, "next"_is = part);
+    return news;
 }
 
 // The first probe point past the wire's right end on the x axis, and the
@@ -88,7 +97,7 @@ std::optional<FieldBeyondEnd> FieldBeyondTheEnd(const field::FieldState& record)
     if (record.WireLength == 0.0f || record.ChargeDensity == 0.0f)
         return std::nullopt;
     int X = plot::kProbeOrigin;
-    while (X < kShape1.width && OnTheWire(record, X, plot::kProbeOrigin))
+    while (X < kShape1.width && WirePlaceOf(record.WireLength, X, plot::kProbeOrigin) != WirePlace::Off)
         ++X;
     if (X == kShape1.width)
         return std::nullopt;
@@ -113,7 +122,7 @@ struct Program::State {
     PlotSummary lastPlot;
     bool probedSincePlot = false;
     // What the last probe said, for the key that says it again.
-    std::string lastReading{kNoReadingYet};
+    std::string lastReading = Say("reading.none-yet");
     std::string decimalSeparator;
 };
 
@@ -239,8 +248,7 @@ std::optional<ErrorReport> Program::AbandonPlot() {
         return std::nullopt;
     state_->walk.reset();
     state_->lastPlot.outcome = PlotSummary::Outcome::Faulted;
-    return ErrorReport("The arrows could not all be worked out: a worker computing them failed. Press Plot to "
-                       "run the Plot again.");
+    return Say("error.arrows-lost");
 }
 
 const PlotSummary& Program::LastPlot() const { return state_->lastPlot; }
@@ -258,11 +266,19 @@ std::string Program::PlotNotes() const {
 }
 
 std::string Program::DescribeShape1(std::string_view news) const {
-    return Sentences({news, PictureDescription(), kExploreKeyHint});
+    return JoinSentences({news, PictureDescription(), Say("keys.explore")});
+}
+
+std::string Program::DescribeShape1(int X, int Y) const { return DescribeShape1(AsSentence(PointDescription(X, Y))); }
+
+std::string Program::DescribeShape1AfterProbe(const ProbeResult& probe, int X, int Y) const {
+    if (probe.exact)
+        return DescribeShape1(probe.found);
+    return DescribeShape1(AsSentence(probe.spoken.empty() ? PointDescription(X, Y) : probe.spoken));
 }
 
 std::string Program::DescribeShape1AfterPlot(int X, int Y) const {
-    return Sentences({PictureDescription(), PointDescription(X, Y), kExploreKeyHint});
+    return JoinSentences({PictureDescription(), AsSentence(PointDescription(X, Y)), Say("keys.explore")});
 }
 
 LessonSubject Program::Lesson() const {
@@ -280,7 +296,7 @@ LessonSubject Program::Lesson() const {
         lesson.potential = potential.shown;
         lesson.potentialName = potential.name;
     } else {
-        lesson.potential = lesson.potentialName = kPotentialBeforeProbe;
+        lesson.potential = lesson.potentialName = Say("potential.before-probe");
     }
     lesson.wire = WireCaption();
     lesson.decimalSeparator = s.decimalSeparator;
@@ -308,10 +324,10 @@ ProbeResult Program::Probe(int X, int Y) {
     result.error = Guarded([&] { ProbeField(X, Y); });
     state_->probedSincePlot = true;
     if (result.error) {
-        const std::string why = WhyNoField(state_->record, X, Y);
-        if (!why.empty())
-            result.spoken = PointDescription(X, Y) + ": " + why;
-        state_->lastReading = why.empty() ? Sentences({PointDescription(X, Y), *result.error}) : Sentences({result.spoken});
+        result.spoken = WhyNoField(state_->record, X, Y, state_->decimalSeparator);
+        state_->lastReading = result.spoken.empty()
+                                  ? JoinSentences({AsSentence(PointDescription(X, Y)), *result.error})
+                                  : AsSentence(result.spoken);
         return result;
     }
     const field::FieldState& record = state_->record;
@@ -321,9 +337,9 @@ ProbeResult Program::Probe(int X, int Y) {
     result.exact = CompareWithExact(Field(), separator);
     result.spoken = DescribeReadouts(*result.readouts);
     result.notes = ExactNotes(*result.exact);
-    result.found = Sentences({result.spoken, result.notes});
+    result.found = JoinSentences({AsSentence(result.spoken), result.notes});
     result.spokenNotes = NotesWorthSaying(*result.exact);
-    state_->lastReading = Sentences({result.spoken, result.spokenNotes});
+    state_->lastReading = JoinSentences({AsSentence(result.spoken), result.spokenNotes});
     result.length = WireNumber(state_->wire.length, separator);
     result.density = WireNumber(state_->wire.density, separator);
     result.pointX = record.PointX;
@@ -358,7 +374,7 @@ TypedPoint Program::PixelForTyped(std::string_view xText, std::string_view yText
     const bool outside =
         point.storedX < -10.0f || point.storedX > 9.95f || point.storedY < -9.95f || point.storedY > 10.0f;
     if (outside)
-        typed.note = "Probed at " + PointDescription(typed.X, typed.Y) + ", the nearest point of the drawing area.";
+        typed.note = Say("probe.typed-moved", "point"_is = PointDescription(typed.X, typed.Y));
     return typed;
 }
 
@@ -370,42 +386,34 @@ std::string Program::CursorNews(int fromX, int fromY, int X, int Y) const {
     const plot::MetrePoint point = plot::ProbePoint(X, Y);
     // Both coordinates where both changed (Home), or where neither did.
     const bool both = (X == fromX) == (Y == fromY);
-    std::vector<std::string> pieces;
-    if (both || X != fromX)
-        pieces.push_back("x " + Readout(point.x) + " m");
-    if (both || Y != fromY)
-        pieces.push_back("y " + Readout(point.y) + " m");
-    const bool onWire = OnTheWire(record, X, Y), wasOnWire = OnTheWire(record, fromX, fromY);
-    if (AtTheWireEnd(record, X, Y))
-        pieces.emplace_back("the wire's end");
-    else if (onWire && !wasOnWire)
-        pieces.emplace_back("on the wire");
-    else if (!onWire && wasOnWire)
-        pieces.emplace_back("off the wire");
-    if (!edge.empty() && edge != EdgeOf(fromX, fromY))
-        pieces.push_back(edge);
-    std::string news;
-    for (const std::string& piece : pieces)
-        news += (news.empty() ? "" : ", ") + piece;
-    return news;
+    std::string coordinates;
+    if (both)
+        coordinates = PointDescription(X, Y);
+    else if (X != fromX)
+        coordinates = Say("cursor.x", "x"_is = Readout(point.x));
+    else
+        coordinates = Say("cursor.y", "y"_is = Readout(point.y));
+    // Arriving on the wire or leaving it is news; at its end, always.
+    const WirePlace place = WirePlaceOf(record.WireLength, X, Y);
+    const bool wasOnWire = WirePlaceOf(record.WireLength, fromX, fromY) != WirePlace::Off;
+    std::string wire;
+    if (place == WirePlace::End || (place == WirePlace::On && !wasOnWire))
+        wire = OnTheWirePhrase(place);
+    else if (place == WirePlace::Off && wasOnWire)
+        wire = Say("place.off-wire");
+    return News({coordinates, wire, edge != EdgeOf(fromX, fromY) ? edge : ""});
 }
 
 Speech Program::ProbeSpeech(const ProbeResult& probe, std::string_view lengthText,
                             std::string_view densityText) const {
     if (probe.spoken.empty())
         return {};
-    return {probe.spoken, Sentences({UnplottedWire(lengthText, densityText), probe.spokenNotes})};
+    return {probe.spoken, JoinSentences({UnplottedWire(lengthText, densityText), probe.spokenNotes})};
 }
 
 std::string Program::CursorPlace(int X, int Y) const {
     const field::FieldState& record = state_->record;
-    std::string place = PointDescription(X, Y);
-    if (AtTheWireEnd(record, X, Y))
-        place += ", the wire's end";
-    else if (OnTheWire(record, X, Y))
-        place += ", on the wire";
-    const std::string edge = EdgeOf(X, Y);
-    return edge.empty() ? place : place + ", " + edge;
+    return News({PointDescription(X, Y), OnTheWirePhrase(WirePlaceOf(record.WireLength, X, Y)), EdgeOf(X, Y)});
 }
 
 std::string Program::LastReading() const { return state_->lastReading; }
@@ -416,21 +424,20 @@ std::string Program::UnplottedWire(std::string_view lengthText, std::string_view
     field::FieldState scratch = s.record;
     WireAsRead typed = s.wire;
     const bool readable = !Guarded([&] { ReadWire(scratch, lengthText, densityText, separator, typed); });
-    const std::string length = WireNumber(s.wire.length, separator) + " m";
-    const std::string density = WireNumber(s.wire.density, separator) + " x 10^-10 C/m";
+    const std::string length = WireNumber(s.wire.length, separator);
+    const std::string density = WireNumber(s.wire.density, separator);
     if (!readable)
-        return "Probes use the " + length + " wire with " + density +
-               " of the last Plot; the input boxes hold no wire to plot.";
+        return Say("probe.unreadable-boxes", "length"_is = length, "density"_is = density);
     const bool newLength = typed.length != s.wire.length, newDensity = typed.density != s.wire.density;
-    const std::string typedLength = WireNumber(typed.length, separator) + " m";
-    const std::string typedDensity = WireNumber(typed.density, separator) + " x 10^-10 C/m";
+    const std::string typedLength = WireNumber(typed.length, separator);
+    const std::string typedDensity = WireNumber(typed.density, separator);
     if (newLength && newDensity)
-        return "Probes use the " + length + " wire with " + density + " of the last Plot; press Plot for " +
-               typedLength + " with " + typedDensity + ".";
+        return Say("probe.unplotted-both", "length"_is = length, "density"_is = density,
+                   "typedLength"_is = typedLength, "typedDensity"_is = typedDensity);
     if (newLength)
-        return "Probes use the " + length + " wire of the last Plot; press Plot for " + typedLength + ".";
+        return Say("probe.unplotted-length", "length"_is = length, "typedLength"_is = typedLength);
     if (newDensity)
-        return "Probes use the wire with " + density + " of the last Plot; press Plot for " + typedDensity + ".";
+        return Say("probe.unplotted-density", "density"_is = density, "typedDensity"_is = typedDensity);
     return "";
 }
 
@@ -447,6 +454,6 @@ FieldRecord Program::Field() const {
     return {r.WireLength, r.ChargeDensity, r.PointX, r.PointY, r.FieldX, r.FieldY, r.FieldMagnitude};
 }
 
-std::string Program::Readout(float value) const { return platform::FormatReadout(value, state_->decimalSeparator); }
+std::string Program::Readout(float value) const { return ReadoutNumber(value, state_->decimalSeparator); }
 
 } // namespace app

@@ -78,15 +78,14 @@ bool IsAxisStrip(std::string_view name) { return name == "Panel1" || name == "Pa
 
 } // namespace
 
-std::string_view ScreenReaderName(const Control& control) {
+std::string LayoutText::Shown() const { return words_ ? Say(*words_) : std::string(english_); }
+
+std::string ScreenReaderName(const Control& control) {
     if (!control.accessibleName.empty() || control.kind != ControlKind::GroupBox)
-        return control.accessibleName;
-    std::string_view title = control.text;
-    while (!title.empty() && title.front() == ' ')
-        title.remove_prefix(1);
-    while (!title.empty() && title.back() == ' ')
-        title.remove_suffix(1);
-    return title;
+        return control.accessibleName.Shown();
+    const std::string title = control.text.Shown();
+    const std::size_t first = title.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : title.substr(first, title.find_last_not_of(' ') - first + 1);
 }
 
 bool TakesFocus(const Control& control) {

@@ -13,8 +13,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "app/say.h"
 
 namespace app {
 
@@ -82,19 +85,47 @@ struct ReadoutMeaning {
 
 inline constexpr int kNoTabStop = -1;
 
+// A text of the layout: words of the message table, shown in the program's
+// language (Words("window.plot")), or a literal that no language changes: a
+// number, a unit, a symbol ("0.000", "N/C", "x =").
+class LayoutText {
+public:
+    constexpr LayoutText() = default;
+    template <std::size_t N>
+    consteval LayoutText(const char (&literal)[N]) : english_(literal, N - 1) {}
+    constexpr LayoutText(PlainKey words) : english_(words.Key().Entry().text), words_(words) {}
+
+    // As shown: the message in the current language, or the literal.
+    std::string Shown() const;
+    // The table's English, or the literal: for what is decided when the
+    // program is compiled.
+    constexpr std::string_view English() const { return english_; }
+    constexpr bool empty() const { return english_.empty(); }
+
+private:
+    std::string_view english_;
+    std::optional<PlainKey> words_;
+};
+
+// A message of the table as a text of the layout.
+template <std::size_t N>
+consteval PlainKey Words(const char (&key)[N]) {
+    return PlainKey(key);
+}
+
 struct Control {
     std::string_view name;
     ControlKind kind;
     std::string_view parent;  // kWindowName, or the group box or panel it stands in
     LayoutRect rect;
-    std::string_view text;  // caption, group title or initial text; empty for none
+    LayoutText text;  // caption, group title or initial text; empty for none
     // None only for the drawing area, which has no text.
     std::optional<LayoutFont> font;
     // The designer's tab order among its parent's children; group boxes and
     // panels order the controls inside them but take no focus themselves.
     int tabOrder = kNoTabStop;
     // What a screen reader calls it where its text does not say it all.
-    std::string_view accessibleName = {};
+    LayoutText accessibleName = {};
     std::optional<ReadoutMeaning> readout = std::nullopt;
 };
 
@@ -110,28 +141,29 @@ inline constexpr auto kNone = std::nullopt;
 inline constexpr auto kControls = [] {
     using namespace layout_rows;
     return std::to_array<Control>({
-        {"Shape1", DrawingArea, kForm, {170, 0, 400, 400}, "", kNone, kNoTabStop, "Field plot"},
-        {"GroupBox1", GroupBox, kForm, {0, -2, 170, 196}, " Inputs ", Window, 0},
-        {"GroupBox2", GroupBox, kForm, {0, 194, 170, 206}, " Outputs ", Window, 1},
-        {"Panel1", Panel, kForm, {0, 400, 601, 41}, "", Strip, 2, "Horizontal axis numbers and Exit"},
-        {"Panel2", Panel, kForm, {570, 0, 33, 401}, "", Window, 3, "Vertical axis numbers"},
+        {"Shape1", DrawingArea, kForm, {170, 0, 400, 400}, "", kNone, kNoTabStop, Words("window.field-plot")},
+        {"GroupBox1", GroupBox, kForm, {0, -2, 170, 196}, Words("window.inputs"), Window, 0},
+        {"GroupBox2", GroupBox, kForm, {0, 194, 170, 206}, Words("window.outputs"), Window, 1},
+        {"Panel1", Panel, kForm, {0, 400, 601, 41}, "", Strip, 2, Words("window.numbers-across")},
+        {"Panel2", Panel, kForm, {570, 0, 33, 401}, "", Window, 3, Words("window.numbers-down")},
 
-        {"Label1", Label, "GroupBox1", {8, 22, 110, 13}, "Length of wire in meter:", Window},
-        {"Edit1", Edit, "GroupBox1", {8, 37, 113, 21}, "4", Window, 0, "Length of wire, m"},
-        {"Label2", Label, "GroupBox1", {8, 81, 112, 13}, "Charge Density in C/m :", Window},
+        {"Label1", Label, "GroupBox1", {8, 22, 110, 13}, Words("window.length"), Window},
+        {"Edit1", Edit, "GroupBox1", {8, 37, 113, 21}, "4", Window, 0, Words("window.length-name")},
+        {"Label2", Label, "GroupBox1", {8, 81, 112, 13}, Words("window.density"), Window},
         {"Label12", Label, "GroupBox1", {124, 105, 42, 11}, "x E-10", Exponent},
-        {"Edit2", Edit, "GroupBox1", {8, 97, 113, 21}, "2", Window, 2, "Charge density, 10^-10 C/m"},
-        {"Button1", Button, "GroupBox1", {6, 148, 157, 33}, "Plot", Window, 1},
+        {"Edit2", Edit, "GroupBox1", {8, 97, 113, 21}, "2", Window, 2, Words("window.density-name")},
+        {"Button1", Button, "GroupBox1", {6, 148, 157, 33}, Words("window.plot"), Window, 1},
 
-        {"Label11", Label, "GroupBox2", {11, 24, 150, 16}, "Click on the drawing area.", Hint},
-        {"Label13", Label, "GroupBox2", {16, 48, 50, 13}, "Position:", Heading},
+        {"Label11", Label, "GroupBox2", {11, 24, 150, 16}, Words("window.hint"), Hint},
+        {"Label13", Label, "GroupBox2", {16, 48, 50, 13}, Words("window.position"), Heading},
         {"Label7", Label, "GroupBox2", {16, 64, 14, 13}, "x =", Window},
         {"Label9", Label, "GroupBox2", {56, 64, 27, 13}, "0.000", Window, kNoTabStop, "", ReadoutMeaning{"x", "m"}},
         {"Label14", Label, "GroupBox2", {96, 64, 8, 13}, "m", Window},
         {"Label8", Label, "GroupBox2", {16, 80, 14, 13}, "y =", Window},
         {"Label10", Label, "GroupBox2", {56, 80, 27, 13}, "0.000", Window, kNoTabStop, "", ReadoutMeaning{"y", "m"}},
         {"Label15", Label, "GroupBox2", {96, 80, 8, 13}, "m", Window},
-        {"Label16", Label, "GroupBox2", {16, 123, 79, 13}, "Electric Filed:", Heading, kNoTabStop, "Electric field"},
+        {"Label16", Label, "GroupBox2", {16, 123, 79, 13}, Words("window.field"), Heading, kNoTabStop,
+         Words("window.field-name")},
         {"Label3", Label, "GroupBox2", {16, 139, 21, 13}, "Ex =", Window},
         {"Label5", Label, "GroupBox2", {56, 139, 27, 13}, "0.000", Window, kNoTabStop, "", ReadoutMeaning{"Ex", "N/C"}},
         {"Label17", Label, "GroupBox2", {120, 139, 20, 13}, "N/C", Window},
@@ -148,7 +180,7 @@ inline constexpr auto kControls = [] {
         {"Label25", Label, "Panel1", {468, 3, 7, 14}, "5", Tick},
         {"Label26", Label, "Panel1", {367, 3, 7, 14}, "0", Tick},
         {"Label32", Label, "Panel1", {367, 15, 9, 17}, "y", AxisName},
-        {"Button2", Button, "Panel1", {2, 3, 156, 29}, "Exit", Strip, 0},
+        {"Button2", Button, "Panel1", {2, 3, 156, 29}, Words("window.exit"), Strip, 0},
 
         {"Label27", Label, "Panel2", {4, 293, 14, 14}, "-5", Tick},
         {"Label28", Label, "Panel2", {9, 94, 7, 14}, "5", Tick},
@@ -162,11 +194,12 @@ inline constexpr auto kControls = [] {
 // caption "-" is a separator.
 struct MenuItem {
     std::string_view name;
-    std::string_view caption;
-    constexpr bool IsSeparator() const { return caption == "-"; }
+    LayoutText caption;
+    constexpr bool IsSeparator() const { return caption.English() == "-"; }
 };
 inline constexpr std::string_view kPopupMenuName = "PopupMenu1";
-inline constexpr std::array<MenuItem, 3> kPopupMenu{{{"Refresh1", "Plot"}, {"N1", "-"}, {"Exit1", "Exit"}}};
+inline constexpr std::array<MenuItem, 3> kPopupMenu{
+    {{"Refresh1", Words("menu.plot")}, {"N1", "-"}, {"Exit1", Words("menu.exit")}}};
 
 // The control called `name`, or null.
 constexpr const Control* FindControl(std::string_view name) {
@@ -205,7 +238,7 @@ inline constexpr ProbeCursorKeys kProbeCursor{200, 20};
 // What a screen reader calls `control`: its accessible name, else a group
 // box's title without the spaces that keep it off the frame's line ("
 // Inputs " is "Inputs"); empty where the control's own text says it.
-std::string_view ScreenReaderName(const Control& control);
+std::string ScreenReaderName(const Control& control);
 
 // The readout labels, in the table's order (x, y, Ex, Ey, E).
 std::vector<const Control*> ReadoutControls();

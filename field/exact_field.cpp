@@ -39,9 +39,9 @@ double Length(double u, double v) {
 // plain form adds two terms of one sign. Every step is then a product,
 // quotient, root or sum of like-signed terms, each good to an ulp or two.
 std::optional<ExactFieldValue> ExactField(double length, double density, double x, double y) {
-    const double half = length / 2;
-    if (y == 0 && x >= -half && x <= half)
+    if (OnTheWire(length, x, y))
         return std::nullopt;
+    const double half = length / 2;
     const double charge = kCoulombConstant * density;
     const double ua = x + half, ub = x - half;
     const double ra = Length(ua, y), rb = Length(ub, y);

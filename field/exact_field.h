@@ -21,8 +21,16 @@ struct ExactFieldValue {
     double x, y, magnitude;  // N/C
 };
 
-// The field at (x, y) in metres; nothing on the wire itself (y == 0 and x
-// within the ends), where the field is undefined. A length of zero has no
+// Whether (x, y) in metres lies on the wire of `length`, its ends included:
+// y == 0 and x from -length/2 to length/2. There the field and the potential
+// have no value.
+constexpr bool OnTheWire(double length, double x, double y) {
+    const double half = length / 2;
+    return y == 0 && x >= -half && x <= half;
+}
+
+// The field at (x, y) in metres; nothing on the wire itself (OnTheWire),
+// where the field is undefined. A length of zero has no
 // field off its one point. `length` is not negative.
 std::optional<ExactFieldValue> ExactField(double length, double density, double x, double y);
 

@@ -7,7 +7,6 @@
 
 #include "lesson/geometry.h"
 #include "lesson/potential.h"
-#include "platform/number_text.h"
 
 namespace lesson {
 
@@ -179,54 +178,12 @@ LinesView ViewOf(double c) {
     return LinesView::Conics;
 }
 
-std::string Volts(double volts, std::string_view separator) {
-    return platform::FormatSignificantWords(volts, 6, separator) + " V";
-}
-
-// "2, 4 and 6 V"
-std::string VoltsList(const std::vector<Equipotential>& lines, std::string_view separator) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == lines.size() ? " and " : ", ";
-        text += platform::FormatSignificantWords(lines[i].volts, 6, separator);
-    }
-    return text + " V";
-}
-
-// What the lines show, in the view's own sentences.
-std::string Description(const Lines& lines, std::string_view separator) {
-    const bool equipotentials = !lines.equipotentials.empty();
-    const std::string volts = equipotentials ? VoltsList(lines.equipotentials, separator) : "";
-    switch (lines.view) {
-    case LinesView::None:
-        return "A wire without length or charge has no field: no field lines, no equipotentials.";
-    case LinesView::Parallel:
-        return std::string("Field lines leave the wire at right angles and run straight away from it, parallel to one "
-                           "another: its ends lie too far away to bend them here.") +
-               (equipotentials
-                    ? " Equipotentials at " + volts + " run along it on both sides, as lines parallel to the wire."
-                    : "");
-    case LinesView::Radial:
-        return std::string("Field lines run straight out from the wire in every direction, as from a point charge: the "
-                           "wire is too short for its length to show.") +
-               (equipotentials ? " Equipotentials at " + volts + " surround it, as circles centred on it." : "");
-    case LinesView::Conics:
-        break;
-    }
-    return std::string("Field lines leave the wire at right angles and bend away from it, as hyperbolas with the "
-                       "wire's ends as foci.") +
-           (equipotentials ? " Equipotentials at " + volts + " surround it, as ellipses with the same foci." : "");
-}
-
 } // namespace
 
-Lines LinesOf(const Wire& wire, std::string_view decimalSeparator) {
+Lines LinesOf(const Wire& wire) {
     Lines lines;
-    if (wire.length <= 0 || wire.chargeDensity <= 0) {
-        lines.description = Description(lines, decimalSeparator);
+    if (wire.length <= 0 || wire.chargeDensity <= 0)
         return lines;
-    }
     const double c = wire.length / 2.0;
     lines.view = ViewOf(c);
 
@@ -237,7 +194,7 @@ Lines LinesOf(const Wire& wire, std::string_view decimalSeparator) {
     const double high = *Potential(wire, 0, 0.25);
     for (const double volts : RoundValuesBetween(low, high))
         if (const std::optional<double> excess = EllipseExcessForPotential(wire, volts))
-            lines.equipotentials.push_back({volts, Volts(volts, decimalSeparator), Ellipse(*excess, wire.length)});
+            lines.equipotentials.push_back({volts, Ellipse(*excess, wire.length)});
 
     // Equally spaced along the wire: eight on a short wire, one every two
     // metres or so on a long one; only those that can come into view (a
@@ -257,7 +214,6 @@ Lines LinesOf(const Wire& wire, std::string_view decimalSeparator) {
         lines.fieldLines.push_back({{c, 0}, {kDetailHalfWidth, 0}});
         lines.fieldLines.push_back({{-c, 0}, {-kDetailHalfWidth, 0}});
     }
-    lines.description = Description(lines, decimalSeparator);
     return lines;
 }
 

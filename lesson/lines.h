@@ -4,8 +4,6 @@
 // equipotentials are the ellipses r1 + r2 = constant, the field lines the
 // hyperbolas r1 - r2 = constant, r1 and r2 the distances to the ends.
 
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "lesson/wire.h"
@@ -18,11 +16,11 @@ struct Point {
 
 struct Equipotential {
     double volts;
-    std::string label;          // "2 V"
     std::vector<Point> points;  // the whole ellipse, closed: the last point is the first
 };
 
-// What the view shows of the conics, which the description says: curves
+// What the view shows of the conics, which the program's description of
+// them says (app/): curves
 // that visibly bend (Conics); beside a wire whose ends lie far outside the
 // view, field lines and equipotentials that stay within a pixel of straight
 // lines across and along the wire (Parallel); around a wire too short to
@@ -36,7 +34,6 @@ struct Lines {
     // Each leaves the wire (or an end, along the axis) and runs out of view.
     std::vector<std::vector<Point>> fieldLines;
     LinesView view = LinesView::None;
-    std::string description;  // what they show, for a screen reader
 };
 
 // The half-width of the view the lines are drawn for (the drawing area runs
@@ -54,6 +51,6 @@ inline constexpr double kPixel = 0.05;  // m
 // direction, not its strength: in this plane cut their density does not
 // follow E (beside the middle of a long wire they run evenly spaced while E
 // falls as 1/d).
-Lines LinesOf(const Wire& wire, std::string_view decimalSeparator);
+Lines LinesOf(const Wire& wire);
 
 } // namespace lesson

@@ -9,7 +9,6 @@
 #include "field/integration.h"
 #include "lesson/geometry.h"
 #include "platform/errors.h"
-#include "platform/number_text.h"
 
 namespace lesson {
 
@@ -57,36 +56,36 @@ std::optional<double> RelativeError(double value, double exact) {
     return std::fabs(value - exact) / exact;
 }
 
-std::string Percent(double fraction, std::string_view separator) {
-    return platform::FormatSignificantWords(fraction * 100, 2, separator) + " %";
-}
-
-std::string Sentence(const Method& method, bool exactDefined, std::string_view separator) {
-    if (!exactDefined)
-        return "On the wire itself the exact field is undefined, so the error cannot be told.";
-    const std::string n = std::to_string(method.programIntervals);
-    if (!method.programError)
-        return "With this wire's " + n + " intervals the integration faults here.";
-    std::string sentence = "With this wire's " + n + " intervals E is " + Percent(*method.programError, separator) +
-                           " from the exact value here.";
+void Judge(Method& method, bool exactDefined) {
+    if (!exactDefined) {
+        method.verdict = MethodVerdict::Undefined;
+        return;
+    }
+    if (!method.programError) {
+        method.verdict = MethodVerdict::Faults;
+        return;
+    }
     if (*method.programError > 0.01) {
+        method.verdict = MethodVerdict::NeverWithin;
         for (const MethodRow& row : method.rows)
-            if (row.dbl && *row.dbl <= 0.01 && row.intervals > method.programIntervals)
-                return sentence + " The rule would need about " + std::to_string(row.intervals) +
-                       " intervals to come within 1 %.";
-        return sentence + " Even a million intervals would not bring it within 1 %.";
+            if (row.dbl && *row.dbl <= 0.01 && row.intervals > method.programIntervals) {
+                method.verdict = MethodVerdict::NeedsIntervals;
+                method.neededIntervals = row.intervals;
+                return;
+            }
+        return;
     }
     // Where the single-precision sums stay well above the rule's own error,
     // their rounding, not the rule, sets the error.
+    method.verdict = MethodVerdict::FallsAsPower4;
     for (const MethodRow& row : method.rows)
         if (row.intervals == method.programIntervals && row.dbl && *row.dbl < *method.programError / 4)
-            return sentence + " There the single-precision sums, not the rule, set the error.";
-    return sentence + " The rule's error falls as n^-4: twice the intervals would make it about 16 times smaller.";
+            method.verdict = MethodVerdict::SumsSetTheError;
 }
 
 } // namespace
 
-Method MethodAt(const Wire& wire, float x, float y, std::string_view decimalSeparator) {
+Method MethodAt(const Wire& wire, float x, float y) {
     Method method;
     method.programIntervals = field::IntervalsFor(wire.length);
     const std::optional<field::ExactFieldValue> exact = field::ExactField(wire.length, wire.chargeDensity, x, y);
@@ -104,7 +103,7 @@ Method MethodAt(const Wire& wire, float x, float y, std::string_view decimalSepa
             method.programError = row.single;
         method.rows.push_back(row);
     }
-    method.sentence = Sentence(method, exact.has_value(), decimalSeparator);
+    Judge(method, exact.has_value());
     return method;
 }
 

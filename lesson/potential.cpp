@@ -24,9 +24,9 @@ double PotentialOfExcess(const Wire& wire, double w) {
 } // namespace
 
 std::optional<double> Potential(const Wire& wire, double x, double y) {
-    const double c = wire.length / 2.0;
-    if (y == 0 && x >= -c && x <= c)
+    if (field::OnTheWire(wire.length, x, y))
         return std::nullopt;
+    const double c = wire.length / 2.0;
     if (wire.length == 0)
         return 0.0;
     const double r1 = Length(x + c, y), r2 = Length(x - c, y);

@@ -9,7 +9,6 @@
 #include "field/integration.h"
 #include "lesson/geometry.h"
 #include "platform/errors.h"
-#include "platform/number_text.h"
 
 namespace lesson {
 
@@ -77,33 +76,33 @@ bool Close(double model, std::optional<double> exact) {
     return exact && *exact > 0 && std::fabs(model / *exact - 1) <= kTolerance;
 }
 
-std::string Metres(double d, std::string_view separator) {
-    return platform::FormatSignificantWords(d, 2, separator) + " m";
-}
-
-std::string Sentence(const Wire& wire, double x, std::string_view separator) {
+ProfileShapes Shapes(const Wire& wire, double x) {
+    ProfileShapes shapes;
     if (wire.length <= 0 || wire.chargeDensity <= 0)
-        return "A wire without length or charge has no field.";
+        return shapes;
+    shapes.field = true;
     const double charge = kCoulomb * static_cast<double>(wire.chargeDensity);
     const double c = wire.length / 2.0;
     const auto nearPoint = [&](double d) {
         return Close(charge * wire.length / (x * x + d * d), Exact(wire, x, d));
     };
     constexpr double kNear = 1e-9, kFar = 1e40;
-    std::string sentence;
     if (std::fabs(x) < c) {
         const auto nearLine = [&](double d) { return Close(2 * charge / d, Exact(wire, x, d)); };
-        sentence = nearLine(kNear) ? "Within 1 % of an infinite line up to " + Metres(Boundary(nearLine, kNear, kFar), separator) + "; "
-                                   : "Nowhere within 1 % of an infinite line here; ";
+        if (nearLine(kNear)) {
+            shapes.line = ProfileShapes::Line::Near;
+            shapes.lineUpTo = Boundary(nearLine, kNear, kFar);
+        }
     } else {
-        sentence = "Beyond the wire's ends it never looks like an infinite line; ";
+        shapes.line = ProfileShapes::Line::BeyondTheEnds;
     }
-    return sentence + "within 1 % of a point charge beyond " + Metres(Boundary(nearPoint, kFar, kNear), separator) + ".";
+    shapes.pointChargeBeyond = Boundary(nearPoint, kFar, kNear);
+    return shapes;
 }
 
 } // namespace
 
-Profile ProfileAlong(const Wire& wire, float x, std::optional<float> probedY, std::string_view decimalSeparator) {
+Profile ProfileAlong(const Wire& wire, float x, std::optional<float> probedY) {
     Profile profile;
     profile.x = x;
     const double charge = kCoulomb * static_cast<double>(wire.chargeDensity);
@@ -121,7 +120,7 @@ Profile ProfileAlong(const Wire& wire, float x, std::optional<float> probedY, st
         profile.probedDistance = std::fabs(*probedY);
         profile.probedExact = Exact(wire, x, *profile.probedDistance);
     }
-    profile.sentence = Sentence(wire, x, decimalSeparator);
+    profile.shapes = Shapes(wire, x);
     return profile;
 }
 

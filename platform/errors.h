@@ -1,60 +1,72 @@
 #pragma once
-// The errors a command can end with. The window's error guard catches
-// PlatformError and shows Message() followed by a period.
+// The errors a command can end with, by kind. The program's error guard
+// catches PlatformError and words the report of its kind (app/); nothing
+// here is a sentence.
 
+#include <exception>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-class PlatformError : public std::runtime_error {
-public:
-    explicit PlatformError(const std::string& message)
-        : std::runtime_error(message), message_(std::make_shared<const std::string>(message)) {}
+enum class ErrorKind {
+    InvalidOperation,  // such as 0/0
+    DivisionByZero,    // a finite non-zero value divided by zero
+    Overflow,          // a result too large for the format it is stored in
+    NotANumber,        // an input text that is not a number
+};
 
-    // The whole message. It may hold NUL bytes, as a quoted input text can,
-    // where what() ends at the first of them. Shared, so that copying the
-    // error cannot throw.
-    const std::string& Message() const noexcept { return *message_; }
+class PlatformError : public std::exception {
+public:
+    explicit PlatformError(ErrorKind kind, std::string_view text = {})
+        : kind_(kind), text_(std::make_shared<const std::string>(text)) {}
+
+    ErrorKind Kind() const noexcept { return kind_; }
+
+    // For NotANumber, the input text, whole, as typed: NUL bytes and all.
+    // Shared, so that copying the error cannot throw.
+    const std::string& Text() const noexcept { return *text_; }
+
+    // The kind's name, for a developer's log: never shown to the user.
+    const char* what() const noexcept override {
+        switch (kind_) {
+        case ErrorKind::InvalidOperation: return "platform::ErrorKind::InvalidOperation";
+        case ErrorKind::DivisionByZero: return "platform::ErrorKind::DivisionByZero";
+        case ErrorKind::Overflow: return "platform::ErrorKind::Overflow";
+        case ErrorKind::NotANumber: return "platform::ErrorKind::NotANumber";
+        }
+        return "platform::PlatformError";
+    }
 
 private:
-    std::shared_ptr<const std::string> message_;
+    ErrorKind kind_;
+    std::shared_ptr<const std::string> text_;
 };
 
 // Invalid floating-point operation, such as 0/0.
 class EInvalidOp : public PlatformError {
 public:
-    EInvalidOp() : PlatformError("Invalid floating point operation") {}
+    EInvalidOp() : PlatformError(ErrorKind::InvalidOperation) {}
 };
 
 // A finite non-zero value divided by zero.
 class EZeroDivide : public PlatformError {
 public:
-    EZeroDivide() : PlatformError("Floating point division by zero") {}
+    EZeroDivide() : PlatformError(ErrorKind::DivisionByZero) {}
 };
 
 // A result too large for the format it is stored in.
 class EOverflow : public PlatformError {
 public:
-    EOverflow() : PlatformError("Floating point overflow") {}
+    EOverflow() : PlatformError(ErrorKind::Overflow) {}
 };
 
-// An input text that is not a number; the message quotes it whole, as typed,
+// An input text that is not a number; it carries the text whole, as typed,
 // NUL bytes and all.
 class EConvertError : public PlatformError {
 public:
-    explicit EConvertError(std::string_view text) : PlatformError(Quoting(text)) {}
-
-private:
-    static std::string Quoting(std::string_view text) {
-        static constexpr std::string_view kTail = "' is not a valid floating point value";
-        std::string message(text.size() + 1 + kTail.size(), '\'');
-        text.copy(message.data() + 1, text.size());
-        kTail.copy(message.data() + 1 + text.size(), kTail.size());
-        return message;
-    }
+    explicit EConvertError(std::string_view text) : PlatformError(ErrorKind::NotANumber, text) {}
 };
 
 } // namespace platform

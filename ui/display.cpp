@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "app/say.h"
+
 namespace ui {
 
 namespace {
@@ -16,7 +18,7 @@ bool IsSet(const char* variable) {
 std::optional<std::string> MissingDisplayMessage() {
     if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM"))
         return std::nullopt;
-    return "quelvane: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return app::Say("start.no-display");
 }
 
 } // namespace ui

@@ -178,18 +178,18 @@ void AddProfile(QChart* chart, const QJsonObject& profile) {
     // The shapes of the far and the near field are drawn where they come
     // within reach of the field; far from it they would stretch the axis
     // over decades that show nothing.
-    auto* x = LogAxis(app::kProfileChart.xTitle, Decades({&d}), kLabelsAcross);
-    auto* y = LogAxis(app::kProfileChart.yTitle, Decades({&numerical, &exact, &probedE}), kLabelsUp);
+    auto* x = LogAxis(app::Say(app::kProfileChart.xTitle), Decades({&d}), kLabelsAcross);
+    auto* y = LogAxis(app::Say(app::kProfileChart.yTitle), Decades({&numerical, &exact, &probedE}), kLabelsUp);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     ChartSeries series(chart, x, y);
     const app::ProfileKey& key = app::kProfileKey;
-    series.Dots(key.numerical, d, numerical, kOrange, 6);
-    series.Line(key.exact, d, exact, Solid(kBlack));
-    series.Line(key.line, d, line, Dashed(kBlue, 8, 4));
-    series.Line(key.pointCharge, d, pointCharge, Dashed(kGreen, 2, 3));
+    series.Dots(app::Say(key.numerical), d, numerical, kOrange, 6);
+    series.Line(app::Say(key.exact), d, exact, Solid(kBlack));
+    series.Line(app::Say(key.line), d, line, Dashed(kBlue, 8, 4));
+    series.Line(app::Say(key.pointCharge), d, pointCharge, Dashed(kGreen, 2, 3));
     if (!probedD.empty())
-        series.Dots(key.probed, probedD, probedE, kBlack, 11, true);
+        series.Dots(app::Say(key.probed), probedD, probedE, kBlack, 11, true);
 }
 
 void AddMethod(QChart* chart, const QJsonObject& method) {
@@ -208,20 +208,20 @@ void AddMethod(QChart* chart, const QJsonObject& method) {
             guide[i] = dbl[at] * std::pow(n[at] / n[i], 4);
     }
     const std::pair<double, double> yRange = Decades({&single, &dbl, &programError});
-    auto* x = LogAxis(app::kMethodChart.xTitle, Decades({&n}), kLabelsAcross);
-    auto* y = LogAxis(app::kMethodChart.yTitle, yRange, kLabelsUp);
+    auto* x = LogAxis(app::Say(app::kMethodChart.xTitle), Decades({&n}), kLabelsAcross);
+    auto* y = LogAxis(app::Say(app::kMethodChart.yTitle), yRange, kLabelsUp);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     ChartSeries series(chart, x, y);
     const app::MethodKey& key = app::kMethodKey;
-    series.Line(key.single, n, single, Solid(kOrange), 5);
-    series.Line(key.dbl, n, dbl, Solid(kBlue), 5);
-    series.Line(key.guide, n, guide, Dashed(kGrey, 6, 4));
+    series.Line(app::Say(key.single), n, single, Solid(kOrange), 5);
+    series.Line(app::Say(key.dbl), n, dbl, Solid(kBlue), 5);
+    series.Line(app::Say(key.guide), n, guide, Dashed(kGrey, 6, 4));
     // The program's n as a line across the plot.
     series.Line(app::ProgramIntervalsKey(static_cast<int>(programN)), {programN, programN},
                 {yRange.first, yRange.second}, Dashed(kBlack, 3, 3));
     if (Drawable(programError.front()))
-        series.Dots(key.programError, {programN}, programError, kBlack, 11, true);
+        series.Dots(app::Say(key.programError), {programN}, programError, kBlack, 11, true);
 }
 
 } // namespace
@@ -278,7 +278,8 @@ QImage ChartPicture(const app::ChartWords& words, const QJsonObject& record, con
 
     painter.setPen(Qt::black);
     painter.setFont(titleFont);
-    painter.drawText(QRect(kMargin, kMargin, textWidth, kTitleHeight), Qt::AlignLeft | Qt::AlignTop, Text(words.title));
+    painter.drawText(QRect(kMargin, kMargin, textWidth, kTitleHeight), Qt::AlignLeft | Qt::AlignTop,
+                     Text(app::Say(words.title)));
     painter.setFont(textFont);
     painter.drawText(QRect(kMargin, kMargin + kTitleHeight, textWidth, kTextHeight), Qt::AlignLeft | Qt::AlignTop,
                      record.value(QLatin1String("heading")).toString());

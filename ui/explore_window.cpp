@@ -26,8 +26,9 @@
 #include <QtCharts/QChartView>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "app/describe.h"
 #include "app/explore_record.h"
+#include "app/explore_texts.h"
+#include "app/say.h"
 #include "ui/core_text.h"
 #include "ui/explore_charts.h"
 #include "ui/lines_overlay.h"
@@ -69,18 +70,12 @@ QString ChooseSaveFile(QWidget* parent, const QString& suggested, const QString&
     return QFileDialog::getSaveFileName(parent, QString(), QDir(folder).filePath(suggested), filter);
 }
 
-bool ExploreWindow::Request::operator==(const Request& other) const {
-    const app::LessonSubject &a = subject, &b = other.subject;
-    return a.length == b.length && a.chargeDensity == b.chargeDensity && a.probed == b.probed && a.x == b.x &&
-           a.y == b.y && a.plotted == b.plotted && a.decimalSeparator == b.decimalSeparator && a.wire == b.wire;
-}
-
 ExploreWindow::ExploreWindow(const app::Program& program, QWidget* mainWindow, LinesOverlay* overlay,
                              ErrorReporter report, SaveChooser choose)
     : program_(program), mainWindow_(mainWindow), overlay_(overlay), report_(std::move(report)),
       choose_(std::move(choose)) {
     setObjectName(QStringLiteral("Explore"));
-    setWindowTitle(CoreText(app::kExploreTitle));
+    setWindowTitle(CoreText(app::Say("explore.title")));
     setWindowIcon(ProgramIcon());
     BuildWindow();
     connect(&watcher_, &QFutureWatcherBase::finished, this, [this] {
@@ -113,7 +108,7 @@ void ExploreWindow::BuildWindow() {
     // opens: the news of the last probe, read out by a screen reader.
     Potential->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Potential->setFocusPolicy(Qt::StrongFocus);
-    ShowLines = new QCheckBox(CoreText(app::kLinesChoice), this);
+    ShowLines = new QCheckBox(CoreText(app::Say("lines.choice")), this);
     ShowLines->setObjectName(QStringLiteral("ShowLines"));
     LinesDescription = new QLabel(this);
     LinesDescription->setObjectName(QStringLiteral("LinesDescription"));
@@ -126,10 +121,10 @@ void ExploreWindow::BuildWindow() {
     Heading->setFont(bold);
     Charts = new QTabWidget(this);
     Charts->setObjectName(QStringLiteral("Charts"));
-    Charts->setAccessibleName(CoreText(app::kChartsName));
+    Charts->setAccessibleName(CoreText(app::Say("explore.charts")));
     for (std::size_t i = 0; i < Parts.size(); ++i) {
         Parts[i] = BuildChartPart(app::kExploreCharts[i]);
-        Charts->addTab(Parts[i].page, CoreText(app::kExploreCharts[i].title));
+        Charts->addTab(Parts[i].page, CoreText(app::Say(app::kExploreCharts[i].title)));
     }
     layout->addWidget(Potential);
     layout->addWidget(ShowLines);
@@ -163,7 +158,7 @@ ExploreWindow::ChartPart ExploreWindow::BuildChartPart(const app::ChartWords& wo
     part.chart->setRenderHint(QPainter::Antialiasing);
     part.chart->setFocusPolicy(Qt::StrongFocus);
     part.chart->setMinimumSize(360, 260);
-    part.chart->setAccessibleName(CoreText(words.title));
+    part.chart->setAccessibleName(CoreText(app::Say(words.title)));
     part.key = new ChartKey(part.page);
     part.key->setObjectName(prefix + QStringLiteral("Key"));
     part.sentence = new QLabel(part.page);
@@ -184,9 +179,9 @@ ExploreWindow::ChartPart ExploreWindow::BuildChartPart(const app::ChartWords& wo
     part.table->setMinimumHeight(120);
 
     auto* buttons = new QHBoxLayout;
-    part.csv = Button(app::kSaveCsv, prefix + QStringLiteral("Csv"), part.page);
-    part.png = Button(app::kSavePng, prefix + QStringLiteral("Png"), part.page);
-    part.png2x = Button(app::kSavePng2x, prefix + QStringLiteral("Png2x"), part.page);
+    part.csv = Button(app::Say("explore.save-csv"), prefix + QStringLiteral("Csv"), part.page);
+    part.png = Button(app::Say("explore.save-png"), prefix + QStringLiteral("Png"), part.page);
+    part.png2x = Button(app::Say("explore.save-png-2x"), prefix + QStringLiteral("Png2x"), part.page);
     for (QPushButton* button : {part.csv, part.png, part.png2x})
         buttons->addWidget(button);
     buttons->addStretch(1);
@@ -254,7 +249,7 @@ void ExploreWindow::ShowRecords(const Records& records) {
     LinesDrawing lines = records.lines.isEmpty() ? LinesDrawing{} : DrawingOfLinesRecord(records.lines);
     LinesDescription->setText(lines.description.isEmpty()
                                   ? QString()
-                                  : CoreText(app::Sentences({lines.description.toStdString(), app::kLinesKey})));
+                                  : CoreText(app::LinesCaption(lines.description.toStdString())));
     overlay_->SetLines(std::move(lines));
     ShowOverlay();
     emit RecordsShown();
@@ -348,7 +343,7 @@ void ExploreWindow::SaveCsv(const ChartPart& part) {
     for (const QJsonValue& row : data.value(QLatin1String("rows")).toArray())
         rows.push_back(TextsOf(row));
     const std::string csv = app::CsvText(rows, shown_->subject.decimalSeparator);
-    Save(CoreText(part.words->file) + QStringLiteral(".csv"), CoreText(app::kCsvFiles),
+    Save(CoreText(part.words->file) + QStringLiteral(".csv"), CoreText(app::Say("explore.csv-files")),
          QByteArray::fromStdString(csv));
 }
 
@@ -364,7 +359,7 @@ void ExploreWindow::SavePng(const ChartPart& part, int scale) {
     picture.save(&buffer, "PNG");
     const QString name = CoreText(part.words->file) + (scale == 1 ? QString() : QStringLiteral("-%1x").arg(scale)) +
                          QStringLiteral(".png");
-    Save(name, CoreText(app::kPngFiles), png);
+    Save(name, CoreText(app::Say("explore.png-files")), png);
 }
 
 void ExploreWindow::Save(const QString& suggested, const QString& filter, const QByteArray& data) {

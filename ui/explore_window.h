@@ -27,7 +27,7 @@
 
 #include "app/explore_texts.h"
 #include "app/program.h"
-#include "ui/error_report.h"
+#include "ui/error_box.h"
 
 class QCheckBox;
 class QChartView;
@@ -113,7 +113,7 @@ private:
     // What a set of records is worked out for.
     struct Request {
         app::LessonSubject subject;
-        bool operator==(const Request& other) const;
+        bool operator==(const Request&) const = default;
     };
     struct Records {
         Request request;

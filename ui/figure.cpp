@@ -31,7 +31,7 @@ std::vector<ShownLabel> ShownLabels() {
     std::vector<ShownLabel> labels;
     for (const app::AxisLabel& label : app::AxisLabels()) {
         const app::LayoutFont font = *label.control->font;
-        ShownLabel shown{ToQRect(label.aroundShape1).translated(area), CoreText(label.control->text), MakeFont(font),
+        ShownLabel shown{ToQRect(label.aroundShape1).translated(area), CoreText(label.control->text.Shown()), MakeFont(font),
                          app::StyleOf(font).colour};
         shown.rect.setWidth(std::max(shown.rect.width(), QFontMetrics(shown.font).horizontalAdvance(shown.text)));
         labels.push_back(shown);

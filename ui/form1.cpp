@@ -30,6 +30,7 @@
 #include "ui/announcer.h"
 #include "ui/core_text.h"
 #include "app/describe.h"
+#include "app/say.h"
 #include "ui/decimal_separator.h"
 #include "ui/explore_window.h"
 #include "ui/figure.h"
@@ -114,7 +115,7 @@ void TForm1::BuildWindow() {
 // window and on both input boxes.
 void TForm1::NameForScreenReaders() {
     for (const app::Control& control : app::kControls) {
-        const std::string_view name = app::ScreenReaderName(control);
+        const std::string name = app::ScreenReaderName(control);
         if (name.empty())
             continue;
         findChild<QWidget*>(CoreText(control.name))->setAccessibleName(CoreText(name));
@@ -135,7 +136,7 @@ void TForm1::BindEvents() {
     });
     Shape1->SetLeaveHandler([this](ui::DrawingArea::Leave where) { LeaveShape1(where); });
     Shape1->SetCursorHandler([this](QPoint from, QPoint to, ui::DrawingArea::CursorChange why) {
-        Shape1->setAccessibleDescription(CoreText(program_.DescribeShape1(program_.PointDescription(to.x(), to.y()))));
+        Shape1->setAccessibleDescription(CoreText(program_.DescribeShape1(to.x(), to.y())));
         // Coming in, the screen reader says the description with the name.
         if (why == ui::DrawingArea::CursorChange::Moved)
             Announcements->Announce(CoreText(program_.CursorNews(from.x(), from.y(), to.x(), to.y())));
@@ -204,7 +205,7 @@ void TForm1::CopyReadoutsAndPicture() {
     data->setImageData(Figure());
     QGuiApplication::clipboard()->setMimeData(data);
     // The clipboard shows nothing: without a word the keys seem to have failed.
-    Announcements->Announce(CoreText(app::kReadingsCopied));
+    Announcements->Announce(CoreText(app::Say("reading.copied")));
 }
 
 QImage TForm1::Figure() {
@@ -286,12 +287,7 @@ void TForm1::ShowProbe(const app::ProbeResult& result, int X, int Y) {
         if (note != nullptr || result.exact == std::nullopt)
             label->setToolTip(note != nullptr ? CoreText(app::ReadoutTooltip(*note)) : QString());
     }
-    if (result.exact) {
-        Shape1->setAccessibleDescription(CoreText(program_.DescribeShape1(result.found)));
-    } else {
-        const std::string point = result.spoken.empty() ? program_.PointDescription(X, Y) : result.spoken;
-        Shape1->setAccessibleDescription(CoreText(program_.DescribeShape1(point)));
-    }
+    Shape1->setAccessibleDescription(CoreText(program_.DescribeShape1AfterProbe(result, X, Y)));
     const app::Speech speech =
         program_.ProbeSpeech(result, Edit1->text().toStdString(), Edit2->text().toStdString());
     if (!speech.text.empty())

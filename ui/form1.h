@@ -12,7 +12,7 @@
 
 #include "app/program.h"
 #include "ui/drawing_area.h"
-#include "ui/error_report.h"
+#include "ui/error_box.h"
 #include "ui/window_controls.h"
 
 class QAction;
@@ -60,7 +60,7 @@ public:
     // window is on screen with its first plot when this returns.
     // Errors that end a command go to `report`: the stop box, or what a test
     // puts in its place.
-    explicit TForm1(ui::ErrorReporter report = ui::ShowErrorReport, QWidget* parent = nullptr);
+    explicit TForm1(ui::ErrorReporter report = ui::ShowErrorBox, QWidget* parent = nullptr);
     ~TForm1() override;
 
     TForm1(const TForm1&) = delete;

@@ -215,7 +215,7 @@ LinesOverlay::LinesOverlay(QWidget* window) : QWidget(window) {
     // Presses and the pointer's shape are the drawing area's, under it.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(CoreText(app::kLinesChoice));
+    setAccessibleName(CoreText(app::Say("lines.choice")));
     hide();
 }
 

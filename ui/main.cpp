@@ -19,9 +19,10 @@
 #include <QApplication>
 
 #include "app/explore_record.h"
+#include "app/say.h"
 #include "ui/decimal_separator.h"
 #include "ui/display.h"
-#include "ui/error_report.h"
+#include "ui/error_box.h"
 #include "ui/form1.h"
 #include "ui/layout_listing.h"
 #include "ui/program_icon.h"
@@ -56,7 +57,7 @@ std::optional<int> Explore(int argc, char* argv[]) {
     if (argc < 2 || std::string_view(argv[1]) != "--explore")
         return std::nullopt;
     if (argc != 6) {
-        std::fputs("usage: quelvane --explore LENGTH DENSITY X Y\n", stderr);
+        std::fprintf(stderr, "%s\n", app::Say("start.explore-usage").c_str());
         return 2;
     }
     const app::ExploreOutcome outcome =

@@ -24,7 +24,7 @@ namespace {
 void SetUpLabel(QLabel* label, const app::Control& control) {
     label->setMinimumWidth(control.rect.width);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetCaption(label, CoreText(control.text));
+    SetCaption(label, CoreText(control.text.Shown()));
 }
 
 // Enter on a focused button presses it, as Space does. Qt's push buttons
@@ -60,7 +60,7 @@ void MakeOpaque(QWidget* widget) { widget->setAutoFillBackground(true); }
 
 // The widget of `control`'s kind, with its text.
 QWidget* NewWidget(const app::Control& control, QWidget* parent) {
-    const QString text = CoreText(control.text);
+    const QString text = CoreText(control.text.Shown());
     switch (control.kind) {
     case app::ControlKind::DrawingArea: return new DrawingArea(parent);
     case app::ControlKind::GroupBox: return new QGroupBox(text, parent);
@@ -110,7 +110,7 @@ WindowControls::WindowControls(QWidget* window) {
     menu->setObjectName(CoreText(app::kPopupMenuName));
     built_.emplace(std::string(app::kPopupMenuName), menu);
     for (const app::MenuItem& item : app::kPopupMenu) {
-        QAction* action = item.IsSeparator() ? menu->addSeparator() : menu->addAction(CoreText(item.caption));
+        QAction* action = item.IsSeparator() ? menu->addSeparator() : menu->addAction(CoreText(item.caption.Shown()));
         action->setObjectName(CoreText(item.name));
         built_.emplace(std::string(item.name), action);
     }

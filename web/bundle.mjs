@@ -78,7 +78,8 @@ function joinModules(names) {
 
 // The page's modules, each after those it imports; page.js, the entry, last.
 const pageModules = [
-  'window_layout.js', 'protocol.js', 'readings.js', 'lines.js', 'figure.js', 'dom.js', 'state.js', 'state_view.js',
+  'window_layout.js', 'messages.js', 'words.js', 'protocol.js', 'readings.js', 'lines.js', 'figure.js', 'dom.js',
+  'state.js', 'state_view.js',
   'decimal_separator.js', 'dialog_focus.js', 'readings_tools.js', 'workers.js', 'picture.js', 'picture_tools.js',
   'drawing_area.js', 'readouts.js', 'lines_view.js', 'uPlot.esm.js', 'charts.js', 'chart_figure.js', 'charts_view.js', 'menu.js',
   'input_guard.js', 'error_box.js', 'viewport.js', 'ended.js', 'title_bar.js', 'link_preset.js', 'commands.js',

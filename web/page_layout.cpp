@@ -10,10 +10,12 @@
 //                            fonts and colours where it says @window-styles
 //   <site>/window_layout.js  the client size, the colours, the window font,
 //                            the drawing area, the axis labels, the readouts
-//                            and the probe cursor's keys, what its repeat
-//                            key says before a probe, for the page's
+//                            and the probe cursor's keys, for the page's
 //                            scripts
-// Usage: quelvane_page_layout <page folder> <site folder>
+//   <site>/messages.js       the message table, for the page's words.js
+// and, where a third path is given, the worked examples of the C++ formatter
+// that the page's test holds words.js against.
+// Usage: quelvane_page_layout <page folder> <site folder> [<examples file>]
 //
 // The markup gives each control the element a browser offers for it and
 // what the page adds for screen readers: captions tied to their input
@@ -31,13 +33,14 @@
 #include <vector>
 
 #include "app/describe.h"
-#include "app/error_report.h"
 #include "app/json_text.h"
+#include "app/say.h"
 #include "app/window_layout.h"
 
 namespace {
 
 using app::Control;
+using app::operator""_is;
 using app::ControlKind;
 
 // ---- what the page adds to the window's controls ----
@@ -162,7 +165,7 @@ public:
     std::string Window() {
         Line(1, "<canvas id=\"" + std::string(app::kWindowName) + "\" width=\"" + std::to_string(app::kClientWidth) +
                     "\" height=\"" + std::to_string(app::kClientHeight) +
-                    "\" role=\"img\" aria-label=\"The drawing area, not plotted yet.\"></canvas>");
+                    "\" role=\"img\" aria-label=\"" + Escaped(app::Say("picture.none")) + "\"></canvas>");
         const Control* drawingArea = nullptr;
         for (const Control* control : app::ChildrenOf(app::kWindowName)) {
             if (control->kind == ControlKind::DrawingArea) {
@@ -205,7 +208,7 @@ private:
         const std::string_view element = container.kind == ControlKind::GroupBox ? "fieldset" : "div";
         Line(1, Opening(element, container, classes) + attributes + '>');
         if (container.kind == ControlKind::GroupBox)
-            Line(2, "<legend>" + CaptionText(container.text) + "</legend>");
+            Line(2, "<legend>" + CaptionText(container.text.Shown()) + "</legend>");
 
         std::vector<const Control*> keyboard;
         for (const Control* child : app::ChildrenOf(container.name)) {
@@ -242,7 +245,7 @@ private:
         case ControlKind::Label: Label(control, fontClass, insideHidden); break;
         case ControlKind::Edit: Edit(control); break;
         case ControlKind::Button:
-            Line(2, Opening("button", control, "button") + " type=\"button\">" + CaptionText(control.text) + "</button>");
+            Line(2, Opening("button", control, "button") + " type=\"button\">" + CaptionText(control.text.Shown()) + "</button>");
             break;
         case ControlKind::DrawingArea:
         case ControlKind::GroupBox:
@@ -251,14 +254,15 @@ private:
     }
 
     void Label(const Control& control, const std::string& fontClass, bool insideHidden) {
-        const std::string text = CaptionText(control.text);
+        const std::string text = CaptionText(control.text.Shown());
         if (const std::optional<std::string_view> box = BoxCaptionedBy(control.name)) {
             Line(2, Opening("label", control, "label" + fontClass) + " for=\"" + std::string(*box) + "\">" + text +
                         "</label>");
         } else if (control.readout) {
             // Named by what it shows; read out in the group's sentence, not
             // number by number.
-            const std::string name = std::string(control.readout->quantity) + " (" + std::string(control.readout->unit) + ')';
+            const std::string name = app::Say("readout.heading", "quantity"_is = control.readout->quantity,
+                                              "unit"_is = control.readout->unit);
             Line(2, Opening("output", control, "label readout" + fontClass) + " aria-label=\"" + Escaped(name) +
                         "\" aria-live=\"off\">" + text + "</output>");
         } else {
@@ -269,7 +273,7 @@ private:
     }
 
     void Edit(const Control& control) {
-        std::string line = Opening("input", control, "edit") + " type=\"text\" value=\"" + Escaped(control.text) +
+        std::string line = Opening("input", control, "edit") + " type=\"text\" value=\"" + Escaped(control.text.Shown()) +
                            "\" spellcheck=\"false\" autocomplete=\"off\"";
         if (const std::optional<std::string_view> description = DescriptionOf(control.name))
             line += " aria-describedby=\"" + std::string(*description) + '"';
@@ -281,7 +285,7 @@ private:
     // window.
     void DrawingArea(const Control& control) {
         Line(1, "<div id=\"" + std::string(control.name) + "\" tabindex=\"0\" role=\"slider\" aria-label=\"" +
-                    Escaped(control.accessibleName) + "\" aria-describedby=\"" + std::string(kKeyboardHelp) + "\"");
+                    Escaped(control.accessibleName.Shown()) + "\" aria-describedby=\"" + std::string(kKeyboardHelp) + "\"");
         Line(1, "     aria-valuemin=\"0\" aria-valuemax=\"" + std::to_string(control.rect.width - 1) +
                     "\" aria-valuenow=\"" + std::to_string(app::kProbeCursor.home) + "\"></div>");
     }
@@ -294,7 +298,7 @@ private:
                 Line(2, "<div id=\"" + std::string(item.name) + "\" class=\"separator\" role=\"separator\"></div>");
             else
                 Line(2, "<div id=\"" + std::string(item.name) + "\" class=\"menuitem\" role=\"menuitem\" tabindex=\"-1\">" +
-                            CaptionText(item.caption) + "</div>");
+                            CaptionText(item.caption.Shown()) + "</div>");
         }
         Line(1, "</div>");
     }
@@ -358,7 +362,7 @@ std::string Module() {
     for (const app::AxisLabel& label : app::AxisLabels()) {
         const app::FontStyle& style = app::StyleOf(*label.control->font);
         js << "  Object.freeze({ name: " << app::JsonString(label.control->name)
-           << ", text: " << app::JsonString(label.control->text) << ", " << JsRect(label.aroundShape1)
+           << ", text: " << app::JsonString(label.control->text.Shown()) << ", " << JsRect(label.aroundShape1)
            << ", font: " << app::JsonString(CssFont(style)) << ", colour: " << app::JsonString(Hex(TextColour(style)))
            << " }),\n";
     }
@@ -383,10 +387,86 @@ std::string Module() {
           "// stands before any press and where Home takes it, and how far\n"
           "// Shift+arrow moves it.\n"
        << "export const PROBE_CURSOR = Object.freeze({ home: " << app::kProbeCursor.home
-       << ", leap: " << app::kProbeCursor.leap << " });\n"
-       << "// What the key that says the last reading again says before any probe.\n"
-       << "export const NO_READING_YET = " << app::JsonString(app::kNoReadingYet) << ";\n";
+       << ", leap: " << app::kProbeCursor.leap << " });\n";
     return js.str();
+}
+
+// ---- the message table for the page's scripts ----
+
+// Every message of the table as the current catalogue has it: its forms
+// (one, or one for each plural form) and the placeholder whose count picks
+// the form; and the catalogue's plural rule as a PO file's header says it.
+std::string MessagesModule() {
+    const app::Catalogue& catalogue = app::CurrentCatalogue();
+    std::ostringstream js;
+    js << "// The program's messages (app/messages.h), as the page's words.js says\n"
+          "// them: written from the message table when the page is built.\n\n"
+          "// How a count picks a form, as a PO file's header says it.\n"
+       << "export const PLURAL_FORMS = " << app::JsonString(catalogue.PluralForms()) << ";\n"
+       << "// Each message by its key: its forms (the text; with a plural, one for\n"
+          "// each plural form) and the placeholder whose count picks the form.\n"
+       << "export const MESSAGES = Object.freeze({\n";
+    for (const app::Message& message : app::kMessages) {
+        const app::MessageKey key = *app::MessageKey::Find(message.key);
+        std::vector<std::string> forms;
+        if (message.plural.empty())
+            forms.push_back(app::JsonString(catalogue.Text(key, std::nullopt)));
+        else
+            for (const std::uint64_t count : {1, 2})  // English's two forms
+                forms.push_back(app::JsonString(catalogue.Text(key, count)));
+        js << "  " << app::JsonString(message.key) << ": Object.freeze({ forms: Object.freeze("
+           << app::JsonArray(forms) << ")"
+           << (message.plural.empty() ? "" : ", count: " + app::JsonString(message.count)) << " }),\n";
+    }
+    js << "});\n";
+    return js.str();
+}
+
+// What the C++ formatter says for a few messages, values, joins and lists,
+// for the page's test that its say() says the same: a JSON array of
+// {key, values, said} (a count as a number), {join: [...], said} and
+// {list: [...], said}.
+std::string WorkedExamples() {
+    using app::Fill;
+    const auto text = [](std::string_view name, std::string value) { return Fill{name, std::move(value), {}}; };
+    const auto count = [](std::string_view name, std::uint64_t n) { return Fill{name, std::to_string(n), n}; };
+    const std::vector<std::pair<std::string_view, std::vector<Fill>>> cases = {
+        {"caption.no-wire", {}},
+        {"readings.copied", {count("rows", 0)}},
+        {"readings.copied", {count("rows", 1)}},
+        {"readings.copied", {count("rows", 2)}},
+        {"readings.clear-question", {count("rows", 21)}},
+        {"picture.complete", {text("wire", "a 4 m wire"), text("drawn", "the axes"), count("arrows", 1)}},
+        {"picture.complete", {text("wire", "a 4 m wire"), text("drawn", "the axes"), count("arrows", 176)}},
+        {"preset.ignored", {text("names", "'a'"), count("count", 1)}},
+        {"preset.ignored", {text("names", "'a' and 'b'"), count("count", 2)}},
+        {"error.not-a-number", {text("text", std::string("4\0x {text}", 10))}},
+        {"probe.unplotted-both",
+         {text("length", "6"), text("density", "2"), text("typedLength", "12,5"), text("typedDensity", "{}")}},
+        {"chart.method.program-intervals", {count("intervals", 300)}},
+        {"readings.row-removed", {count("row", 2)}},
+        {"ended.broken", {text("reason", "Error: 'x' & <y>")}},
+    };
+    std::vector<std::string> examples;
+    for (const auto& [key, fills] : cases) {
+        app::JsonMembers values;
+        for (const Fill& fill : fills)
+            values.emplace_back(std::string(fill.name), fill.count ? fill.text : app::JsonString(fill.text));
+        examples.push_back(app::JsonObject({{"key", app::JsonString(key)},
+                                            {"values", app::JsonObject(values)},
+                                            {"said", app::JsonString(*app::SayAtRunTime(key, fills))}}));
+    }
+    const std::vector<std::vector<std::string>> parts = {{}, {"One."}, {"One.", "", "Two."}, {"A.", "B.", "C."}};
+    for (const std::vector<std::string>& sentences : parts) {
+        std::vector<std::string> quoted;
+        for (const std::string& sentence : sentences)
+            quoted.push_back(app::JsonString(sentence));
+        examples.push_back(app::JsonObject(
+            {{"join", app::JsonArray(quoted)}, {"said", app::JsonString(app::JoinSentences(sentences))}}));
+        examples.push_back(
+            app::JsonObject({{"list", app::JsonArray(quoted)}, {"said", app::JsonString(app::ListOf(sentences))}}));
+    }
+    return app::JsonArray(examples) + "\n";
 }
 
 // ---- files ----
@@ -410,7 +490,7 @@ bool Write(const std::string& path, const std::string& text) {
 // The error box keeps the program's name as its caption; a screen reader
 // calls it by a sentence, as the window's.
 std::string ErrorBoxOpening() {
-    return "<dialog id=\"ErrorBox\" role=\"alertdialog\" aria-label=\"" + Escaped(app::kErrorBoxName) +
+    return "<dialog id=\"ErrorBox\" role=\"alertdialog\" aria-label=\"" + Escaped(app::Say("error.box-name")) +
            "\" aria-describedby=\"ErrorBoxText\" class=\"f-window\">\n";
 }
 
@@ -457,8 +537,8 @@ bool FillPage(const std::string& from, const std::string& to, const std::vector<
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::cerr << "usage: quelvane_page_layout <page folder> <site folder>\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: quelvane_page_layout <page folder> <site folder> [<worked examples file>]\n";
         return 2;
     }
     const std::string page = argv[1], site = argv[2];
@@ -470,8 +550,18 @@ int main(int argc, char* argv[]) {
         FillPage(page + "/style.css", site + "/style.css", {{"@window-styles", Styles()}});
     if (!written)
         return 1;
-    if (!Write(site + "/window_layout.js", Module())) {
-        std::cerr << "quelvane_page_layout: cannot write " << site << "/window_layout.js\n";
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {site + "/window_layout.js", Module()},
+        {site + "/messages.js", MessagesModule()},
+    };
+    for (const auto& [path, text] : files) {
+        if (!Write(path, text)) {
+            std::cerr << "quelvane_page_layout: cannot write " << path << '\n';
+            return 1;
+        }
+    }
+    if (argc == 4 && !Write(argv[3], WorkedExamples())) {
+        std::cerr << "quelvane_page_layout: cannot write " << argv[3] << '\n';
         return 1;
     }
     return 0;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
+#include "app/say.h"
 #include "program_support.h"
 
 namespace {
@@ -167,7 +168,8 @@ TEST(DescribeProbe, SaysTheExactFieldsNotesOnlyWhereTheyMatter) {
         ASSERT_TRUE(probe.readouts) << c.length;
         EXPECT_EQ(probe.spokenNotes.substr(0, std::string(c.said).size()), c.said) << c.length;
         EXPECT_EQ(probe.spokenNotes.empty(), std::string(c.said).empty()) << c.length;
-        EXPECT_EQ(program.LastReading(), app::Sentences({probe.spoken, probe.spokenNotes}));
+        EXPECT_EQ(program.LastReading(),
+                  probe.spoken + "." + (probe.spokenNotes.empty() ? "" : " " + probe.spokenNotes));
     }
 }
 
@@ -176,13 +178,13 @@ TEST(KeysHelp, BothFrontEndsSayTheFieldPlotsKeysAlike) {
     EXPECT_EQ(app::WindowKeysHint(), "F6 moves to the field plot; arrow keys move, Enter reads the field.");
     EXPECT_EQ(app::PageKeysHelp().substr(0, 72),
               "Keyboard: Tab past Exit to the field plot; arrow keys move, Enter reads ");
-    EXPECT_NE(app::PageKeysHelp().find(app::kFieldPlotKeys), std::string::npos);
+    EXPECT_NE(app::PageKeysHelp().find(app::Say("keys.field-plot")), std::string::npos);
 }
 
 TEST(LastReading, SaysTheLastProbeAgain) {
     app::Program program(0xEFEFEF, ".");
     program.PlotField("4", "2");
-    EXPECT_EQ(program.LastReading(), app::kNoReadingYet);
+    EXPECT_EQ(program.LastReading(), app::Say("reading.none-yet"));
     program.Probe(300, 100);
     EXPECT_EQ(program.LastReading(), "x 5.000 m, y 5.000 m, Ex 0.099 N/C, Ey 0.108 N/C, E 0.147 N/C.");
     program.Probe(240, 200);

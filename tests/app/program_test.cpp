@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/guard.h"
+#include "app/internal/guard.h"
 #include "app/program.h"
 #include "platform/canvas.h"
 #include "platform/errors.h"
@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"InvalidOp", [] { throw platform::EInvalidOp(); }, "Invalid floating point operation."},
         ReportCase{"ZeroDivide", [] { throw platform::EZeroDivide(); }, "Floating point division by zero."},
         ReportCase{"Overflow", [] { throw platform::EOverflow(); }, "Floating point overflow."},
-        ReportCase{"MessageWithItsOwnPeriod", [] { throw platform::PlatformError("Done."); }, "Done.."},
+        ReportCase{"TextWithItsOwnPeriod", [] { throw platform::EConvertError("Done."); },
+                   "'Done.' is not a valid floating point value."},
         ReportCase{"TextWithANulQuotedWhole",
                    [] { throw platform::EConvertError("4\0x"s); }, "'4\0x' is not a valid floating point value."s}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -214,8 +214,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const platform::EConvertError& error) {
         if (expected)
             Mismatch(text, separator, "refused, a number by the grammar");
-        if (error.Message() != "'" + std::string(text) + "' is not a valid floating point value")
-            Mismatch(text, separator, "refused with another report");
+        if (error.Text() != text)
+            Mismatch(text, separator, "refused carrying another text");
     }
     return 0;
 }

@@ -1,13 +1,13 @@
 // The lines at every length a wire can have, from far below a pixel to the
-// longest a float holds: each equipotential where its potential is, what
-// the view shows of the lines and what their sentence says of it.
+// longest a float holds: each equipotential where its potential is, and
+// what the view shows of the lines (the program says it in words:
+// tests/app/explore_record_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
-#include <string>
 #include <vector>
 
 #include "lesson/lines.h"
@@ -56,7 +56,7 @@ TEST(EveryLength, EquipotentialsLieWhereTheirPotentialIs) {
     for (const Length& length : kLengths) {
         const lesson::Wire wire{length.metres, kDensity};
         SCOPED_TRACE(::testing::Message() << length.metres << " m");
-        const lesson::Lines lines = lesson::LinesOf(wire, ".");
+        const lesson::Lines lines = lesson::LinesOf(wire);
         ASSERT_GE(lines.equipotentials.size(), 2u);
         int inView = 0;
         for (const lesson::Equipotential& line : lines.equipotentials) {
@@ -64,11 +64,11 @@ TEST(EveryLength, EquipotentialsLieWhereTheirPotentialIs) {
             bool shows = false;
             for (const Point& p : line.points) {
                 const double digits = 16 * std::numeric_limits<double>::epsilon() * (std::fabs(p.x) + std::fabs(p.y));
-                ASSERT_NEAR(Excess(wire, p), w, 1e-9 * w + digits) << line.label << " at " << p.x << ", " << p.y;
+                ASSERT_NEAR(Excess(wire, p), w, 1e-9 * w + digits) << line.volts << " V at " << p.x << ", " << p.y;
                 if (!InView(p))
                     continue;
                 shows = true;
-                ASSERT_NEAR(*lesson::Potential(wire, p.x, p.y) / line.volts, 1, 0.001) << line.label;
+                ASSERT_NEAR(*lesson::Potential(wire, p.x, p.y) / line.volts, 1, 0.001) << line.volts << " V";
             }
             inView += shows;
         }
@@ -129,45 +129,19 @@ Departures DeparturesOf(const lesson::Lines& lines) {
 
 // The view is told by what it shows: field lines and equipotentials within
 // a pixel of straight lines across and along the wire (Parallel), or of rays
-// from its middle and circles (Radial), or else visibly bent (Conics); and
-// each view has its own sentences.
-TEST(EveryLength, TheSentenceSaysWhatTheViewShows) {
-    struct Words {
-        LinesView view;
-        const char* fieldLines;
-        const char* equipotentials;  // the end of their sentence
-    };
-    const Words words[] = {
-        {LinesView::Conics,
-         "Field lines leave the wire at right angles and bend away from it, as hyperbolas with the wire's ends as foci. ",
-         " surround it, as ellipses with the same foci."},
-        {LinesView::Parallel,
-         "Field lines leave the wire at right angles and run straight away from it, parallel to one another: its ends "
-         "lie too far away to bend them here. ",
-         " run along it on both sides, as lines parallel to the wire."},
-        {LinesView::Radial,
-         "Field lines run straight out from the wire in every direction, as from a point charge: the wire is too short "
-         "for its length to show. ",
-         " surround it, as circles centred on it."},
-    };
+// from its middle and circles (Radial), or else visibly bent (Conics).
+TEST(EveryLength, TheViewIsWhatTheLinesShow) {
     for (const Length& length : kLengths) {
         SCOPED_TRACE(::testing::Message() << length.metres << " m");
-        const lesson::Lines lines = lesson::LinesOf({length.metres, kDensity}, ".");
+        const lesson::Lines lines = lesson::LinesOf({length.metres, kDensity});
         EXPECT_EQ(lines.view, length.view);
         const Departures departures = DeparturesOf(lines);
         EXPECT_EQ(departures.fromParallel <= lesson::kPixel, length.view == LinesView::Parallel)
             << departures.fromParallel;
         EXPECT_EQ(departures.fromRadial <= lesson::kPixel, length.view == LinesView::Radial)
             << departures.fromRadial;
-        for (const Words& w : words) {
-            if (w.view != length.view)
-                continue;
-            const std::string& text = lines.description;
-            EXPECT_EQ(text.rfind(std::string(w.fieldLines) + "Equipotentials at ", 0), 0u) << text;
-            EXPECT_TRUE(text.ends_with(w.equipotentials)) << text;
-        }
     }
-    EXPECT_EQ(lesson::LinesOf({1e-30f, kDensity}, ",").equipotentials.front().label, "1 x 10^-30 V");
+    EXPECT_DOUBLE_EQ(lesson::LinesOf({1e-30f, kDensity}).equipotentials.front().volts, 1e-30);
 }
 
 // Round a wire far shorter than a pixel the field lines are rays from its
@@ -176,7 +150,7 @@ TEST(EveryLength, TheSentenceSaysWhatTheViewShows) {
 TEST(EveryLength, RoundAVeryShortWireTheFieldLinesRunOutEveryWay) {
     for (const float metres : {1e-30f, 1e-3f}) {
         SCOPED_TRACE(::testing::Message() << metres << " m");
-        const lesson::Lines lines = lesson::LinesOf({metres, kDensity}, ".");
+        const lesson::Lines lines = lesson::LinesOf({metres, kDensity});
         std::vector<double> directions;
         for (const std::vector<Point>& line : lines.fieldLines) {
             EXPECT_FALSE(InView(line.back()));

@@ -31,20 +31,19 @@ const lesson::Wire kWires[] = {{4, 2e-10f}, {0.1f, 2e-10f}, {20, 3e-10f}, {100.5
 TEST(Lines, EquipotentialsAndFieldLinesAreTheConfocalConics) {
     for (const lesson::Wire& wire : kWires) {
         SCOPED_TRACE(::testing::Message() << wire.length << " m");
-        const lesson::Lines lines = lesson::LinesOf(wire, ".");
+        const lesson::Lines lines = lesson::LinesOf(wire);
         for (const lesson::Equipotential& line : lines.equipotentials) {
             const Ends first = DistancesToEnds(wire, line.points.front());
             int inView = 0;
             for (const lesson::Point& p : line.points) {
                 const Ends ends = DistancesToEnds(wire, p);
-                ASSERT_NEAR(ends.r1 + ends.r2, first.r1 + first.r2, kHalfPixel) << line.label;
+                ASSERT_NEAR(ends.r1 + ends.r2, first.r1 + first.r2, kHalfPixel) << line.volts << " V";
                 if (!InView(p))
                     continue;
                 ++inView;
-                ASSERT_NEAR(*lesson::Potential(wire, p.x, p.y) / line.volts, 1, 0.005) << line.label;
+                ASSERT_NEAR(*lesson::Potential(wire, p.x, p.y) / line.volts, 1, 0.005) << line.volts << " V";
             }
-            EXPECT_GT(inView, 0) << line.label << " is in view";
-            EXPECT_EQ(line.label, std::string(line.label.substr(0, line.label.size() - 2)) + " V");
+            EXPECT_GT(inView, 0) << line.volts << " V is in view";
         }
         for (const std::vector<lesson::Point>& line : lines.fieldLines) {
             const Ends first = DistancesToEnds(wire, line.front());
@@ -62,7 +61,8 @@ TEST(Lines, EquipotentialsAndFieldLinesAreTheConfocalConics) {
 TEST(Lines, RoundPotentialsAndEvenlySpacedFieldLines) {
     for (const lesson::Wire& wire : kWires) {
         SCOPED_TRACE(::testing::Message() << wire.length << " m");
-        const lesson::Lines lines = lesson::LinesOf(wire, ".");
+        const lesson::Lines lines = lesson::LinesOf(wire);
+        EXPECT_NE(lines.view, lesson::LinesView::None);
         EXPECT_GE(lines.equipotentials.size(), 6u);
         EXPECT_LE(lines.equipotentials.size(), 10u);
         const double step = lines.equipotentials[1].volts - lines.equipotentials[0].volts;
@@ -77,15 +77,15 @@ TEST(Lines, RoundPotentialsAndEvenlySpacedFieldLines) {
         EXPECT_EQ(left, right);
         EXPECT_GE(left, 8);
     }
-    EXPECT_EQ(lesson::LinesOf({4, 2e-10f}, ",").equipotentials.front().label, "1 V");
+    EXPECT_EQ(lesson::LinesOf({4, 2e-10f}).equipotentials.front().volts, 1);
 }
 
 TEST(Lines, NoneForAWireWithoutLengthOrCharge) {
     for (const lesson::Wire wire : {lesson::Wire{0, 2e-10f}, lesson::Wire{4, 0}}) {
-        const lesson::Lines lines = lesson::LinesOf(wire, ".");
+        const lesson::Lines lines = lesson::LinesOf(wire);
+        EXPECT_EQ(lines.view, lesson::LinesView::None);
         EXPECT_TRUE(lines.equipotentials.empty());
         EXPECT_TRUE(lines.fieldLines.empty());
-        EXPECT_EQ(lines.description, "A wire without length or charge has no field: no field lines, no equipotentials.");
     }
 }
 

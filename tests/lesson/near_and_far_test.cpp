@@ -15,33 +15,30 @@ namespace {
 
 // On the perpendicular bisector the ratios to the two shapes are closed:
 // line / exact = sqrt(1 + (d/c)^2), point / exact = sqrt(1 + (c/d)^2), so
-// each is within 1 % up to (beyond) c sqrt(1.01^2 - 1) (its reciprocal).
-// Distances beyond the plain form's range in words, as the program's
-// sentences write numbers.
+// each is within 1 % up to (beyond) c sqrt(1.01^2 - 1) (c over it). The
+// program words them (tests/app/explore_record_test.cpp).
 TEST(Profile, SaysWhereTheWireLooksLikeALineAndWhereLikeAPoint) {
-    struct Case {
-        float length;
-        const char* separator;
-        const char* sentence;
-    };
-    const Case cases[] = {
-        {4, ".", "Within 1 % of an infinite line up to 0.28 m; within 1 % of a point charge beyond 14 m."},
-        {100, ",", "Within 1 % of an infinite line up to 7,1 m; within 1 % of a point charge beyond 350 m."},
-        {1e12f, ".", "Within 1 % of an infinite line up to 7.1 x 10^10 m; within 1 % of a point charge beyond 3.5 x 10^12 m."},
-        {1e-30f, ".", "Nowhere within 1 % of an infinite line here; within 1 % of a point charge beyond 1 x 10^-9 m."},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(lesson::ProfileAlong({c.length, 2e-10f}, 0, std::nullopt, c.separator).sentence, c.sentence);
-    EXPECT_EQ(lesson::ProfileAlong({4, 2e-10f}, 3, std::nullopt, ".").sentence.rfind(
-                  "Beyond the wire's ends it never looks like an infinite line; ", 0),
-              0u);
+    const double root = std::sqrt(1.01 * 1.01 - 1);
+    for (const float length : {4.0f, 100.0f, 1e12f}) {
+        const double c = length / 2.0;
+        const lesson::ProfileShapes shapes = lesson::ProfileAlong({length, 2e-10f}, 0, std::nullopt).shapes;
+        EXPECT_TRUE(shapes.field);
+        EXPECT_EQ(shapes.line, lesson::ProfileShapes::Line::Near);
+        EXPECT_NEAR(shapes.lineUpTo, c * root, 1e-9 * c) << length;
+        EXPECT_NEAR(shapes.pointChargeBeyond, c / root, 1e-9 * c / root) << length;
+    }
+    EXPECT_EQ(lesson::ProfileAlong({4, 2e-10f}, 3, std::nullopt).shapes.line,
+              lesson::ProfileShapes::Line::BeyondTheEnds);
+    EXPECT_EQ(lesson::ProfileAlong({1e-30f, 2e-10f}, 0, std::nullopt).shapes.line,
+              lesson::ProfileShapes::Line::Nowhere);
+    EXPECT_FALSE(lesson::ProfileAlong({0, 2e-10f}, 0, std::nullopt).shapes.field);
 }
 
 // Ten distances a decade from 0.01 m to at least 100 L; the program's own
 // field at each, and the line only beside the wire.
 TEST(Profile, HoldsTheProgramsFieldAndTheShapesAtEveryDistance) {
     const lesson::Wire wire{4, 2e-10f};
-    const lesson::Profile profile = lesson::ProfileAlong(wire, 1, 0.5f, ".");
+    const lesson::Profile profile = lesson::ProfileAlong(wire, 1, 0.5f);
     ASSERT_EQ(profile.rows.front().distance, 0.01);
     EXPECT_GE(profile.rows.back().distance, 400);
     EXPECT_EQ(profile.rows[10].distance, 0.1);
@@ -51,14 +48,14 @@ TEST(Profile, HoldsTheProgramsFieldAndTheShapesAtEveryDistance) {
         ASSERT_TRUE(row.line) << row.distance;
     }
     EXPECT_EQ(profile.probedDistance, 0.5);
-    EXPECT_FALSE(lesson::ProfileAlong(wire, 3, std::nullopt, ".").rows.front().line);
+    EXPECT_FALSE(lesson::ProfileAlong(wire, 3, std::nullopt).rows.front().line);
 }
 
 // The program's arithmetic at its own n is the readout's error; the rule's
 // own error, with double sums, falls as n^-4 until rounding takes over.
 TEST(Method, TheReadoutsErrorAndTheRulesFourthOrder) {
     const lesson::Wire wire{4, 2e-10f};
-    const lesson::Method method = lesson::MethodAt(wire, 0, 1, ".");
+    const lesson::Method method = lesson::MethodAt(wire, 0, 1);
     EXPECT_EQ(method.programIntervals, 300);
     const double exact = field::ExactField(4, 2e-10f, 0, 1)->magnitude;
     const float readout = field::FieldAt({4, 2e-10f, 0, 1}).magnitude;
@@ -73,17 +70,15 @@ TEST(Method, TheReadoutsErrorAndTheRulesFourthOrder) {
     EXPECT_NEAR(errorAt(100) / errorAt(216), std::pow(216.0 / 100, 4), 0.01 * std::pow(216.0 / 100, 4));
     EXPECT_EQ(method.rows.front().intervals, 2);
     EXPECT_EQ(method.rows.back().intervals, 1'000'000);
-    EXPECT_EQ(lesson::MethodAt({6000, 2e-10f}, 0, 1, ".").programIntervals, 500000);
-    EXPECT_EQ(lesson::MethodAt(wire, 0, 1, ",").sentence,
-              "With this wire's 300 intervals E is 7 x 10^-5 % from the exact value here. There the single-precision "
-              "sums, not the rule, set the error.");
+    EXPECT_EQ(method.verdict, lesson::MethodVerdict::SumsSetTheError) << "the readout is off by its sums alone";
+    EXPECT_EQ(lesson::MethodAt({6000, 2e-10f}, 0, 1).programIntervals, 500000);
 }
 
 TEST(Method, OnTheWireThereIsNoErrorToTell) {
-    const lesson::Method method = lesson::MethodAt({4, 2e-10f}, 1, 0, ".");
+    const lesson::Method method = lesson::MethodAt({4, 2e-10f}, 1, 0);
     for (const lesson::MethodRow& row : method.rows)
         EXPECT_FALSE(row.single || row.dbl);
-    EXPECT_EQ(method.sentence, "On the wire itself the exact field is undefined, so the error cannot be told.");
+    EXPECT_EQ(method.verdict, lesson::MethodVerdict::Undefined);
 }
 
 } // namespace

@@ -46,21 +46,25 @@ TEST(Divide, FaultsAsTheDividerWould) {
     EXPECT_EQ(Divide(0, 5), 0);
 }
 
-TEST(PlatformErrors, Messages) {
-    EXPECT_STREQ(EInvalidOp().what(), "Invalid floating point operation");
-    EXPECT_STREQ(EZeroDivide().what(), "Floating point division by zero");
-    EXPECT_STREQ(EOverflow().what(), "Floating point overflow");
-    EXPECT_STREQ(EConvertError(" 4 a").what(), "' 4 a' is not a valid floating point value");
-    EXPECT_STREQ(EConvertError("").what(), "'' is not a valid floating point value");
+// The errors carry their kind and, for a text that is not a number, the
+// text; the program words the reports (app/internal/guard.h).
+TEST(PlatformErrors, Kinds) {
+    EXPECT_EQ(EInvalidOp().Kind(), platform::ErrorKind::InvalidOperation);
+    EXPECT_EQ(EZeroDivide().Kind(), platform::ErrorKind::DivisionByZero);
+    EXPECT_EQ(EOverflow().Kind(), platform::ErrorKind::Overflow);
+    EXPECT_EQ(EConvertError(" 4 a").Kind(), platform::ErrorKind::NotANumber);
+    EXPECT_EQ(EConvertError(" 4 a").Text(), " 4 a");
+    EXPECT_EQ(EConvertError("").Text(), "");
+    EXPECT_EQ(EOverflow().Text(), "");
 }
 
-// The whole text is quoted; only the C string of what() ends at a NUL.
-TEST(PlatformErrors, ConvertErrorQuotesATextWithNulsWhole) {
+// The whole text is kept, NUL bytes and all.
+TEST(PlatformErrors, ConvertErrorKeepsATextWithNulsWhole) {
     const std::string text("4\0" "5\0", 4);
     const EConvertError error(text);
-    EXPECT_EQ(error.Message(), "'" + text + "' is not a valid floating point value");
-    EXPECT_STREQ(error.what(), "'4");
-    // A copy shares the message.
+    EXPECT_EQ(error.Text(), text);
+    // A copy shares the text.
     const PlatformError copy = error;
-    EXPECT_EQ(copy.Message(), error.Message());
+    EXPECT_EQ(copy.Text(), error.Text());
+    EXPECT_EQ(copy.Kind(), platform::ErrorKind::NotANumber);
 }

@@ -40,9 +40,6 @@ Extended Bits(std::uint16_t signExponent, std::uint64_t significand) {
 const Extended kLargestFinite = Bits(0x7FFE, 0xFFFFFFFFFFFFFFFF);
 const Extended kSmallestSubnormal = Bits(0x0000, 1);  // 2^-16445
 
-// The message, quoting the whole text, a NUL in it included.
-std::string Message(const std::string& text) { return "'" + text + "' is not a valid floating point value"; }
-
 // ---------------------------------------------------------------------------
 // Reading numbers
 // ---------------------------------------------------------------------------
@@ -167,7 +164,7 @@ TEST(NumberTextRead, RejectsEverythingElseQuotingTheText) {
             const Extended got = StrToFloat(row.text, row.separator);
             ADD_FAILURE() << "read as " << Hex(got);
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), Message(row.text));
+            EXPECT_EQ(e.Text(), row.text);
         }
     }
 }
@@ -365,7 +362,7 @@ TEST(NumberTextRead, RandomTextsGiveAValueOrTheConversionError) {
             EXPECT_TRUE(v.IsFinite()) << '"' << text << '"';
             ++read;
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), Message(text));
+            EXPECT_EQ(e.Text(), text);
         }
     }
     EXPECT_GT(read, 100);  // the run exercises both outcomes

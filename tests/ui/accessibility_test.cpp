@@ -18,7 +18,7 @@
 #include <QTest>
 
 #include "ui/announcer.h"
-#include "ui/error_report.h"
+#include "ui/error_box.h"
 #include "window_fixture.h"
 
 namespace quelvane_test {
@@ -157,7 +157,7 @@ TEST_F(GuiAccessible, KeysOfTheDrawingAreaAreSaidWhereTheStudentStarts) {
 // The error box keeps the program file's name as its caption; a screen
 // reader announces it by a name that reads as a sentence.
 TEST_F(GuiAccessible, ErrorBoxHasANameThatReadsAsASentence) {
-    const auto box = ui::MakeErrorReportBox("Invalid floating point operation.");
+    const auto box = ui::MakeErrorBox("Invalid floating point operation.");
     EXPECT_EQ(NameOf(box.get()), "The command stopped with an error");
     EXPECT_EQ(box->windowTitle(), ui::ApplicationTitle(QCoreApplication::applicationFilePath()));
 }

@@ -110,7 +110,7 @@ std::vector<QPointF> Drawable(const QJsonValue& xs, const QJsonValue& ys) {
 // cells, and its series.
 void ExpectShows(const ui::ExploreWindow& explore, const QJsonObject& record, bool probed) {
     EXPECT_EQ(explore.Potential->text(), probed ? record["potential"]["shown"].toString()
-                                                : ui::CoreText(app::kPotentialBeforeProbe));
+                                                : ui::CoreText(app::Say("potential.before-probe")));
     EXPECT_EQ(explore.Heading->text(), record["heading"].toString());
     for (const ui::ExploreWindow::ChartPart& part : explore.Parts) {
         SCOPED_TRACE(part.words->member);
@@ -129,9 +129,9 @@ void ExpectShows(const ui::ExploreWindow& explore, const QJsonObject& record, bo
         EXPECT_EQ(differing, 0);
     }
     const QJsonObject profile = record["profile"].toObject(), method = record["method"].toObject();
-    EXPECT_EQ(PointsOf(*explore.Parts[0].chart->chart(), app::kProfileKey.numerical),
+    EXPECT_EQ(PointsOf(*explore.Parts[0].chart->chart(), app::Say(app::kProfileKey.numerical)),
               Drawable(profile["distances"], profile["numerical"]));
-    EXPECT_EQ(PointsOf(*explore.Parts[1].chart->chart(), app::kMethodKey.single),
+    EXPECT_EQ(PointsOf(*explore.Parts[1].chart->chart(), app::Say(app::kMethodKey.single)),
               Drawable(method["intervals"], method["single"]));
 }
 
@@ -182,7 +182,7 @@ TEST_F(GuiExplore, ShowsTheCoresRecordsAfterEveryPlotAndProbe) {
         ExpectShows(*explore, expected, probed);
         EXPECT_EQ(Accessible(explore->Potential)->text(QAccessible::Name),
                   probed ? std::as_const(expected)["potential"]["shown"].toString().replace(QStringLiteral("V "), QStringLiteral("Potential, "))
-                         : ui::CoreText(app::kPotentialBeforeProbe));
+                         : ui::CoreText(app::Say("potential.before-probe")));
         EXPECT_EQ(form->LinesOver()->Lines().description, fromTextsRecord["lines"]["description"].toString());
     }
 }
@@ -342,7 +342,7 @@ TEST_F(GuiExplore, ScreenReadersMeetEveryControlByNameAndRole) {
     ui::ExploreWindow* explore = OpenWithF2();
     ASSERT_NE(explore, nullptr);
     explore->ShowLines->click();
-    const QString before = ui::CoreText(app::kPotentialBeforeProbe);
+    const QString before = ui::CoreText(app::Say("potential.before-probe"));
     struct Presented {
         QObject* object;
         QAccessible::Role role;

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/decimal_separator.h"
-#include "ui/error_report.h"
+#include "ui/error_box.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "support/probe_rows.h"
-#include "ui/error_report.h"
+#include "ui/error_box.h"
 #include "ui/form1.h"
 
 namespace quelvane_test {
@@ -53,7 +53,7 @@ protected:
     void SetUp() override {
         form = std::make_unique<TForm1>([this](const std::string& text) {
             // The real report box, built but never shown: nothing waits on it.
-            const auto box = ui::MakeErrorReportBox(text);
+            const auto box = ui::MakeErrorBox(text);
             reports.push_back({box->text().toStdString(), box->windowTitle(), box->icon(),
                                box->standardButtons(), box->textFormat()});
             if (onReport)

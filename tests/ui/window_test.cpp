@@ -85,7 +85,7 @@ TEST_F(GuiLayout, EveryControlHasItsNamePlaceSizeAndTextFromTheLayout) {
         const auto* widget = form->findChild<QWidget*>(QString::fromStdString(name));
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->parentWidget()->objectName().toStdString(), expected.parent);
-        EXPECT_EQ(ui::ControlText(widget).toStdString(), expected.text);
+        EXPECT_EQ(ui::ControlText(widget).toStdString(), expected.text.Shown());
         const QRect actual = widget->geometry();
         const app::LayoutRect& designed = expected.rect;
         EXPECT_EQ(actual.topLeft(), QPoint(designed.left, designed.top));

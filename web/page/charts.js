@@ -15,6 +15,7 @@
 // draws the same chart at a scale of its own (uPlot multiplies CSS pixels by
 // the screen's device pixel ratio, which a picture must not depend on).
 import uPlot from './uPlot.esm.js';
+import { say } from './words.js';
 
 const CHART_FONT = '"Liberation Sans", sans-serif';
 const TEXT_COLOUR = '#222';
@@ -42,32 +43,35 @@ const SERIES_WIDTH = 1.5;
 // at single places, each named in the key.
 const KINDS = {
   profile: {
-    xTitle: 'Distance d from the wire\'s line (m)',
-    yTitle: 'E (N/C)',
+    xTitle: say('chart.profile.x-title'),
+    yTitle: say('chart.profile.y-title'),
     x: (p) => p.distances,
     series: (p) => [
-      ['exact', 'Exact', p.exact],
-      ['line', 'Infinite line', p.line],
-      ['pointCharge', 'Point charge', p.pointCharge],
-      ['numerical', 'Program (Simpson\'s rule)', p.numerical],
+      ['exact', say('chart.profile.exact'), p.exact],
+      ['line', say('chart.profile.line'), p.line],
+      ['pointCharge', say('chart.profile.point-charge'), p.pointCharge],
+      ['numerical', say('chart.profile.numerical'), p.numerical],
     ],
-    marks: (p) => (p.probed ? [['probed', 'Probed point', p.probed.d, p.probed.exact]] : []),
+    marks: (p) => (p.probed ? [['probed', say('chart.profile.probed'), p.probed.d, p.probed.exact]] : []),
     // The models are drawn where they come within reach of the field; far
     // from it they would stretch the axis over decades that show nothing.
     ranged: (p) => [p.numerical, p.exact, p.probed ? [p.probed.exact] : []],
   },
   method: {
-    xTitle: 'Simpson intervals n',
-    yTitle: 'Relative error of E',
+    xTitle: say('chart.method.x-title'),
+    yTitle: say('chart.method.y-title'),
     x: (m) => m.intervals,
     series: (m) => [
-      ['double', 'Double-precision sums', m.double],
-      ['guide', 'n^-4', slopeGuide(m.intervals, m.double)],
-      ['single', 'Program\'s arithmetic (single-precision sums)', m.single],
+      ['double', say('chart.method.double'), m.double],
+      ['guide', say('chart.method.guide'), slopeGuide(m.intervals, m.double)],
+      ['single', say('chart.method.single'), m.single],
     ],
     marks: (m) => [
-      ['programIntervals', `The program's n, ${m.programIntervals}`, m.programIntervals, null],
-      ...(m.programError > 0 ? [['programError', 'The program\'s error', m.programIntervals, m.programError]] : []),
+      ['programIntervals', say('chart.method.program-intervals', { intervals: m.programIntervals }),
+        m.programIntervals, null],
+      ...(m.programError > 0
+        ? [['programError', say('chart.method.program-error'), m.programIntervals, m.programError]]
+        : []),
     ],
     ranged: (m) => [m.single, m.double, m.programError > 0 ? [m.programError] : []],
   },

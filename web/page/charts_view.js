@@ -11,11 +11,12 @@ import { chartPicture } from './chart_figure.js';
 import { csvText, download } from './readings.js';
 import { decimalSeparator } from './decimal_separator.js';
 import { figureFileName } from './picture_tools.js';
+import { joinSentences, say } from './words.js';
 
 // Each chart's elements are named by its prefix: ProfileChart, ProfileTable...
 const CHARTS = [
-  { kind: 'profile', prefix: 'Profile', title: 'Near and far', file: 'quelvane-near-and-far' },
-  { kind: 'method', prefix: 'Method', title: 'How good is the method here', file: 'quelvane-method' },
+  { kind: 'profile', prefix: 'Profile', title: say('chart.profile.title'), file: 'quelvane-near-and-far' },
+  { kind: 'method', prefix: 'Method', title: say('chart.method.title'), file: 'quelvane-method' },
 ];
 
 const element = (chart, part) => $(`${chart.prefix}${part}`);
@@ -44,7 +45,7 @@ function drawOnScreen(chart, record) {
 
 function fillTable(chart, { columns, rows }, heading) {
   const table = element(chart, 'Table');
-  element(chart, 'TableCaption').textContent = `${chart.title} (${heading}): the chart's numbers as the program computed them.`;
+  element(chart, 'TableCaption').textContent = say('chart.table-caption', { title: chart.title, heading });
   const header = table.tHead.rows[0];
   header.replaceChildren(...columns.map((name) => {
     const th = document.createElement('th');
@@ -63,7 +64,7 @@ function fillTable(chart, { columns, rows }, heading) {
 function showCharts(now, before) {
   if (now.chartsAwaited !== before.chartsAwaited) $('Charts').setAttribute('aria-busy', String(now.chartsAwaited));
   if (now.chartsError !== before.chartsError) {
-    $('ChartsNote').textContent = now.chartsError ? `The charts could not be worked out: ${now.chartsError}` : '';
+    $('ChartsNote').textContent = now.chartsError ? say('chart.failed', { reason: now.chartsError }) : '';
   }
   if (now.charts === before.charts || !now.charts) return;
   const record = now.charts;
@@ -112,7 +113,7 @@ function downloadCsv(chart) {
 async function savePicture(chart, scale) {
   const record = state.charts;
   if (!record) return;
-  const caption = [state.wireCaption, record[chart.kind].sentence].filter(Boolean).join(' ');
+  const caption = joinSentences(state.wireCaption, record[chart.kind].sentence);
   const picture = await chartPicture(chart.kind, record, { title: chart.title, heading: record.heading, caption }, scale);
   const name = figureFileName(chart.file, scale);
   picture.toBlob((blob) => blob && download(blob, name), 'image/png');

@@ -15,7 +15,7 @@ import { showEnded } from './ended.js';
 import { fitToViewport } from './viewport.js';
 import { presetFromAddress } from './link_preset.js';
 import { decimalSeparator } from './decimal_separator.js';
-import { NO_READING_YET } from './window_layout.js';
+import { joinSentences, say } from './words.js';
 
 // No charts are worked out while a command runs (workers.js).
 function commandStarted(command) {
@@ -73,7 +73,7 @@ function typedProbeCommand() {
 export function exitCommand() {
   stopWorkers();
   closeMenu();
-  showEnded('Quelvane has ended.');
+  showEnded(say('ended.exit'));
 }
 
 // The charts around the last Plot's wire at a probed point (metres), or at
@@ -97,7 +97,7 @@ function plotted({ error, description, notes, caption, wireCaption, fileStem, wi
   describePicture(description);
   showPlotNotes(notes);
   showAccuracy('');
-  announce(notes ? `${description} ${notes}` : description);
+  announce(joinSentences(description, notes));
   update({ caption, wireCaption, fileStem, wire, lines: null });
   commandEnded(error);
   askCharts(null);
@@ -111,7 +111,7 @@ function plotted({ error, description, notes, caption, wireCaption, fileStem, wi
 let lastReading = '';
 
 export function repeatReadingCommand() {
-  announce(lastReading || NO_READING_YET);
+  announce(lastReading || say('reading.none-yet'));
 }
 
 function probed({ error, readouts, notes, reading, point, potential, accuracy, spoken, typed, described }) {
@@ -151,7 +151,7 @@ function explored({ record, error }) {
 
 function broken({ reason }) {
   stopWorkers();
-  showEnded(`Quelvane could not run in this browser: ${reason || 'a worker failed to start'}.`);
+  showEnded(say('ended.broken', { reason: reason || say('ended.worker-failed') }));
 }
 
 const answers = {

@@ -13,6 +13,7 @@
 // than the ASCII space, which the program's report quotes but which looks
 // like an ordinary space there.
 import { $ } from './dom.js';
+import { joinSentences, listOf, say } from './words.js';
 
 const NOT_IN_A_BOX = /\p{Cc}/gu;
 const PRESETS = [['length', 'Edit1'], ['density', 'Edit2']];
@@ -40,10 +41,9 @@ export function spaceLikeCharacters(text) {
     const name = SPACE_NAMES.get(c) ?? (/\p{Zs}/u.test(character) && c !== 0x20 ? 'SPACE SEPARATOR' : null);
     if (name !== null && !found.includes(c)) found.push(c);
   }
-  return found.map((c) => `${codePoint(c)} ${SPACE_NAMES.get(c) ?? 'SPACE SEPARATOR'}`);
+  return found.map((c) =>
+    say('preset.character', { code: codePoint(c), name: SPACE_NAMES.get(c) ?? 'SPACE SEPARATOR' }));
 }
-
-const list = (items) => (items.length < 2 ? items.join('') : `${items.slice(0, -1).join(', ')} and ${items.at(-1)}`);
 
 // What a link's query presets, and what in it the program does not read:
 // { texts: { length?, density? }, notes: [sentences] }.
@@ -54,18 +54,18 @@ export function readPreset(search) {
   for (const [name, value] of query) {
     if (PRESETS.some(([known]) => known === name)) {
       if (!Object.hasOwn(texts, name)) texts[name] = value;
-    } else unknown.push(value === '' ? `'${name}'` : `'${name}=${value}'`);
+    } else {
+      unknown.push(value === '' ? say('preset.parameter-bare', { name }) : say('preset.parameter', { name, value }));
+    }
   }
   const notes = [];
   if (unknown.length > 0) {
-    notes.push(`The link's ${list(unknown)} ${unknown.length === 1 ? 'was' : 'were'} ignored: a link presets ` +
-      'only length and density, as in ?length=6&density=3.');
+    notes.push(say('preset.ignored', { names: listOf(unknown), count: unknown.length }));
   }
   for (const [name] of PRESETS) {
     const spaces = Object.hasOwn(texts, name) ? spaceLikeCharacters(texts[name]) : [];
     if (spaces.length > 0) {
-      notes.push(`The link's ${name} '${texts[name]}' holds ${list(spaces)}, which the program does not read as ` +
-        'a blank: only the ordinary space is one.');
+      notes.push(say('preset.spaces', { name, text: texts[name], characters: listOf(spaces) }));
     }
   }
   return { texts, notes };
@@ -75,7 +75,7 @@ export function readPreset(search) {
 export function presetFromAddress() {
   const { texts, notes } = readPreset(location.search);
   const note = $('PresetNote');
-  note.textContent = notes.join(' ');
+  note.textContent = joinSentences(...notes);
   note.hidden = notes.length === 0;
   return PRESETS.map(([name, id]) => {
     const box = $(id);

@@ -5,13 +5,14 @@
 // (clipboard, CSV). The page formats nothing here: every cell is a text the
 // core produced.
 import { READOUTS } from './window_layout.js';
+import { say } from './words.js';
 
 // The window's readouts, each headed by its quantity and unit as the layout
 // table names them, then what the program says of the point and the wire.
-const POTENTIAL_COLUMN = 'V (V)';
+const POTENTIAL_COLUMN = say('readings.potential');
 export const COLUMNS = [
-  ...READOUTS.map(({ quantity, unit }) => `${quantity} (${unit})`),
-  'Distance to wire (m)', 'Exact E (N/C)', POTENTIAL_COLUMN, 'Length (m)', 'Density (10^-10 C/m)',
+  ...READOUTS.map(({ quantity, unit }) => say('readout.heading', { quantity, unit })),
+  say('readings.distance'), say('column.exact'), POTENTIAL_COLUMN, say('readings.length'), say('readings.density'),
 ];
 
 // Where the rows are kept: the storage of the page's origin (a copy of
@@ -224,7 +225,7 @@ export function csvText(rows, decimalSeparator) {
 // a screen reader says them again).
 export function download(blob, name) {
   const status = document.getElementById('ToolStatus');
-  const said = `Saved ${name} to the browser's downloads.`;
+  const said = say('file.saved', { file: name });
   status.textContent = status.textContent === said ? `${said}\u00a0` : said;
   const url = URL.createObjectURL(blob);
   const a = document.createElement('a');

@@ -6,6 +6,7 @@ import { $ } from './dom.js';
 import { KeptRows, Readings, UNREADABLE_KEY, download } from './readings.js';
 import { decimalSeparator } from './decimal_separator.js';
 import { keepFocusInside } from './dialog_focus.js';
+import { say } from './words.js';
 
 // A table of more rows than this is a class's work: Clear asks first.
 const ROWS_CLEARED_WITHOUT_ASKING = 3;
@@ -38,15 +39,18 @@ function removeRow(tr) {
   const undo = document.createElement('button');
   undo.id = 'UndoRemove';
   undo.type = 'button';
-  undo.textContent = 'Undo';
+  undo.textContent = say('readings.undo');
   undo.addEventListener('click', undoRemove);
-  $('ToolStatus').replaceChildren(`Row ${index + 1} removed. `, undo);
+  // The Undo button stands where the next sentence would: the joiner's text
+  // up to it.
+  const removedText = say('sentences.join', { first: say('readings.row-removed', { row: index + 1 }), next: '' });
+  $('ToolStatus').replaceChildren(removedText, undo);
 }
 
 function undoRemove() {
   if (!removed) return;
   const tr = readings.restore(removed.index, removed.cells);
-  toolStatus(`Row ${tr.sectionRowIndex + 1} is back.`);
+  toolStatus(say('readings.row-back', { row: tr.sectionRowIndex + 1 }));
   removed = null;
   tr.focus();
 }
@@ -76,18 +80,14 @@ function clearReadings() {
   removed = null;
   readings.kept.forgetUnreadable();
   $('StorageNote').textContent = '';
-  toolStatus('The readings are cleared.');
+  toolStatus(say('readings.cleared'));
 }
 
 export function initReadings() {
   readings = new Readings($('Readings'), $('ReadingsScroll'), new KeptRows(() => {
-    $('StorageNote').textContent =
-      'This browser does not let the page keep the readings: they last until this page is closed or reloaded. ' +
-      'Copy them or download them before.';
+    $('StorageNote').textContent = say('readings.not-kept');
   }, () => {
-    $('StorageNote').textContent =
-      'The readings kept in this browser could not be read, so the table starts empty. Their text is kept aside ' +
-      `in the browser's storage under '${UNREADABLE_KEY}' until you press Clear.`;
+    $('StorageNote').textContent = say('readings.unreadable', { key: UNREADABLE_KEY });
   }));
 
   $('ReadingsScroll').addEventListener('keydown', tableKeys);
@@ -95,9 +95,9 @@ export function initReadings() {
   $('CopyReadings').addEventListener('click', async () => {
     try {
       await navigator.clipboard.writeText(readings.asTabSeparated());
-      toolStatus(`Copied ${readings.rows.length} rows: paste them into a spreadsheet.`);
+      toolStatus(say('readings.copied', { rows: readings.rows.length }));
     } catch {
-      toolStatus('This browser did not let the page copy; use Download CSV instead.');
+      toolStatus(say('readings.copy-refused'));
     }
   });
   $('DownloadReadings').addEventListener('click', () => {
@@ -111,8 +111,7 @@ export function initReadings() {
       clearReadings();
       return;
     }
-    $('ClearBoxText').textContent =
-      `Clear all ${readings.rows.length} readings? They are kept nowhere else: copy or download them first to keep them.`;
+    $('ClearBoxText').textContent = say('readings.clear-question', { rows: readings.rows.length });
     clearBox.returnValue = '';
     clearBox.showModal();
     $('ClearBoxKeep').focus();

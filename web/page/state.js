@@ -3,6 +3,7 @@
 // body's data-state, data-slow and data-fullscreen are a rendering of it
 // (state_view.js) for the styles and the tests; nothing reads them back.
 import { PROBE_CURSOR } from './window_layout.js';
+import { say } from './words.js';
 
 // phase: 'starting' (the workers loading, the first Plot under way),
 //   'busy' (a command under way), 'idle', or 'ended' (after Exit, or when
@@ -35,7 +36,7 @@ export let state = Object.freeze({
   fullScreen: false,
   menuAfterCommand: null,
   cursor: Object.freeze({ X: PROBE_CURSOR.home, Y: PROBE_CURSOR.home }),
-  caption: 'No wire plotted.',
+  caption: say('caption.no-wire'),
   wireCaption: '',
   fileStem: '',
   wire: null,

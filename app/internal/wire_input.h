@@ -4,23 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/results.h"
 #include "field/field_state.h"
 #include "platform/extended.h"
 
 namespace app {
-
-// The wire the record holds, as read: what a probe uses, which a failed Plot
-// may have changed only in part. The values are the magnitudes read, the
-// length as stored and the density in the input box's units (before its
-// scaling to C/m, which may leave the single range of the box's units).
-struct WireAsRead {
-    float length = 0;
-    double density = 0;
-    // Whether the last Plot read a negative length or density, whose sign
-    // the program drops: the picture alone would not say so.
-    bool lengthSignDropped = false;
-    bool densitySignDropped = false;
-};
 
 // The magnitude of the length, through double, as WireLength; the magnitude
 // of the density, through double, times 1e-10 as ChargeDensity. Each member

@@ -1,4 +1,4 @@
-#include "app/wire_input.h"
+#include "app/internal/wire_input.h"
 
 #include "platform/fpu.h"
 #include "platform/number_text.h"

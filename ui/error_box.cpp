@@ -1,6 +1,6 @@
-#include "ui/error_report.h"
+#include "ui/error_box.h"
 
-#include "app/error_report.h"
+#include "app/say.h"
 #include "ui/core_text.h"
 
 #include <QApplication>
@@ -23,7 +23,7 @@ QString ApplicationTitle(const QString& programFilePath) {
     return stem.left(firstLength) + stem.mid(firstLength).toLower();
 }
 
-std::unique_ptr<QMessageBox> MakeErrorReportBox(const std::string& text) {
+std::unique_ptr<QMessageBox> MakeErrorBox(const std::string& text) {
     // A NUL pasted into an input box is quoted with the rest of the text.
     // Qt would draw it as the font's missing-glyph box, or as nothing in
     // some fonts; the replacement character says in every font that an
@@ -35,11 +35,11 @@ std::unique_ptr<QMessageBox> MakeErrorReportBox(const std::string& text) {
         QMessageBox::Ok);
     // The text quotes what the user typed, which must not be read as markup.
     box->setTextFormat(Qt::PlainText);
-    box->setAccessibleName(CoreText(app::kErrorBoxName));
+    box->setAccessibleName(CoreText(app::Say("error.box-name")));
     return box;
 }
 
-void ShowErrorReport(const std::string& text) {
+void ShowErrorBox(const std::string& text) {
     // A control that holds the mouse would keep it from the box.
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
@@ -48,7 +48,7 @@ void ShowErrorReport(const std::string& text) {
     // desktop's window manager may or may not: a screen reader hears nothing
     // of the keys that follow until a window of ours is active again.
     const QPointer<QWidget> active = QApplication::activeWindow();
-    MakeErrorReportBox(text)->exec();
+    MakeErrorBox(text)->exec();
     if (active)
         active->activateWindow();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The error report the user sees: a stop box with one OK button, captioned
-// with the application title.
+// The error box: the stop box, with one OK button and captioned with the
+// application title, that shows the user the report of an error that ended
+// a command (app/error_report.h).
 
 #include <functional>
 #include <memory>
@@ -17,12 +18,12 @@ namespace ui {
 // ("/opt/bin/SAMPLE.EXE" gives "Sample").
 QString ApplicationTitle(const QString& programFilePath);
 
-// The report box for `text`, built but not shown. A NUL in the text shows
+// The error box for the report `text`, built but not shown. A NUL in the text shows
 // as the replacement character, U+FFFD.
-std::unique_ptr<QMessageBox> MakeErrorReportBox(const std::string& text);
+std::unique_ptr<QMessageBox> MakeErrorBox(const std::string& text);
 
-// Shows the report box and waits until the user closes it.
-void ShowErrorReport(const std::string& text);
+// Shows the error box for `text` and waits until the user closes it.
+void ShowErrorBox(const std::string& text);
 
 // What shows the report of an error that ended a command.
 using ErrorReporter = std::function<void(const std::string& text)>;
