@@ -107,14 +107,15 @@ function plotted({ error, description, notes, caption, wireCaption, fileStem, wi
 // the potential, a row of the table, the sentence a screen reader says; for
 // typed metres the pixel used and, when its point differs from the typed
 // one, which point. Then the charts at that point.
-// What the last probe said, for the key that says it again.
-let lastReading = '';
+// The program's last reading, for the key that says it again.
+let lastReading = say('reading.none-yet');
 
 export function repeatReadingCommand() {
-  announce(lastReading || say('reading.none-yet'));
+  announce(lastReading);
 }
 
-function probed({ error, readouts, notes, reading, point, potential, accuracy, spoken, typed, described }) {
+function probed({ error, readouts, notes, reading, point, potential, accuracy, spoken, lastReading: said, typed, described }) {
+  lastReading = said;
   if (typed) {
     placeCursor(typed.X, typed.Y, false);
     $('ProbeNote').textContent = typed.note;
@@ -126,14 +127,10 @@ function probed({ error, readouts, notes, reading, point, potential, accuracy, s
     showAccuracy(accuracy);
     addReading(readouts, reading);
     announce(spoken);
-    lastReading = spoken;
   } else {
     clearNotes();
     // On the wire the program says why there is no field, before its box.
-    if (spoken) {
-      announce(spoken);
-      lastReading = spoken;
-    }
+    if (spoken) announce(spoken);
   }
   commandEnded(error);
   if (point) askCharts(point);

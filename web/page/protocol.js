@@ -78,7 +78,9 @@ export const Message = Object.freeze({
 // point in metres (numbers), or null; potential: the exact potential there,
 // as shown beside the window and as the table's cell, or null; accuracy:
 // where E lies more than 1 % from the exact value, a sentence saying so
-// and why (spoken too), else ''; typed: for a
+// and why (spoken too), else ''; lastReading: the program's last reading
+// after the probe, as the key that says it again says it (after a failed
+// probe, what it found or why it found nothing); typed: for a
 // point typed in metres, the pixel it landed on and a note where its point
 // reads otherwise.
 export const PROBE_RECORD = Object.freeze({
@@ -90,5 +92,6 @@ export const PROBE_RECORD = Object.freeze({
   point: ['x', 'y'],
   potential: ['shown', 'cell'],
   accuracy: [],
+  lastReading: [],
   typed: ['X', 'Y', 'note'],
 });
