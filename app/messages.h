@@ -400,8 +400,14 @@ inline constexpr auto kMessages = std::to_array<Message>({
     {"chart.table-name", "{title}, the numbers", "What a screen reader calls a chart's table: {title} the chart's."},
     {"chart.table-caption", "{title} ({heading}): the chart's numbers as the program computed them.",
      "The caption of a chart's table on the page: {title} the chart's title, {heading} its point (explore.heading)."},
-    {"chart.failed", "The charts could not be worked out: {reason}",
-     "On the page where the charts failed: {reason} is the browser's text, which brings its own end."},
+    {"chart.failed", "The charts could not be worked out this time; the next probe or Plot asks for them again.",
+     "Beside the page's charts where the work on the newest ones failed; the charts shown before stay. Plot is a "
+     "button's name."},
+    {"lines.failed",
+     "The field lines and equipotentials could not be worked out this time; tick the box again, or Plot, to ask "
+     "for them once more.",
+     "Beside the box that shows the field lines on the page, where the work on them failed. Plot is a button's "
+     "name."},
     {"column.distance", "d (m)", "A column of the Near and far table: the distance d in metres."},
     {"column.numerical", "Program's E (N/C)", "A column of the Near and far table."},
     {"column.exact", "Exact E (N/C)", "A column of the Near and far table and of the page's readings."},

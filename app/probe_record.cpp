@@ -56,12 +56,12 @@ std::string Spoken(const std::string& found, std::string_view accuracy, std::str
     return JoinSentences({AsSentence(found), accuracy, unplotted});
 }
 
-JsonMembers ProbeMembers(const ProbeResult& result, std::string_view unplotted = {}) {
+JsonMembers ProbeMembers(const ProbeResult& result, std::string_view lastReading, std::string_view unplotted = {}) {
     const std::string error = result.error ? JsonString(*result.error) : "null";
     if (!result.readouts || !result.exact)
         return {{"error", error},        {"readouts", "null"}, {"notes", "null"},     {"reading", "null"},
                 {"spoken", JsonString(Spoken(result.spoken, "", unplotted))}, {"point", "null"}, {"potential", "null"},
-                {"accuracy", JsonString("")}};
+                {"accuracy", JsonString("")}, {"lastReading", JsonString(lastReading)}};
     const std::string& accuracy = result.exact->accuracy;
     return {{"error", error},
             {"readouts", JsonObject(ReadoutMembers(*result.readouts))},
@@ -72,7 +72,8 @@ JsonMembers ProbeMembers(const ProbeResult& result, std::string_view unplotted =
                                          accuracy, unplotted))},
             {"point", JsonObject(PointMembers(result))},
             {"potential", JsonObject(PotentialMembers(result))},
-            {"accuracy", JsonString(accuracy)}};
+            {"accuracy", JsonString(accuracy)},
+            {"lastReading", JsonString(lastReading)}};
 }
 
 std::string Names(const JsonMembers& members) {
@@ -84,17 +85,18 @@ std::string Names(const JsonMembers& members) {
 
 } // namespace
 
-std::string ProbeRecord(const ProbeResult& result, std::string_view unplotted) {
-    return JsonObject(ProbeMembers(result, unplotted));
+std::string ProbeRecord(const ProbeResult& result, std::string_view lastReading, std::string_view unplotted) {
+    return JsonObject(ProbeMembers(result, lastReading, unplotted));
 }
 
-std::string TypedProbeRecord(const TypedPoint& typed, const ProbeResult& result, std::string_view unplotted) {
+std::string TypedProbeRecord(const TypedPoint& typed, const ProbeResult& result, std::string_view lastReading,
+                             std::string_view unplotted) {
     if (typed.error) {
         ProbeResult failed;
         failed.error = typed.error;
-        return ProbeRecord(failed);
+        return ProbeRecord(failed, lastReading);
     }
-    JsonMembers record = ProbeMembers(result, unplotted);
+    JsonMembers record = ProbeMembers(result, lastReading, unplotted);
     record.emplace_back("typed", JsonObject(TypedMembers(typed)));
     return JsonObject(record);
 }
@@ -113,7 +115,7 @@ std::string ProbeRecordShape() {
         {"potential", Names(PotentialMembers(full))},
     };
     JsonMembers shape;
-    for (const auto& member : ProbeMembers(full)) {
+    for (const auto& member : ProbeMembers(full, "")) {
         shape.emplace_back(member.first, "[]");
         for (const auto& [name, names] : parts)
             if (member.first == name)

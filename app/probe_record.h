@@ -17,6 +17,9 @@
 //                 shown beside the readouts and as a reading's cell,
 //    "accuracy": where E lies more than 1 % from the exact value, a
 //                sentence saying how far and why; else "",
+//    "lastReading": the program's last reading after the probe, as the key
+//                   that says it again says it (Program::LastReading):
+//                   what a failed probe found or why it found nothing too,
 //    "typed": {"X", "Y", "note"}: only for a point typed in metres, where
 //             it landed}
 // The record is written here alone; ProbeRecordShape lists its members so
@@ -29,13 +32,17 @@
 
 namespace app {
 
-// `unplotted`: a wire typed in the input boxes but not plotted, said after
-// what the probe found (Program::UnplottedWire), or empty.
-std::string ProbeRecord(const ProbeResult& result, std::string_view unplotted = {});
+// `lastReading`: the program's last reading once the probe has run
+// (Program::LastReading); `unplotted`: a wire typed in the input boxes but
+// not plotted, said after what the probe found (Program::UnplottedWire), or
+// empty.
+std::string ProbeRecord(const ProbeResult& result, std::string_view lastReading, std::string_view unplotted = {});
 
 // A probe at a point typed in metres: the probe's record with where it
-// landed, or, where a text is not a number, only that error.
-std::string TypedProbeRecord(const TypedPoint& typed, const ProbeResult& result, std::string_view unplotted = {});
+// landed, or, where a text is not a number, only that error (and the last
+// reading, which a probe that did not run leaves as it was).
+std::string TypedProbeRecord(const TypedPoint& typed, const ProbeResult& result, std::string_view lastReading,
+                             std::string_view unplotted = {});
 
 // The members of a probe record and of each of its parts, as JSON:
 // {"error": [], "readouts": ["x", ...], ...}.

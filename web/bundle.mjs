@@ -78,12 +78,13 @@ function joinModules(names) {
 
 // The page's modules, each after those it imports; page.js, the entry, last.
 const pageModules = [
-  'window_layout.js', 'messages.js', 'words.js', 'protocol.js', 'readings.js', 'lines.js', 'figure.js', 'dom.js',
-  'state.js', 'state_view.js',
-  'decimal_separator.js', 'dialog_focus.js', 'readings_tools.js', 'workers.js', 'picture.js', 'picture_tools.js',
-  'drawing_area.js', 'readouts.js', 'lines_view.js', 'uPlot.esm.js', 'charts.js', 'chart_figure.js', 'charts_view.js', 'menu.js',
-  'input_guard.js', 'error_box.js', 'viewport.js', 'ended.js', 'title_bar.js', 'link_preset.js', 'commands.js',
-  'page.js',
+  'window_layout.js', 'messages.js', 'words.js', 'protocol.js', 'dom.js', 'state.js', 'decimal_separator.js',
+  'dialog_focus.js', 'readings.js', 'readings_store.js', 'files.js', 'lines.js', 'figure.js', 'workers.js',
+  'lesson_requests.js', 'body_view.js', 'picture_view.js', 'readouts_view.js', 'speech_view.js',
+  'probe_point_view.js', 'menu_view.js', 'error_box.js', 'ended_view.js', 'status_view.js', 'readings_view.js',
+  'figure_files.js', 'drawing_area_view.js', 'lines_view.js', 'uPlot.esm.js', 'charts.js', 'chart_figure.js',
+  'charts_view.js', 'lesson_notes_view.js', 'input_guard.js', 'viewport.js', 'title_bar_view.js', 'link_preset.js',
+  'commands.js', 'page.js',
 ];
 
 // A text safe inside a <script> element.

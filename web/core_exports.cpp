@@ -157,11 +157,13 @@ EMSCRIPTEN_KEEPALIVE int qv_arrows_drawn() { return static_cast<int>(program->Ar
 EMSCRIPTEN_KEEPALIVE int qv_samples_per_point() { return program->SamplesPerPoint(); }
 
 // A press at (X, Y) in Shape1, with the input boxes' texts, which may hold
-// a wire not plotted yet: the length of its record (JSON) in qv_text.
+// a wire not plotted yet: the length of its record (JSON) in qv_text. The
+// record carries the last reading as the probe has left it.
 EMSCRIPTEN_KEEPALIVE int qv_probe(int X, int Y, const char* length, int lengthBytes, const char* density,
                                   int densityBytes) {
     const std::string unplotted = program->UnplottedWire(View(length, lengthBytes), View(density, densityBytes));
-    return HandOut(app::ProbeRecord(program->Probe(X, Y), unplotted));
+    const app::ProbeResult probe = program->Probe(X, Y);
+    return HandOut(app::ProbeRecord(probe, program->LastReading(), unplotted));
 }
 
 // A probe at the point typed in metres: its record with where it landed, or
@@ -170,8 +172,8 @@ EMSCRIPTEN_KEEPALIVE int qv_probe_typed(const char* x, int xBytes, const char* y
                                         int lengthBytes, const char* density, int densityBytes) {
     const app::TypedPoint typed = program->PixelForTyped(View(x, xBytes), View(y, yBytes));
     const std::string unplotted = program->UnplottedWire(View(length, lengthBytes), View(density, densityBytes));
-    return HandOut(app::TypedProbeRecord(typed, typed.error ? app::ProbeResult{} : program->Probe(typed.X, typed.Y),
-                                         unplotted));
+    const app::ProbeResult probe = typed.error ? app::ProbeResult{} : program->Probe(typed.X, typed.Y);
+    return HandOut(app::TypedProbeRecord(typed, probe, program->LastReading(), unplotted));
 }
 
 // The wire of the last Plot, {"length", "chargeDensity"} as the record holds

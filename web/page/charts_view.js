@@ -3,14 +3,14 @@
 // (which also describes the chart to screen readers), its numbers as a table
 // on demand, and its ways out of the page (CSV, PNG at one and two times the
 // size). They show the newest charts the lesson worker has answered; while
-// newer ones are being worked out the section says it is busy.
+// newer ones are being worked out the section says it is busy. Which tables
+// are shown is the state's (numbersShown).
 import { $ } from './dom.js';
-import { state, watch } from './state.js';
+import { chartsAwaited, state, update, watch } from './state.js';
 import { drawChart } from './charts.js';
 import { chartPicture } from './chart_figure.js';
-import { csvText, download } from './readings.js';
+import { csvText, download, figureFileName } from './files.js';
 import { decimalSeparator } from './decimal_separator.js';
-import { figureFileName } from './picture_tools.js';
 import { joinSentences, say } from './words.js';
 
 // Each chart's elements are named by its prefix: ProfileChart, ProfileTable...
@@ -62,10 +62,8 @@ function fillTable(chart, { columns, rows }, heading) {
 }
 
 function showCharts(now, before) {
-  if (now.chartsAwaited !== before.chartsAwaited) $('Charts').setAttribute('aria-busy', String(now.chartsAwaited));
-  if (now.chartsError !== before.chartsError) {
-    $('ChartsNote').textContent = now.chartsError ? say('chart.failed', { reason: now.chartsError }) : '';
-  }
+  const awaited = chartsAwaited(now);
+  if (awaited !== chartsAwaited(before)) $('Charts').setAttribute('aria-busy', String(awaited));
   if (now.charts === before.charts || !now.charts) return;
   const record = now.charts;
   for (const chart of CHARTS) {
@@ -98,10 +96,17 @@ function followRoom() {
 }
 
 function toggleNumbers(chart) {
-  const button = element(chart, 'Numbers');
-  const open = button.getAttribute('aria-expanded') !== 'true';
-  button.setAttribute('aria-expanded', String(open));
-  element(chart, 'TableScroll').hidden = !open;
+  const { numbersShown } = state;
+  update({ numbersShown: Object.freeze({ ...numbersShown, [chart.kind]: !numbersShown[chart.kind] }) });
+}
+
+function showNumbers(now, before) {
+  if (now.numbersShown === before.numbersShown) return;
+  for (const chart of CHARTS) {
+    const shown = now.numbersShown[chart.kind] === true;
+    element(chart, 'Numbers').setAttribute('aria-expanded', String(shown));
+    element(chart, 'TableScroll').hidden = !shown;
+  }
 }
 
 function downloadCsv(chart) {
@@ -119,10 +124,11 @@ async function savePicture(chart, scale) {
   picture.toBlob((blob) => blob && download(blob, name), 'image/png');
 }
 
-export function initCharts() {
+export function initChartsView() {
   $('Charts').append(...CHARTS.map(chartSection));
   for (const chart of CHARTS) element(chart, 'Title').textContent = chart.title;
   watch(showCharts);
+  watch(showNumbers);
   followRoom();
   for (const chart of CHARTS) {
     element(chart, 'Numbers').addEventListener('click', () => toggleNumbers(chart));

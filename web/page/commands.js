@@ -1,37 +1,36 @@
-// The user's commands as the program takes them, and what the page does
-// with the core worker's answers. One command at a time: a command starts
-// only when the page is idle, and the page is busy until its answer.
+// The user's commands as the program takes them, and the core worker's
+// answers put into the state, from which the views show them. One command
+// at a time: a command starts only when the page is idle, and the page is
+// busy until its answer.
 import { Message } from './protocol.js';
 import { $ } from './dom.js';
 import { hasEnded, isIdle, plotUnderWay, state, update } from './state.js';
-import { askLesson, holdLesson, send, startWorkers, stopWorkers } from './workers.js';
-import { blankPicture, describePicture, showPicture } from './picture.js';
-import { cursorDescribed, placeCursor, placeCursorHome } from './drawing_area.js';
-import { announce, clearNotes, showAccuracy, showPlotNotes, showPotential, showReadouts } from './readouts.js';
-import { addReading } from './readings_tools.js';
-import { closeMenu, openMenu } from './menu.js';
+import { send, startWorkers, stopWorkers } from './workers.js';
+import { lessonAnswers, lessonFailed, withChartsAsked } from './lesson_requests.js';
+import { blankPicture, showPicture } from './picture_view.js';
+import { cursorAt, placeCursor, placeCursorHome } from './drawing_area_view.js';
+import { announce, saying } from './speech_view.js';
+import { probeReading } from './readings.js';
+import { closeMenu } from './menu_view.js';
 import { reportError } from './error_box.js';
-import { showEnded } from './ended.js';
-import { fitToViewport } from './viewport.js';
+import { fitToViewport, leaveFullScreen } from './viewport.js';
 import { presetFromAddress } from './link_preset.js';
-import { decimalSeparator } from './decimal_separator.js';
 import { joinSentences, say } from './words.js';
 
-// No charts are worked out while a command runs (workers.js).
-function commandStarted(command) {
-  holdLesson(true);
-  update({ phase: 'busy', command });
+function commandStarted(command, changes = {}) {
+  update({ phase: 'busy', command, ...changes });
 }
 
-// An error is reported; else a right button released during the command
-// opens the menu now.
-function commandEnded(error) {
+// The command's answer (`changes`) shown; an error reported, else a right
+// button released during the command opens the menu now.
+function commandEnded(error, changes) {
   if (hasEnded()) return;
-  const menuAt = state.menuAfterCommand;
-  update({ phase: 'idle', command: null, menuAfterCommand: null });
-  holdLesson(false);
-  if (error !== null && error !== undefined) reportError(error);
-  else if (menuAt) openMenu(menuAt.x, menuAt.y, false);
+  const menuAt = error === null ? state.menuAfterCommand : null;
+  update({
+    phase: 'idle', command: null, menuAfterCommand: null, ...changes,
+    ...(menuAt && { menu: Object.freeze({ ...menuAt, byKeyboard: false }) }),
+  });
+  if (error !== null) reportError(error);
 }
 
 function sendPlot(length, density) {
@@ -63,28 +62,28 @@ export function probeCommand(X, Y) {
 
 // Metres typed beside the table, read by the program as it reads the wire's
 // texts; it answers with the pixel it probed.
-function typedProbeCommand() {
+export function typedProbeCommand(x, y) {
   if (!isIdle()) return;
-  commandStarted('probe');
-  $('ProbeNote').textContent = '';
-  send({ kind: Message.PROBE_TYPED, x: $('ProbeX').value, y: $('ProbeY').value, ...boxTexts() });
+  commandStarted('probe', { probeNote: '' });
+  send({ kind: Message.PROBE_TYPED, x, y, ...boxTexts() });
+}
+
+// R: the program's last reading said again.
+export function repeatReadingCommand() {
+  announce(state.lastReading);
+}
+
+// The program ends: its workers stopped, the window gone, `heading` in its
+// place.
+function endProgram(heading) {
+  stopWorkers();
+  closeMenu();
+  leaveFullScreen();
+  update({ phase: 'ended', command: null, endedHeading: heading });
 }
 
 export function exitCommand() {
-  stopWorkers();
-  closeMenu();
-  showEnded(say('ended.exit'));
-}
-
-// The charts around the last Plot's wire at a probed point (metres), or at
-// the program's own point (null). Asked for once the command's answer is
-// shown: they come after it, from the lesson worker, and a newer request
-// replaces one still under way.
-function askCharts(point) {
-  const { wire } = state;
-  if (!wire) return;
-  update({ chartsAwaited: true });
-  askLesson({ ...wire, x: point?.x ?? 0, y: point?.y ?? 0, pointGiven: point !== null, separator: decimalSeparator() });
+  endProgram(say('ended.exit'));
 }
 
 // ---- the answers ----
@@ -92,75 +91,51 @@ function askCharts(point) {
 // Once a Plot has ended (to its end, stopped, or with an error) its
 // picture is described and said once in the polite live region, with the
 // notes the picture alone does not give; the pictures on the way say
-// nothing.
+// nothing. Then the charts at the program's own point.
 function plotted({ error, description, notes, caption, wireCaption, fileStem, wire }) {
-  describePicture(description);
-  showPlotNotes(notes);
-  showAccuracy('');
-  announce(joinSentences(description, notes));
-  update({ caption, wireCaption, fileStem, wire, lines: null });
-  commandEnded(error);
-  askCharts(null);
+  commandEnded(error, {
+    description, plotNotes: notes, accuracy: '', announcement: saying(joinSentences(description, notes)),
+    caption, wireCaption, fileStem, wire, lines: null, linesFailed: false,
+    lesson: withChartsAsked(state.lesson, wire, null),
+  });
 }
 
 // A probe's answer, from a press, a key or typed metres: the readouts and
-// the potential, a row of the table, the sentence a screen reader says; for
-// typed metres the pixel used and, when its point differs from the typed
-// one, which point. Then the charts at that point.
-// What the last probe said, for the key that says it again.
-let lastReading = '';
-
-export function repeatReadingCommand() {
-  announce(lastReading || say('reading.none-yet'));
-}
-
-function probed({ error, readouts, notes, reading, point, potential, accuracy, spoken, typed, described }) {
-  if (typed) {
-    placeCursor(typed.X, typed.Y, false);
-    $('ProbeNote').textContent = typed.note;
-  }
-  if (described) cursorDescribed(described);
+// the potential, a row of the table, the sentence a screen reader says, the
+// program's last reading; for typed metres the pixel used and, when its
+// point differs from the typed one, which point. Then the charts at that
+// point. A failed probe leaves the readouts as they were, without their
+// notes; on the wire the program says why it found no field, before its box.
+function probed({ error, readouts, notes, reading, point, potential, accuracy, spoken, lastReading, typed, described }) {
+  const changes = { lastReading };
+  if (typed) Object.assign(changes, { cursor: cursorAt(typed.X, typed.Y), probeNote: typed.note });
+  if (described) changes.cursorPlace = Object.freeze(described);
   if (readouts) {
-    showReadouts(readouts, notes);
-    showPotential(potential);
-    showAccuracy(accuracy);
-    addReading(readouts, reading);
-    announce(spoken);
-    lastReading = spoken;
+    Object.assign(changes, {
+      readouts, readoutNotes: notes, potential: potential.shown, accuracy,
+      readings: Object.freeze([...state.readings, probeReading({ readouts, reading, point })]),
+    });
   } else {
-    clearNotes();
-    // On the wire the program says why there is no field, before its box.
-    if (spoken) {
-      announce(spoken);
-      lastReading = spoken;
-    }
+    changes.readoutNotes = null;
   }
-  commandEnded(error);
-  if (point) askCharts(point);
+  if (spoken) changes.announcement = saying(spoken);
+  if (point) changes.lesson = withChartsAsked(state.lesson, state.wire, point);
+  commandEnded(error, changes);
 }
 
-// A wire's lines, kept where it is still the last Plot's.
-function linesDrawn({ length, chargeDensity, lines }) {
-  const { wire } = state;
-  if (wire && wire.length === length && wire.chargeDensity === chargeDensity) update({ lines });
-}
-
-function explored({ record, error }) {
-  update(record ? { charts: record, chartsAwaited: false, chartsError: null } : { chartsAwaited: false, chartsError: error });
+function pointDescribed({ X, Y, text }) {
+  update({ cursorPlace: Object.freeze({ X, Y, text }) });
 }
 
 function broken({ reason }) {
-  stopWorkers();
-  showEnded(say('ended.broken', { reason: reason || say('ended.worker-failed') }));
+  endProgram(say('ended.broken', { reason: reason || say('ended.worker-failed') }));
 }
 
-const answers = {
+const coreAnswers = {
   [Message.PICTURE]: showPicture,
   [Message.PLOTTED]: plotted,
   [Message.PROBED]: probed,
-  [Message.POINT_DESCRIBED]: cursorDescribed,
-  [Message.EXPLORED]: explored,
-  [Message.LINES_DRAWN]: linesDrawn,
+  [Message.POINT_DESCRIBED]: pointDescribed,
   [Message.BROKEN]: broken,
 };
 
@@ -168,10 +143,6 @@ const answers = {
 export function initCommands() {
   $('Button1').addEventListener('click', plotCommand);
   $('Button2').addEventListener('click', exitCommand);
-  $('ProbePoint').addEventListener('submit', (event) => {
-    event.preventDefault();
-    typedProbeCommand();
-  });
 }
 
 // The window, then the first Plot with the boxes' texts, or the link's.
@@ -181,7 +152,7 @@ export function startProgram() {
   fitToViewport();
   blankPicture();
   $('Edit1').focus();
-  startWorkers(answers);
+  startWorkers({ ...coreAnswers, ...lessonAnswers }, lessonFailed);
   sendPlot(length, density);
   placeCursorHome();
 }

@@ -5,7 +5,7 @@
 // draws each one when its turn comes, so on long wires the picture fills in
 // walk order while the page stays free.
 import { loadCore } from './core.js';
-import { Message } from './protocol.js';
+import { Message, takenAtOnce } from './protocol.js';
 import { CLIENT_WIDTH, CLIENT_HEIGHT } from './window_layout.js';
 
 // Integrand samples worth one message to a field worker: a millisecond or
@@ -233,22 +233,23 @@ function stopPlot() {
   finishPlot(null);
 }
 
-onmessage = ({ data }) => {
-  if (data.kind === Message.START) {
-    start(data);
-    return;
-  }
-  if (data.kind === Message.PICTURE_SHOWN) {
-    spareBuffers.push(data.pixels);
-    return;
-  }
-  if (data.kind === Message.FIELD_PORT) {
+// The kinds the table has this worker take at once; every other kind waits
+// its turn in the queue.
+const takenNow = {
+  [Message.START_CORE]: start,
+  [Message.PICTURE_SHOWN]: ({ pixels }) => spareBuffers.push(pixels),
+  [Message.FIELD_PORT]: (data) => {
     if (core) replaceFieldPort(data);
-    return;
-  }
-  if (data.kind === Message.STOP_PLOT) {
+  },
+  [Message.STOP_PLOT]: () => {
     if (core) stopPlot();
     else stopWhenStarted = true;
+  },
+};
+
+onmessage = ({ data }) => {
+  if (takenAtOnce(data.kind)) {
+    takenNow[data.kind](data);
     return;
   }
   queue.push(data);

@@ -1,6 +1,6 @@
 // The error report: a modal box, the rest of the page inert until OK.
 import { $ } from './dom.js';
-import { closeMenu } from './menu.js';
+import { closeMenu } from './menu_view.js';
 import { keepFocusInside } from './dialog_focus.js';
 
 let focusKept = false;

@@ -21,9 +21,9 @@ async function start({ port, wasmBinaries, workDelayMs = 0 }) {
     port.postMessage({ kind: Message.SHAPED, plot: data.plot, first: data.first, arrows, images, faults },
       [arrows.buffer, images.buffer]);
   };
-  postMessage({ kind: Message.FIELD_READY });
+  postMessage({ kind: Message.READY });
 }
 
 onmessage = ({ data }) => {
-  if (data.kind === Message.START) start(data);
+  if (data.kind === Message.START_FIELD) start(data);
 };

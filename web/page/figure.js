@@ -9,7 +9,7 @@
 // the text is drawn at twice the size, so that a print stays sharp.
 // Where the field lines and equipotentials are shown over the window, they
 // are drawn over the area too, at the figure's scale.
-import { AXIS_LABELS, BUTTON_FACE, CAPTION_GAP, FIGURE_MARGIN, SHAPE1, WINDOW_FONT } from './window_layout.js';
+import { AXIS_LABELS, BUTTON_FACE, CAPTION_GAP, FIGURE_MARGIN, PROBE_CURSOR, SHAPE1, WINDOW_FONT } from './window_layout.js';
 import { drawLines, planOf } from './lines.js';
 
 // The caption's lines as far apart as the window's labels in that font.
@@ -86,9 +86,13 @@ function drawText(context, { text, left, top, height, font, colour }) {
   context.fillText(text, left, top + baseline(context, height));
 }
 
+// A point in metres at the middle of its pixel of the area, as the layout
+// table places the plot (and lines.js its lines): the origin at the probe
+// cursor's home, a leap of the cursor per metre.
+const pixelMiddle = (home, leap, metres) => Math.round(home + leap * metres) + 0.5;
+
 // The readings' points over the area, each a ring at its pixel's middle
-// with its row's number beside it (in the area's pixels: 20 to a metre,
-// the origin at pixel 200, 200), kept inside the area.
+// with its row's number beside it, kept inside the area.
 const POINT_COLOUR = '#b0006a';
 function drawPoints(context, points) {
   context.save();
@@ -99,8 +103,8 @@ function drawPoints(context, points) {
   context.textBaseline = 'middle';
   context.lineJoin = 'round';
   for (const { number, x, y } of points) {
-    const px = Math.round(200 + x / 0.05) + 0.5;
-    const py = Math.round(200 - y / 0.05) + 0.5;
+    const px = pixelMiddle(PROBE_CURSOR.home, PROBE_CURSOR.leap, x);
+    const py = pixelMiddle(PROBE_CURSOR.home, -PROBE_CURSOR.leap, y);
     context.beginPath();
     context.arc(px, py, 3.5, 0, 2 * Math.PI);
     context.lineWidth = 3;

@@ -6,7 +6,7 @@
 // at once (Exit, and the menu with its Exit, by the mouse and the keyboard).
 import { $ } from './dom.js';
 import { isIdle, plotUnderWay } from './state.js';
-import { isTextBox, menuHolds, openMenuAfterCommand } from './menu.js';
+import { isTextBox, menuHolds, openMenuAfterCommand } from './menu_view.js';
 
 const GUARDED_EVENTS = ['pointerdown', 'pointerup', 'mousedown', 'click', 'dblclick', 'keydown', 'keypress', 'beforeinput', 'contextmenu'];
 

@@ -2,12 +2,11 @@
 // asks for them (ShowLines): an SVG over the window, never in its picture,
 // drawn from the last Plot's record (lines.js), and beside the box the
 // record's sentence, which screen readers read in the overlay's place. The
-// choice is kept in the browser's storage, apart from the readings: where
-// the browser keeps nothing, it lasts for the visit.
+// lines are asked for while wanted (lesson_requests.js). The choice is kept
+// in the browser's storage, apart from the readings: where the browser keeps
+// nothing, it lasts for the visit.
 import { $ } from './dom.js';
-import { decimalSeparator } from './decimal_separator.js';
 import { update, watch } from './state.js';
-import { askLines } from './workers.js';
 import { LABEL_FONT, LABEL_HALO, LEADER_WIDTH, LINE_COLOURS, LINE_WIDTH, planOf } from './lines.js';
 
 const CHOICE_KEY = 'quelvane.showLines';
@@ -59,18 +58,8 @@ function drawOverlay(plan) {
 }
 
 let overlaid = null; // the record the overlay shows
-let askedFor = null; // the wire whose lines were last asked for
-
-// The lines of the last Plot's wire are worked out (by the lesson worker,
-// after the Plot has ended) only once they are to be shown.
-function askWhenWanted(now) {
-  if (!now.showLines || now.wire === null || now.lines !== null || askedFor === now.wire) return;
-  askedFor = now.wire;
-  askLines({ ...now.wire, separator: decimalSeparator() });
-}
 
 function showLines(now, before) {
-  askWhenWanted(now);
   if (now.showLines === before.showLines && now.lines === before.lines) return;
   const shown = now.showLines && now.lines !== null;
   if (shown && overlaid !== now.lines) {
@@ -85,13 +74,14 @@ function showLines(now, before) {
   $('LinesDescription').hidden = !shown;
 }
 
-export function initLines() {
+export function initLinesView() {
   watch(showLines);
   const box = $('ShowLines');
   box.checked = keptChoice();
   update({ showLines: box.checked });
+  // Ticked again, the box asks again for lines whose request failed.
   box.addEventListener('change', () => {
     keepChoice(box.checked);
-    update({ showLines: box.checked });
+    update({ showLines: box.checked, linesFailed: false });
   });
 }

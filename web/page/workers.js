@@ -1,8 +1,14 @@
-// The page's workers: the core worker, which owns the program, the field
-// workers it hands grid points to over ports the page sets up, and the
-// lesson worker, which works out the charts around the wire. The page sends
-// the core worker commands and the lesson worker requests, and hands each
-// answer to the handler of its kind.
+// The page's workers, their lives: the core worker, which owns the program,
+// the field workers it hands grid points to over ports the page sets up,
+// and the lesson worker, which works out the charts and lines around the
+// wire. Here they are started, replaced when they fail, and stopped; the
+// page sends the core worker commands (send) and the lesson worker requests
+// (postToLesson, lesson_requests.js decides which and when), and each answer
+// goes to the handler of its kind.
+//
+// A worker whose module fails to load is the page's failure: the program
+// cannot run (a BROKEN answer). One that fails after its module has loaded
+// is replaced, and only what it was doing is lost.
 import { Message } from './protocol.js';
 import { decimalSeparator } from './decimal_separator.js';
 
@@ -19,148 +25,120 @@ export function setWorkerFactory(factory, binaries) {
 let coreWorker = null;
 let fieldWorkers = [];
 let lessonWorker = null;
+let lessonWorkersStarted = 0;
+// answers: each kind of answer (Message) to what the page does with it;
+// lessonFailed(): the lesson worker failed, its requests unanswered.
+let handlers = null;
 
-// The lesson worker has one request for charts at a time. Of those asked
-// for while it works only the newest waits, sent once it answers; an answer
-// to a request that a newer one has replaced is dropped. And it works only
-// while no command is under way (holdLesson): charts still being worked out
-// when a command starts would only be replaced by the charts the command
-// asks for at its end, while they took cores from the command. So that work
-// ends there, the worker replaced, and its request waits for the command's
-// end, sent then unless a newer one has replaced it.
-let lessonAsked = 0;     // the newest request's number
-let lessonWorking = null; // the request being worked out, or null
-let lessonWaiting = null;
-let lessonHeld = false;
-let linesAsked = [];     // requests for lines not answered yet, oldest first
-let startLessonWorker = () => {};
-
-function sendLessonWaiting() {
-  if (lessonWorking || lessonHeld || lessonWaiting === null) return;
-  if (!lessonWorker) startLessonWorker();
-  if (!lessonWorker) return; // the workers have stopped
-  lessonWorking = lessonWaiting;
-  lessonWaiting = null;
-  lessonWorker.postMessage(lessonWorking);
-}
-
-// Asks the lesson worker for the charts (Message.EXPLORE's members but the
-// kind and the request's number); its answer goes to the EXPLORED handler
-// unless a newer request has replaced it by then.
-export function askLesson(request) {
-  lessonWaiting = { ...request, kind: Message.EXPLORE, request: ++lessonAsked };
-  sendLessonWaiting();
-}
-
-// Asks the lesson worker for a wire's field lines and equipotentials
-// ({ length, chargeDensity, separator }); the answer, LINES_DRAWN, names the
-// wire it is for.
-export function askLines(request) {
-  const message = { ...request, kind: Message.LINES };
-  linesAsked.push(message);
-  lessonWorker?.postMessage(message);
-}
-
-// A command has started (held) or ended: see above. Charts asked for as it
-// ends go out at once; the request held back goes out a moment later, when
-// no newer one has come.
-export function holdLesson(held) {
-  lessonHeld = held;
-  if (!held) {
-    setTimeout(sendLessonWaiting, 0);
-    return;
-  }
-  if (!lessonWorking) return;
-  lessonWaiting ??= lessonWorking;
-  lessonWorking = null;
-  lessonWorker.terminate();
-  lessonWorker = null;
-}
+const handAnswer = (data) => handlers?.answers[data.kind]?.(data);
+const cannotRun = (event) => handAnswer({ kind: Message.BROKEN, reason: event.message });
 
 function fieldWorkerCount() {
   const cores = navigator.hardwareConcurrency || 2;
   return Math.max(1, Math.min(cores, 8));
 }
 
-// Set before start, it holds every batch of the field workers back that many
-// milliseconds (field_worker.js): the browser tests' slow machine. And the
-// lesson worker's answers (lesson_worker.js): the tests' long wire.
+// The browser tests' hooks, set before start: every batch of the field
+// workers held back that many milliseconds (field_worker.js), the browser
+// tests' slow machine; the lesson worker's answers held back (its charts
+// take as long as a long wire's); how long a field worker may leave a batch
+// unanswered before the Plot gives it up (core_worker.js); and a failure of
+// the first lesson worker (lesson_worker.js).
 const fieldWorkDelayMs = () => Number(globalThis.QUELVANE_FIELD_WORK_DELAY_MS) || 0;
 const lessonWorkDelayMs = () => Number(globalThis.QUELVANE_LESSON_WORK_DELAY_MS) || 0;
-
-// How long a field worker may leave a batch unanswered before the Plot gives
-// it up (core_worker.js); the browser tests shorten it.
 const fieldSilenceMs = () => Number(globalThis.QUELVANE_FIELD_SILENCE_MS) || 0;
+const lessonFault = () => globalThis.QUELVANE_LESSON_FAULT ?? null;
 
 // A field worker, its port to the core worker returned. One that fails
-// before its module has loaded is the page's failure (`broken`); one that
-// fails later, or goes away, is replaced (`failed`) and only the Plot under
-// way is lost.
-function startFieldWorker(index, broken, failed) {
+// after its module has loaded, or goes away, is replaced (`failed`) and only
+// the Plot under way is lost.
+function startFieldWorker(index, failed) {
   const worker = makeWorker('field_worker.js');
   const channel = new MessageChannel();
   let ready = false;
   worker.onmessage = ({ data }) => {
-    if (data.kind === Message.FIELD_READY) ready = true;
+    if (data.kind === Message.READY) ready = true;
   };
   worker.onerror = (event) => {
-    if (!ready) broken(event);
+    if (!ready) cannotRun(event);
     else {
       event.preventDefault();
       failed(index);
     }
   };
-  worker.postMessage({ kind: Message.START, port: channel.port2, wasmBinaries, workDelayMs: fieldWorkDelayMs() },
+  worker.postMessage({ kind: Message.START_FIELD, port: channel.port2, wasmBinaries, workDelayMs: fieldWorkDelayMs() },
     [channel.port2]);
   fieldWorkers[index] = worker;
   return channel.port1;
 }
 
-// Starts the workers; `handlers` maps each kind of answer (Message) to what
-// the page does with it. A worker that fails to start is a BROKEN answer.
-export function startWorkers(handlers) {
-  const answer = (data) => handlers[data.kind]?.(data);
-  const broken = (event) => answer({ kind: Message.BROKEN, reason: event.message });
-  // A field worker that threw or went away: a new one in its place, whose
-  // port the core worker takes at once.
-  const replace = (index, failed) => {
-    if (!coreWorker) return;
-    fieldWorkers[index]?.terminate();
-    const port = startFieldWorker(index, broken, (i) => replace(i, true));
-    coreWorker.postMessage({ kind: Message.FIELD_PORT, index, port, failed }, [port]);
+// A field worker that threw (`failed`) or went away: a new one in its
+// place, whose port the core worker takes at once.
+function replaceFieldWorker(index, failed) {
+  if (!coreWorker) return;
+  fieldWorkers[index]?.terminate();
+  const port = startFieldWorker(index, (i) => replaceFieldWorker(i, true));
+  coreWorker.postMessage({ kind: Message.FIELD_PORT, index, port, failed }, [port]);
+}
+
+// The lesson worker: one at a time. The answers of one that has been ended
+// are no longer asked for; one that fails after its module has loaded is
+// ended, and the page told (lessonFailed).
+function startLessonWorker() {
+  const worker = makeWorker('lesson_worker.js');
+  let ready = false;
+  lessonWorker = worker;
+  worker.onmessage = ({ data }) => {
+    if (worker !== lessonWorker) return;
+    if (data.kind === Message.READY) ready = true;
+    else handAnswer(data);
   };
+  worker.onerror = (event) => {
+    if (worker !== lessonWorker) return;
+    if (!ready) {
+      cannotRun(event);
+      return;
+    }
+    event.preventDefault();
+    endLessonWorker();
+    handlers.lessonFailed();
+  };
+  const fault = lessonWorkersStarted++ === 0 ? lessonFault() : null;
+  worker.postMessage({ kind: Message.START_LESSON, wasmBinaries, workDelayMs: lessonWorkDelayMs(), fault });
+}
+
+// A request to the lesson worker, started first where there is none (none
+// once the workers have stopped).
+export function postToLesson(message) {
+  if (!handlers) return;
+  if (!lessonWorker) startLessonWorker();
+  lessonWorker.postMessage(message);
+}
+
+// The lesson worker's work ended where it stands (a command has started, or
+// a request failed in it); the next request starts a new one.
+export function endLessonWorker() {
+  lessonWorker?.terminate();
+  lessonWorker = null;
+}
+
+// Starts the workers: the lesson worker at once too, for the start-up
+// Plot's charts. `answers` maps each kind of answer (Message) to what the
+// page does with it; `lessonFailed()` is called when the lesson worker
+// fails after its module has loaded.
+export function startWorkers(answers, lessonFailed) {
+  handlers = { answers, lessonFailed };
   const ports = [];
-  for (let i = 0; i < fieldWorkerCount(); ++i) ports.push(startFieldWorker(i, broken, (index) => replace(index, true)));
-  // Loaded at once, for the start-up Plot's charts; and again once a command
-  // has ended the work of one, when the charts held back go out (with the
-  // lines asked for meanwhile).
-  startLessonWorker = () => {
-    const worker = makeWorker('lesson_worker.js');
-    lessonWorker = worker;
-    worker.postMessage({ kind: Message.START, wasmBinaries, workDelayMs: lessonWorkDelayMs() });
-    worker.onerror = broken;
-    worker.onmessage = ({ data }) => {
-      if (worker !== lessonWorker) return; // one whose work a command ended
-      if (data.kind === Message.EXPLORED) {
-        lessonWorking = null;
-        sendLessonWaiting();
-        if (data.request !== lessonAsked) return;
-      } else if (data.kind === Message.LINES_DRAWN) {
-        linesAsked.shift();
-      }
-      answer(data);
-    };
-    for (const message of linesAsked) worker.postMessage(message);
-  };
+  for (let i = 0; i < fieldWorkerCount(); ++i) ports.push(startFieldWorker(i, (index) => replaceFieldWorker(index, true)));
   startLessonWorker();
   coreWorker = makeWorker('core_worker.js');
   coreWorker.onmessage = ({ data }) => {
-    if (data.kind === Message.FIELD_LOST) replace(data.index, false);
-    else answer(data);
+    if (data.kind === Message.FIELD_LOST) replaceFieldWorker(data.index, false);
+    else handAnswer(data);
   };
-  coreWorker.onerror = broken;
+  coreWorker.onerror = cannotRun;
   coreWorker.postMessage({
-    kind: Message.START, separator: decimalSeparator(), fieldPorts: ports, wasmBinaries, silenceMs: fieldSilenceMs(),
+    kind: Message.START_CORE, separator: decimalSeparator(), fieldPorts: ports, wasmBinaries, silenceMs: fieldSilenceMs(),
   }, ports);
   window.addEventListener('languagechange', () => send({ kind: Message.SET_SEPARATOR, separator: decimalSeparator() }));
 }
@@ -170,11 +148,7 @@ export function stopWorkers() {
   coreWorker = null;
   lessonWorker = null;
   fieldWorkers = [];
-  lessonWorking = null;
-  lessonWaiting = null;
-  lessonHeld = false;
-  linesAsked = [];
-  startLessonWorker = () => {};
+  handlers = null;
 }
 
 // To the core worker, while it runs; `transfer` as postMessage takes it.

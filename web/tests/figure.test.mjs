@@ -125,6 +125,24 @@ test('Save picture: the area as the canvas has it, the axis labels as the window
     assert.ok(unevenBlocks > 50, `the labels drawn at twice the size: ${unevenBlocks} uneven 2 x 2 blocks`);
   }));
 
+// Where two figures' areas differ: the pixels near each of `points` (a
+// ring and its number, beside the pixel [X, Y] of the area) and those far
+// from all of them.
+function marksNear(before, figure, points) {
+  const area = inFigure(layoutRegion(), AREA);
+  const at = (picture, x, y) => pixel(picture.rgba, picture.width, area.left + x, area.top + y);
+  let far = 0;
+  const near = points.map(() => 0);
+  for (let y = 0; y < AREA.height; ++y)
+    for (let x = 0; x < AREA.width; ++x) {
+      if (same(at(figure, x, y), at(before, x, y))) continue;
+      const i = points.findIndex(([X, Y]) => Math.abs(x - X) <= 20 && Math.abs(y - Y) <= 8);
+      if (i < 0) far += 1;
+      else near[i] += 1;
+    }
+  return { far, near };
+}
+
 // The pages of a PDF that Chromium writes: its page objects.
 const pageCount = (pdf) => (pdf.toString('latin1').match(/\/Type\s*\/Page(?![s\w])/g) ?? []).length;
 
@@ -171,20 +189,10 @@ test('figures named by the wire, the points numbered, a white background; a row 
 
     const figure = await decodePng(page, (await downloaded(page, 'SavePicture')).bytes);
     const before = await decodePng(page, plain.bytes);
-    const area = inFigure(layoutRegion(), AREA);
     const at = (picture, x, y) => pixel(picture.rgba, picture.width, x, y);
     assert.ok(same(at(figure, 1, 1), [255, 255, 255]), 'white around the area');
     assert.ok(same(at(before, 1, 1), BACKGROUND), 'the window\'s colour without the choice');
-    // Inside the area only the rings and numbers differ, near their points.
-    let far = 0;
-    const near = points.map(() => 0);
-    for (let y = 0; y < AREA.height; ++y)
-      for (let x = 0; x < AREA.width; ++x) {
-        if (same(at(figure, area.left + x, area.top + y), at(before, area.left + x, area.top + y))) continue;
-        const i = points.findIndex(([X, Y]) => Math.abs(x - X) <= 20 && Math.abs(y - Y) <= 8);
-        if (i < 0) far += 1;
-        else near[i] += 1;
-      }
+    const { far, near } = marksNear(before, figure, points);
     assert.equal(far, 0, 'nothing drawn away from the points');
     assert.ok(near.every((n) => n > 20), `each point marked: ${near}`);
 
@@ -206,4 +214,47 @@ test('figures named by the wire, the points numbered, a white background; a row 
     await page.reload();
     await page.waitForFunction(() => document.body.dataset.state === 'idle');
     assert.deepEqual(await readingsRows(page), rows.slice(1), 'kept so');
+  }));
+
+// The readings keep each probed point as numbers; rows kept before they did
+// have theirs read from their x and y cells when they load, in the decimal
+// separator they were taken in. The figure numbers the points from those
+// numbers, whatever the cells say.
+test('the figure numbers the points the rows keep, rows kept by earlier versions too', () =>
+  withPage(session, {}, async (page) => {
+    const kept = () => page.evaluate(() => JSON.parse(localStorage.getItem('quelvane.readings')));
+    const keep = (value) => page.evaluate((v) => localStorage.setItem('quelvane.readings', JSON.stringify(v)), value);
+    const reloaded = async () => {
+      await page.reload();
+      await page.waitForFunction(() => document.body.dataset.state === 'idle');
+    };
+    const cells = (x, y) => [x, y, '0.100', '0.200', '0.224', '5.000', '0.224', '1.000', '4', '2'];
+    // Each table and the pixels its points are marked at.
+    const marked = async (points) => {
+      await page.locator('#NumberPoints').setChecked(false);
+      const plain = await decodePng(page, (await downloaded(page, 'SavePicture')).bytes);
+      await page.locator('#NumberPoints').setChecked(true);
+      const numbered = await decodePng(page, (await downloaded(page, 'SavePicture')).bytes);
+      return marksNear(plain, numbered, points);
+    };
+
+    // Version 1 (no potential) and version 2, one with a decimal comma.
+    for (const [version, row] of [[1, cells('-5.000', '-5.000').toSpliced(7, 1)], [2, cells('-5,000', '-5,000')]]) {
+      await keep({ version, rows: [row] });
+      await reloaded();
+      await probe(page, 300, 100);
+      const { far, near } = await marked([[100, 300], [300, 100]]);
+      assert.equal(far, 0, `version ${version}: nothing away from the points`);
+      assert.ok(near.every((n) => n > 20), `version ${version}: each point marked: ${near}`);
+      const { version: now, rows } = await kept();
+      assert.equal(now, 3, 'kept in the newest version');
+      assert.deepEqual(rows.map(({ point }) => point), [{ x: -5, y: -5 }, { x: 5, y: 5 }], 'the points as numbers');
+    }
+
+    // The numbers, not the cells, place the point.
+    await keep({ version: 3, rows: [{ cells: cells('9.000', '9.000'), point: { x: -5, y: 5 } }] });
+    await reloaded();
+    const { far, near } = await marked([[100, 100]]);
+    assert.equal(far, 0, 'nothing at the cells\' point');
+    assert.ok(near[0] > 20, `marked at the kept point: ${near}`);
   }));

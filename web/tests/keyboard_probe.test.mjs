@@ -9,7 +9,7 @@ import { after, before, test } from 'node:test';
 
 import {
   canvasPixels, closeErrorBox, desktopProbeRow, desktopProbeRows, errorBoxOpen, focusedId, moveProbeCursor,
-  pictureDifference, pressPixel, readouts, runCommand, startSession, withPage,
+  pictureDifference, plot, pressPixel, readouts, runCommand, startSession, withPage,
 } from './support.mjs';
 
 const rows = desktopProbeRows();
@@ -74,18 +74,37 @@ test('the desktop\'s probe rows through the keys: Enter, or Space, at the cursor
     assert.equal((await cursorPixel(page)).shown, false, 'the cursor goes with the focus');
   }));
 
-test('R says the last reading again, and before any probe how to take one', () =>
+// R says the program's last reading, word for word as the desktop's R key
+// says it (Program::LastReading; its own test holds the first two): after a
+// good probe the readouts and the notes worth saying, after a failed one
+// what it found or why it found nothing, never an older reading. Said
+// again, the same words are said again.
+test('R says the program\'s last reading again, after a failed probe too, and before any probe how to take one', () =>
   withPage(session, {}, async (page) => {
-    const spoken = () => page.locator('#ProbeSpoken').evaluate((e) => e.textContent.trimEnd());
-    await focusDrawingArea(page);
-    await page.keyboard.press('r');
-    assert.equal(await spoken(), 'No reading yet: Enter reads the field at the cursor.');
-    await runCommand(page, () => page.keyboard.press('Enter'));
-    const reading = await spoken();
-    assert.match(reading, /^x 0\.000 m, y 0\.000 m, Ex /);
-    await page.keyboard.press('ArrowUp');
-    await page.keyboard.press('R');
-    await page.waitForFunction((said) => document.getElementById('ProbeSpoken').textContent === `${said}\u00a0`, reading);
+    const spoken = () => page.locator('#ProbeSpoken').evaluate((e) => e.textContent);
+    const pressR = async () => {
+      await focusDrawingArea(page);
+      await page.keyboard.press('r');
+      return spoken();
+    };
+    assert.equal(await pressR(), 'No reading yet: Enter reads the field at the cursor.');
+    const cases = [
+      { X: 300, Y: 100, said: 'x 5.000 m, y 5.000 m, Ex 0.099 N/C, Ey 0.108 N/C, E 0.147 N/C.' },
+      { X: 240, Y: 200, said: 'x 2.000 m, y 0.000 m: the field is undefined on the wire\'s end.', report: true },
+      // Off the wire, where the field overflows: the error box says it, and
+      // R the point and the report.
+      { density: '1e36', X: 200, Y: 199, said: 'x 0.000 m, y 0.050 m. Floating point overflow.', report: true },
+    ];
+    for (const c of cases) {
+      if (c.density) {
+        await plot(page, '4', c.density);
+        assert.equal(await closeErrorBox(page), 'Floating point overflow.', 'the arrows overflow too');
+      }
+      await pressPixel(page, c.X, c.Y);
+      if (c.report) await closeErrorBox(page);
+      assert.equal(await pressR(), c.said, `after the probe at (${c.X}, ${c.Y})`);
+      assert.equal(await pressR(), `${c.said}\u00a0`, 'said again');
+    }
   }));
 
 test('corners, edges, the wire\'s ends and its middle: a key probe gives what a press on the pixel gives', () =>

@@ -110,7 +110,7 @@ test('a table kept before the potential had its column loads, an empty cell ther
     assert.equal(rows[2].length, loaded[0].length, 'the new row in the same columns');
     await reloaded(page);
     assert.deepEqual(await readingsRows(page), rows, 'all of them after a reload');
-    assert.equal(await page.evaluate(() => JSON.parse(localStorage.getItem('quelvane.readings')).version), 2);
+    assert.equal(await page.evaluate(() => JSON.parse(localStorage.getItem('quelvane.readings')).version), 3);
   }));
 
 // Damaged, or written by something else under our key: the table starts

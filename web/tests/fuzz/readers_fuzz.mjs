@@ -17,7 +17,9 @@ import { pathToFileURL } from 'node:url';
 const site = process.env.QUELVANE_SITE;
 if (!site) throw new Error('QUELVANE_SITE is not set: it names the built site folder (<build>/site)');
 const load = (name) => import(pathToFileURL(join(site, name)).href);
-const { COLUMNS, KeptRows, UNREADABLE_KEY, csvText, keptRowsOf } = await load('readings.js');
+const { COLUMNS } = await load('readings.js');
+const { KeptRows, UNREADABLE_KEY, keptRowsOf } = await load('readings_store.js');
+const { csvText } = await load('files.js');
 const { readPreset, spaceLikeCharacters } = await load('link_preset.js');
 
 const args = process.argv.slice(2);
@@ -98,17 +100,20 @@ function keptWith(storage) {
   return kept;
 }
 
-// The loader: never throws; rows of ours or nothing; an unreadable text is
-// put aside, and one put aside before is never overwritten; rows saved read
-// back equal.
-function loaderHolds(text, rows, earlierAside) {
+// The loader: never throws; rows of ours or nothing, each with its point
+// as numbers or none; the points of rows kept before rows carried them are
+// those their cells were written from; an unreadable text is put aside, and
+// one put aside before is never overwritten; rows saved read back equal.
+function loaderHolds(text, rows, earlierAside, cellPoints = null) {
   const loaded = keptRowsOf(text);
   if (loaded !== null) {
     assert.ok(Array.isArray(loaded));
-    for (const row of loaded) {
-      assert.equal(row.length, COLUMNS.length);
-      assert.ok(row.every((c) => typeof c === 'string'));
+    for (const { cells, point } of loaded) {
+      assert.equal(cells.length, COLUMNS.length);
+      assert.ok(cells.every((c) => typeof c === 'string'));
+      assert.ok(point === null || (Number.isFinite(point.x) && Number.isFinite(point.y)), JSON.stringify(point));
     }
+    if (cellPoints) assert.deepEqual(loaded.map(({ point }) => point), cellPoints, `the points of ${text}`);
   }
   const storage = memoryStorage({ 'quelvane.readings': text, ...(earlierAside === null ? {} : { [UNREADABLE_KEY]: earlierAside }) });
   const kept = keptWith(storage);
@@ -162,6 +167,31 @@ function randomRows(g, columns) {
   return Array.from({ length: g.int(4) }, () => Array.from({ length: columns }, () => g.text(8)));
 }
 
+// A probed point's coordinate: as the area has them, or any number.
+function randomCoordinate(g) {
+  const r = g.next();
+  if (r < 0.5) return (g.int(400) - 200) * 0.05;
+  if (r < 0.8) return (g.next() - 0.5) * 10 ** g.int(40);
+  return g.pick([0, 1e-45, 3e38, -3e38, Number.MIN_VALUE, Number.MAX_VALUE]);
+}
+
+// Rows as this table keeps them: cells and a point, or none.
+const rowsWithPoints = (g, cellRows) =>
+  cellRows.map((cells) => ({ cells, point: g.next() < 0.2 ? null : { x: randomCoordinate(g), y: randomCoordinate(g) } }));
+
+// Rows of cells as earlier versions kept them, x and y written as the
+// readouts show them, with either decimal separator; and the points they
+// were written from.
+function cellsWithPoints(g, cellRows) {
+  const points = cellRows.map((cells) => {
+    const point = { x: Number(randomCoordinate(g).toFixed(3)), y: Number(randomCoordinate(g).toFixed(3)) };
+    const separator = g.pick(['.', ',']);
+    [cells[0], cells[1]] = [point.x, point.y].map((v) => v.toFixed(3).replace('.', separator));
+    return point;
+  });
+  return { cellRows, points };
+}
+
 function oneRound(seed) {
   const g = generator(seed);
   // A query of known and unknown names, encoded or not.
@@ -172,18 +202,25 @@ function oneRound(seed) {
   });
   presetHolds(`${g.next() < 0.7 ? '?' : ''}${parts.join(g.pick(['&', '&', ';', '&&']))}`);
 
-  // A kept text: ours of either version, then maybe damaged; or anything.
-  const rows = randomRows(g, COLUMNS.length);
+  // A kept text: ours of any version, then maybe damaged; or anything.
+  const rows = rowsWithPoints(g, randomRows(g, COLUMNS.length));
   let text;
+  let cellPoints = null;
   const r = g.next();
-  if (r < 0.3) text = JSON.stringify({ version: 2, rows });
-  else if (r < 0.5) text = JSON.stringify({ version: 1, rows: rows.map((row) => row.toSpliced(7, 1)) });
-  else if (r < 0.8) {
-    const good = JSON.stringify({ version: g.pick([1, 2, 3, '2']), rows: randomRows(g, g.pick([9, 10, 11])) });
+  if (r < 0.25) text = JSON.stringify({ version: 3, rows });
+  else if (r < 0.5) {
+    const earlier = cellsWithPoints(g, randomRows(g, COLUMNS.length));
+    cellPoints = earlier.points;
+    const version = g.pick([1, 2]);
+    const kept = version === 1 ? earlier.cellRows.map((cells) => cells.toSpliced(7, 1)) : earlier.cellRows;
+    text = JSON.stringify({ version, rows: kept });
+  } else if (r < 0.8) {
+    const cellRows = randomRows(g, g.pick([9, 10, 11]));
+    const good = JSON.stringify({ version: g.pick([1, 2, 3, 4, '3']), rows: g.next() < 0.5 ? cellRows : rowsWithPoints(g, cellRows) });
     const at = g.int(good.length + 1);
     text = good.slice(0, at) + (g.next() < 0.5 ? g.text(3) : '') + good.slice(at + g.int(4));
   } else text = g.text(30);
-  loaderHolds(text, rows, g.next() < 0.3 ? g.text(10) : null);
+  loaderHolds(text, rows, g.next() < 0.3 ? g.text(10) : null, cellPoints);
 
   csvHolds([COLUMNS, ...randomRows(g, g.int(6) + 1)], g.pick(['.', ',']));
 }

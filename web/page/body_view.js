@@ -9,6 +9,6 @@ function showOnBody(now, before) {
   if (now.fullScreen !== before.fullScreen) body.toggleAttribute('data-fullscreen', now.fullScreen);
 }
 
-export function initStateView() {
+export function initBodyView() {
   watch(showOnBody);
 }

@@ -1,25 +1,22 @@
-// The picture files: the drawing area with its axis numbers and names and
-// the caption below, as a figure for a worksheet (figure.js); twice the size
-// for print, the area's pixels doubled and the text drawn at that size. The
-// field lines and equipotentials go in while they are shown.
+// The window's figure as files and on paper: the drawing area with its axis
+// numbers and names and the caption below (figure.js), saved as a PNG at
+// the window's size and twice that for print, the area's pixels doubled
+// and the text drawn at that size; and drawn in the window's place when the
+// browser prints. The field lines and equipotentials go in while they are
+// shown, the readings' points on request.
 import { $ } from './dom.js';
 import { drawFigure, figureCanvas } from './figure.js';
-import { download } from './readings.js';
-import { readingPoints } from './readings_tools.js';
+import { download, figureFileName } from './files.js';
+import { readingPoints } from './readings.js';
 import { state } from './state.js';
 
 const shownLines = () => (state.showLines ? state.lines : null);
 
 // What the user chose to have in the figures besides the window's picture.
 const figureOptions = () => ({
-  points: $('NumberPoints').checked ? readingPoints() : [],
+  points: $('NumberPoints').checked ? readingPoints(state.readings) : [],
   white: $('WhiteFigures').checked,
 });
-
-// A figure's file, named by the wire it shows: quelvane-6m-3.png,
-// quelvane-6m-3-2x.png (quelvane.png before a wire is plotted).
-export const figureFileName = (base, scale) =>
-  `${base}${state.fileStem ? `-${state.fileStem}` : ''}${scale === 1 ? '' : `-${scale}x`}.png`;
 
 function saveFigure(scale) {
   const name = figureFileName('quelvane', scale);
@@ -35,7 +32,7 @@ function showPrintedFigure() {
   printed.setAttribute('aria-label', state.caption);
 }
 
-export function initPictureTools() {
+export function initFigureFiles() {
   $('SavePicture').addEventListener('click', () => saveFigure(1));
   $('SavePicture2x').addEventListener('click', () => saveFigure(2));
   window.addEventListener('beforeprint', showPrintedFigure);

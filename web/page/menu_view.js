@@ -1,9 +1,10 @@
 // The window's context menu, Plot and Exit: it opens where the right button
 // is released, or by the keyboard under the focused control. Its Plot is
-// greyed while a command runs.
+// greyed while a command runs. Whether it is open, and where, is the
+// state's (state.menu); this view shows it.
 import { CLIENT_WIDTH, CLIENT_HEIGHT } from './window_layout.js';
 import { $ } from './dom.js';
-import { isIdle, plotUnderWay, update, watch } from './state.js';
+import { isIdle, plotUnderWay, state, update, watch } from './state.js';
 
 const popup = $('PopupMenu1');
 // A right button pressed in the window, not yet released.
@@ -13,27 +14,18 @@ let menuReturnFocus = null;
 
 export const isTextBox = (target) => target instanceof HTMLInputElement;
 export const menuHolds = (target) => popup.contains(target);
-export const menuOpen = () => !popup.hidden;
 const menuItems = () => [...popup.querySelectorAll('.menuitem')];
 
-export function openMenu(clientX, clientY, byKeyboard) {
+// The menu at (x, y) of the viewport; its first item focused where the
+// keyboard opened it. Only while the window takes input, or during a Plot,
+// whose way out (Exit) it offers.
+export function openMenu(x, y, byKeyboard) {
   if (!isIdle() && !plotUnderWay()) return;
-  const box = $('Window').getBoundingClientRect();
-  const scale = box.width / CLIENT_WIDTH;
-  popup.hidden = false;
-  const x = Math.min((clientX - box.left) / scale, CLIENT_WIDTH - popup.offsetWidth);
-  const y = Math.min((clientY - box.top) / scale, CLIENT_HEIGHT - popup.offsetHeight);
-  popup.style.left = `${Math.max(0, x)}px`;
-  popup.style.top = `${Math.max(0, y)}px`;
-  menuReturnFocus = document.activeElement;
-  (byKeyboard ? menuItems()[0] : popup).focus({ preventScroll: true });
+  update({ menu: Object.freeze({ x, y, byKeyboard }) });
 }
 
 export function closeMenu() {
-  if (popup.hidden) return;
-  popup.hidden = true;
-  if (menuReturnFocus && document.contains(menuReturnFocus)) menuReturnFocus.focus({ preventScroll: true });
-  menuReturnFocus = null;
+  if (state.menu !== null) update({ menu: null });
 }
 
 // A right button released while a command runs, when the window takes no
@@ -45,13 +37,38 @@ export function openMenuAfterCommand(event) {
   update({ menuAfterCommand: { x: event.clientX, y: event.clientY } });
 }
 
+// Inside the window, at its scale, kept whole inside the client area.
+function placeMenu({ x, y, byKeyboard }) {
+  const box = $('Window').getBoundingClientRect();
+  const scale = box.width / CLIENT_WIDTH;
+  popup.hidden = false;
+  const left = Math.min((x - box.left) / scale, CLIENT_WIDTH - popup.offsetWidth);
+  const top = Math.min((y - box.top) / scale, CLIENT_HEIGHT - popup.offsetHeight);
+  popup.style.left = `${Math.max(0, left)}px`;
+  popup.style.top = `${Math.max(0, top)}px`;
+  (byKeyboard ? menuItems()[0] : popup).focus({ preventScroll: true });
+}
+
+function showMenu(now, before) {
+  if (now.menu === before.menu) return;
+  if (now.menu !== null) {
+    if (before.menu === null) menuReturnFocus = document.activeElement;
+    placeMenu(now.menu);
+    return;
+  }
+  popup.hidden = true;
+  if (menuReturnFocus && document.contains(menuReturnFocus)) menuReturnFocus.focus({ preventScroll: true });
+  menuReturnFocus = null;
+}
+
 function showMenuPlot(now, before) {
   if (now.command !== before.command) $('Refresh1').setAttribute('aria-disabled', String(now.command !== null));
 }
 
 // `actions` maps each item's id to what it does.
-export function initMenu(actions) {
+export function initMenuView(actions) {
   popup.tabIndex = -1;
+  watch(showMenu);
   watch(showMenuPlot);
   const activate = (item) => {
     closeMenu();
@@ -60,7 +77,7 @@ export function initMenu(actions) {
 
   const frame = $('Frame');
   frame.addEventListener('pointerdown', (event) => {
-    if (!popup.hidden && !popup.contains(event.target)) closeMenu();
+    if (state.menu !== null && !popup.contains(event.target)) closeMenu();
     if (event.button === 2 && !isTextBox(event.target)) rightPressed = true;
   });
   frame.addEventListener('pointerup', (event) => {

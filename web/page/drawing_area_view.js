@@ -23,8 +23,11 @@ function pressPosition(event) {
 // The cursor at a pixel of Shape1 (held inside it), and the program asked
 // for that point in words, unless the command that moves it brings them
 // (`describe` false: a probe's answer does).
+// The cursor at a pixel of Shape1, held inside it, as the state holds it.
+export const cursorAt = (X, Y) => Object.freeze({ X: heldInShape(X), Y: heldInShape(Y) });
+
 export function placeCursor(X, Y, describe = true) {
-  const cursor = Object.freeze({ X: heldInShape(X), Y: heldInShape(Y) });
+  const cursor = cursorAt(X, Y);
   update({ cursor });
   if (describe) send({ kind: Message.DESCRIBE_POINT, X: cursor.X, Y: cursor.Y });
 }
@@ -41,9 +44,12 @@ function showCursor(now, before) {
   $('Shape1').setAttribute('aria-valuenow', String(X));
 }
 
-// The program's words for the cursor's point, unless it has moved on.
-export function cursorDescribed({ X, Y, text }) {
-  if (X === state.cursor.X && Y === state.cursor.Y) $('Shape1').setAttribute('aria-valuetext', text);
+// The program's words for the cursor's point, the drawing area's value,
+// unless the cursor has moved on before they came.
+function showCursorPlace(now, before) {
+  const place = now.cursorPlace;
+  if (place === before.cursorPlace || place === null) return;
+  if (place.X === now.cursor.X && place.Y === now.cursor.Y) $('Shape1').setAttribute('aria-valuetext', place.text);
 }
 
 // The arrow keys move the cursor by a pixel (0.05 m), with Shift by a leap
@@ -52,8 +58,9 @@ const cursorMoves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], 
 
 // `probe(X, Y)` probes a pixel of Shape1; `repeat()` says the last reading
 // again (R).
-export function initDrawingArea({ probe, repeat }) {
+export function initDrawingAreaView({ probe, repeat }) {
   watch(showCursor);
+  watch(showCursorPlace);
   const shape = $('Shape1');
   shape.addEventListener('pointerdown', (event) => {
     if (event.button > 2) return;

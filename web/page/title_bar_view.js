@@ -2,7 +2,6 @@
 // way out of full screen, shown only there. Esc does what they do.
 import { $ } from './dom.js';
 import { plotUnderWay, state, watch } from './state.js';
-import { menuOpen } from './menu.js';
 import { leaveFullScreen } from './viewport.js';
 
 // The keyboard on Stop goes on to Plot when the Plot ends.
@@ -19,7 +18,7 @@ function showLeaveFullScreen(now, before) {
 }
 
 // `stopPlot()` ends the Plot under way where it stands.
-export function initTitleBar({ stopPlot }) {
+export function initTitleBarView({ stopPlot }) {
   watch(showStop);
   watch(showLeaveFullScreen);
   $('StopPlot').addEventListener('click', stopPlot);
@@ -27,7 +26,7 @@ export function initTitleBar({ stopPlot }) {
   // Esc stops a Plot under way, else leaves full screen; unless it closes
   // the menu or a dialog.
   window.addEventListener('keydown', (event) => {
-    if (event.key !== 'Escape' || menuOpen() || document.querySelector('dialog[open]')) return;
+    if (event.key !== 'Escape' || state.menu !== null || document.querySelector('dialog[open]')) return;
     if (plotUnderWay()) stopPlot();
     else if (state.fullScreen) leaveFullScreen();
     else return;
